@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One pointer (touch or mouse) and named keys, gathered between frames and read during one.
+// Pointer positions are canvas points of the 720 x 1280 reference canvas.
+class Input {
+public:
+    struct PointerEvent {
+        enum class Type { Down, Up, Move };
+        Type type;
+        Vec2 position;
+    };
+
+    Input();
+
+    // Gathering, by the platform and the driver.
+    void QueuePointer(PointerEvent::Type type, Vec2 canvasPosition);
+    // Key names are lower case: "escape", "space", "s", "p" ...
+    void QueueKeyDown(std::string_view name);
+    void QueueKeyUp(std::string_view name);
+
+    // Called by the host at the start of a frame: the queued events become this frame's.
+    void BeginFrame();
+
+    const std::vector<PointerEvent>& pointerEvents() const { return m_frameEvents; }
+    bool pointerHeld() const { return m_pointerHeld; }
+    bool pointerPressedThisFrame() const;
+    Vec2 pointerPosition() const { return m_pointerPosition; }
+    bool GetKeyDown(std::string_view name) const;
+    bool GetKey(std::string_view name) const;
+
+private:
+    struct KeyEvent {
+        std::string name;
+        bool down;
+    };
+    std::vector<PointerEvent> m_queuedPointer;
+    std::vector<PointerEvent> m_frameEvents;
+    std::vector<KeyEvent> m_queuedKeys;
+    std::vector<std::string> m_keysDownThisFrame;
+    std::vector<std::string> m_keysHeld;
+    Vec2 m_pointerPosition{360.f, 640.f};
+    bool m_pointerHeld = false;
+};
+
+}  // namespace engine
