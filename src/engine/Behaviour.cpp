@@ -5,11 +5,17 @@
 
 namespace engine {
 
-Transform& Behaviour::transform() const { return m_object->transform(); }
+Transform& Behaviour::transform() const {
+    return m_object->transform();
+}
 
-Scene& Behaviour::scene() const { return m_object->scene(); }
+Scene& Behaviour::scene() const {
+    return m_object->scene();
+}
 
-Host& Behaviour::host() const { return m_object->scene().host(); }
+Host& Behaviour::host() const {
+    return m_object->scene().host();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) {

@@ -44,7 +44,9 @@ void GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     m_scene.OnAttached(ref);
 }
 
-void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }
+void GameObject::OnParentChanged() {
+    RefreshActiveInHierarchy();
+}
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = m_transform.parent();

@@ -40,6 +40,9 @@ public:
     // Part of a template (a resource to copy), never live itself.
     bool isTemplate() const { return m_isTemplate; }
     bool destroyed() const { return m_destroyed; }
+    // Kept when another scene is loaded (roots only; children follow their root).
+    bool keepOnLoad() const { return m_keepOnLoad; }
+    void SetKeepOnLoad(bool keep) { m_keepOnLoad = keep; }
 
     GameObject& CreateChild(std::string name);
 
@@ -119,6 +122,7 @@ private:
     bool m_activeInHierarchy = false;
     bool m_isTemplate;
     bool m_destroyed = false;
+    bool m_keepOnLoad = false;
 };
 
 template <class T>

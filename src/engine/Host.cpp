@@ -43,7 +43,9 @@ Host::~Host() {
     }
 }
 
-Host* Host::Current() { return g_current; }
+Host* Host::Current() {
+    return g_current;
+}
 
 void Host::Frame(float unscaledDt) {
     m_time.unscaledDeltaTime = unscaledDt;
@@ -81,6 +83,12 @@ void Host::Frame(float unscaledDt) {
     m_routines->Update();
     m_routines->EndOfFrame();
     m_scene->FlushDestroys();
+    if (m_pendingSceneLoad) {
+        const int index = *m_pendingSceneLoad;
+        m_pendingSceneLoad.reset();
+        m_scene->DestroyUnkept();
+        m_sceneBuilders[index](*this);
+    }
     for (auto& s : m_systems) {
         s->OnRender(*this);
     }
@@ -90,6 +98,18 @@ void Host::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         Frame(kHeadlessFrame);
     }
+}
+
+void Host::RegisterScene(int buildIndex, SceneBuilder builder) {
+    m_sceneBuilders[buildIndex] = std::move(builder);
+}
+
+void Host::LoadScene(int buildIndex) {
+    if (!m_sceneBuilders.contains(buildIndex)) {
+        spdlog::error("Host: no scene with build index {}", buildIndex);
+        return;
+    }
+    m_pendingSceneLoad = buildIndex;
 }
 
 void Host::SetApplicationPaused(bool paused) {
@@ -109,8 +129,12 @@ Host::SingletonState& Host::singletonState(std::type_index type) {
     return *slot;
 }
 
-void Host::OnBehaviourDisabled(Behaviour& behaviour) { m_routines->StopOwnedBy(behaviour); }
+void Host::OnBehaviourDisabled(Behaviour& behaviour) {
+    m_routines->StopOwnedBy(behaviour);
+}
 
-void Host::OnObjectDestroyed(GameObject& object) { m_tweens->Cancel(object); }
+void Host::OnObjectDestroyed(GameObject& object) {
+    m_tweens->Cancel(object);
+}
 
 }  // namespace engine

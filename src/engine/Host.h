@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -93,10 +95,22 @@ public:
     // The application goes to the background (true) or comes back (false).
     void SetApplicationPaused(bool paused);
     void SetApplicationFocus(bool focused);
-    bool applicationPaused() const { return m_paused; }
+    bool applicationPaused() const {
+        return m_paused;
+    }
 
-    void RequestQuit() { m_quitRequested = true; }
-    bool quitRequested() const { return m_quitRequested; }
+    // Scenes by build index; loading one happens at the end of the current frame: every
+    // object not kept on load is destroyed, then the builder runs.
+    using SceneBuilder = std::function<void(Host&)>;
+    void RegisterScene(int buildIndex, SceneBuilder builder);
+    void LoadScene(int buildIndex);
+
+    void RequestQuit() {
+        m_quitRequested = true;
+    }
+    bool quitRequested() const {
+        return m_quitRequested;
+    }
 
     // Per-type state of the singleton services of this run.
     struct SingletonState {
@@ -123,6 +137,8 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<SingletonState>> m_singletons;
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<Resources> m_resources;
+    std::map<int, SceneBuilder> m_sceneBuilders;
+    std::optional<int> m_pendingSceneLoad;
     double m_fixedAccumulator = 0.0;
     bool m_paused = false;
     bool m_quitRequested = false;

@@ -16,9 +16,13 @@ void Input::QueuePointer(PointerEvent::Type type, Vec2 canvasPosition) {
     m_queuedPointer.push_back({type, canvasPosition});
 }
 
-void Input::QueueKeyDown(std::string_view name) { m_queuedKeys.push_back({std::string(name), true}); }
+void Input::QueueKeyDown(std::string_view name) {
+    m_queuedKeys.push_back({std::string(name), true});
+}
 
-void Input::QueueKeyUp(std::string_view name) { m_queuedKeys.push_back({std::string(name), false}); }
+void Input::QueueKeyUp(std::string_view name) {
+    m_queuedKeys.push_back({std::string(name), false});
+}
 
 void Input::BeginFrame() {
     m_frameEvents.swap(m_queuedPointer);

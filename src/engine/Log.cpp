@@ -63,8 +63,8 @@ void InitLogging(spdlog::level::level_enum level) {
     std::call_once(once, [] {
         auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
         auto capture = std::make_shared<CaptureSink>();
-        auto logger = std::make_shared<spdlog::logger>(
-            "tumbleroost", spdlog::sinks_init_list{console, capture});
+        auto logger = std::make_shared<spdlog::logger>("tumbleroost",
+                                                       spdlog::sinks_init_list{console, capture});
         logger->set_pattern("[%l] %v");
         spdlog::set_default_logger(logger);
     });

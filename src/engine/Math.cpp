@@ -16,7 +16,8 @@ Quat EulerDegrees(const Vec3& degrees) {
 Vec3 ToEulerDegrees(const Quat& rotation) {
     float y = 0, x = 0, z = 0;
     glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), y, x, z);
-    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
+    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)),
+            WrapDegrees(glm::degrees(z))};
 }
 
 float WrapDegrees(float degrees) {

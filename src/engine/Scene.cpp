@@ -17,7 +17,9 @@ Scene::Scene(Host& host) : m_host(host) {
     m_pendingDestroy.reserve(256);
 }
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
     GameObject& ref = *object;
@@ -233,7 +235,9 @@ void Scene::RunUpdates() {
     });
 }
 
-void Scene::Broadcast(const std::function<void(Behaviour&)>& call) { ForEachLive(call); }
+void Scene::Broadcast(const std::function<void(Behaviour&)>& call) {
+    ForEachLive(call);
+}
 
 void Scene::FlushDestroys() {
     if (m_pendingDestroy.empty()) {
@@ -263,6 +267,16 @@ void Scene::FlushDestroys() {
     std::erase_if(m_awaitingCreate, [](Behaviour* b) { return b->gameObject().destroyed(); });
     m_pendingDestroy.clear();
     std::erase_if(m_objects, [](const auto& object) { return object->destroyed(); });
+}
+
+void Scene::DestroyUnkept() {
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        GameObject& object = *m_objects[i];
+        if (!object.isTemplate() && !object.transform().parent() && !object.keepOnLoad()) {
+            Destroy(object);
+        }
+    }
+    FlushDestroys();
 }
 
 void Scene::Clear() {

@@ -76,6 +76,8 @@ public:
     void Broadcast(const std::function<void(Behaviour&)>& call);
     // Destroys everything (the application quits).
     void Clear();
+    // Destroys every root not kept on load, with its children (another scene is loaded).
+    void DestroyUnkept();
 
     size_t objectCount() const { return m_objects.size(); }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return m_objects; }

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-Vec3 Transform::localEulerAngles() const { return ToEulerDegrees(m_localRotation); }
+Vec3 Transform::localEulerAngles() const {
+    return ToEulerDegrees(m_localRotation);
+}
 
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { m_localRotation = EulerDegrees(degrees); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    m_localRotation = EulerDegrees(degrees);
+}
 
 Mat4 Transform::localToWorld() const {
     Mat4 local = glm::translate(Mat4(1.f), m_localPosition) * glm::mat4_cast(m_localRotation) *
@@ -19,7 +23,9 @@ Mat4 Transform::localToWorld() const {
     return m_parent ? m_parent->localToWorld() * local : local;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
     return Vec3(localToWorld() * Vec4(local, 1.f));
@@ -37,7 +43,9 @@ Quat Transform::rotation() const {
     return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
 }
 
-Vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
+Vec3 Transform::eulerAngles() const {
+    return ToEulerDegrees(rotation());
+}
 
 Vec3 Transform::lossyScale() const {
     return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
@@ -51,7 +59,9 @@ void Transform::SetRotation(const Quat& world) {
     m_localRotation = m_parent ? glm::inverse(m_parent->rotation()) * world : world;
 }
 
-void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(EulerDegrees(degrees)); }
+void Transform::SetEulerAngles(const Vec3& degrees) {
+    SetRotation(EulerDegrees(degrees));
+}
 
 void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
     const Quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
