@@ -54,6 +54,7 @@ void Host::Frame(float unscaledDt) {
     m_time.time += m_time.deltaTime;
     ++m_time.frameCount;
 
+    m_platform->Poll();
     m_input.BeginFrame();
     for (auto& s : m_systems) {
         s->OnFrameStart(*this);
