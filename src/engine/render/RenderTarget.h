@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+// Where a frame goes: a renderer and its pixel size. Either a software renderer on its own
+// RGBA surface (headless frames, screenshots) or a renderer borrowed from the window. Every
+// target has a serial so textures can tell whether their uploaded copies are still alive (a
+// destroyed renderer frees its textures itself).
+class RenderTarget {
+public:
+    static std::unique_ptr<RenderTarget> Software(int width, int height);
+    static std::unique_ptr<RenderTarget> Borrowed(SDL_Renderer* renderer, int width, int height);
+
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    ~RenderTarget();
+
+    SDL_Renderer* renderer() const { return m_renderer; }
+    // The pixels of a software target; null for a borrowed one.
+    SDL_Surface* surface() const { return m_surface; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    uint64_t serial() const { return m_serial; }
+    bool valid() const { return m_renderer != nullptr; }
+
+    // Writes the surface of a software target as a PNG.
+    bool SavePng(const std::filesystem::path& file) const;
+
+    static bool Alive(uint64_t serial);
+
+private:
+    RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
+
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    uint64_t m_serial = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class RenderTarget;
+
+// Pixels kept on the CPU (an RGBA surface) and uploaded lazily, once per render target that
+// draws them: the window renderer and the software renderer of screenshots each get their own
+// GPU copy. Made from a surface (text from SDL2_ttf, rasterised vector art) or a image file.
+class Texture {
+public:
+    // Takes ownership of `surface` (converted to RGBA); null gives null.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // Any format SDL2_image reads; a missing or bad file logs an error and gives null.
+    static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    SDL_Surface* surface() const { return m_surface; }
+    // The pixel at (x, y), top-left origin; outside the image gives transparent black.
+    Color Pixel(int x, int y) const;
+
+    // The uploaded copy for `target`, made on first use.
+    SDL_Texture* For(RenderTarget& target);
+    // The CPU pixels changed: every uploaded copy is refreshed on next use.
+    void MarkDirty();
+
+private:
+    explicit Texture(SDL_Surface* surface);
+
+    struct Upload {
+        uint64_t target = 0;
+        SDL_Texture* texture = nullptr;
+        bool stale = false;
+    };
+
+    SDL_Surface* m_surface = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Upload> m_uploads;
+};
+
+}  // namespace engine
