@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Graphic.h"
+
+#include <memory>
+#include <string>
+
+namespace engine::ui {
+
+class TextImage;
+
+// A UI label in DejaVu Sans, tinted by the colour. The rendered glyphs are kept until the
+// text, size, style or wrapping width changes. Labels do not take presses unless asked to.
+class Text : public Cloneable<Text, Graphic> {
+public:
+    Text() { raycastTarget = false; }
+
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text);
+
+    // Height of a line in canvas units.
+    int fontSize() const { return m_fontSize; }
+    void SetFontSize(int size);
+    bool bold() const { return m_bold; }
+    void SetBold(bool bold);
+    // Long lines wrap at the rect's width; otherwise they run past it.
+    bool wrap() const { return m_wrap; }
+    void SetWrap(bool wrap);
+
+    Alignment alignment = Alignment::MiddleCenter;
+
+    void Draw(DrawContext& draw, const RectTransform& rect) override;
+
+private:
+    std::string m_text;
+    int m_fontSize = 40;
+    bool m_bold = false;
+    bool m_wrap = true;
+    // Shared by copies until one of them changes; rebuilt at the next draw.
+    std::shared_ptr<const TextImage> m_image;
+};
+
+}  // namespace engine::ui
