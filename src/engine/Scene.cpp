@@ -255,6 +255,13 @@ void Scene::FlushDestroys() {
             }
         }
         m_host.OnObjectDestroyed(object);
+        // Children created or re-parented under the object after its Destroy call (or by the
+        // hooks above) go with it; otherwise they would outlive their parent.
+        for (Transform* child : object.transform().children()) {
+            if (!child->gameObject().destroyed()) {
+                MarkDestroyed(child->gameObject());
+            }
+        }
     }
     for (GameObject* object : m_pendingDestroy) {
         Transform* parent = object->transform().parent();
