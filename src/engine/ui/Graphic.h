@@ -3,10 +3,12 @@
 #include "engine/Behaviour.h"
 #include "engine/ColorTarget.h"
 #include "engine/Math.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class DrawContext;
-}
+class Texture;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -24,10 +26,16 @@ public:
 
     bool raycastTarget = true;
 
-    // Draws into the rect of `rect` (the object's RectTransform).
-    virtual void Draw(DrawContext& draw, const RectTransform& rect) = 0;
+    // Draws into `rect` (the object's RectTransform), the colour multiplied by `tint` (a held
+    // or switched-off button's shade).
+    virtual void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) = 0;
 
 protected:
+    // A rectangle of widget space (y up) through `toCanvas`, with texture coordinates `uv`
+    // (0..1, v down from the top of the texture).
+    static void DrawQuad(DrawContext& draw, const glm::mat3& toCanvas, const Rect& local,
+                         const Rect& uv, const Color& color, Texture* texture);
+
     Color m_color{1.f};
 };
 

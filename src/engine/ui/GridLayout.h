@@ -37,6 +37,9 @@ public:
     // Columns and rows the current children take.
     glm::ivec2 gridSize() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     int activeChildCount() const;
 };

@@ -20,7 +20,7 @@ public:
     // Keeps the sprite's aspect ratio, centred in the rect.
     bool preserveAspect = false;
 
-    void Draw(DrawContext& draw, const RectTransform& rect) override;
+    void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) override;
 };
 
 }  // namespace engine::ui

@@ -30,7 +30,7 @@ public:
 
     Alignment alignment = Alignment::MiddleCenter;
 
-    void Draw(DrawContext& draw, const RectTransform& rect) override;
+    void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) override;
 
 private:
     std::string m_text;

@@ -1,0 +1,52 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/DrawContext.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextImage.h"
+
+#include <cmath>
+
+namespace engine::ui {
+
+void Text::SetText(std::string text) {
+    m_text = std::move(text);
+}
+
+void Text::SetFontSize(int size) {
+    m_fontSize = size;
+}
+
+void Text::SetBold(bool bold) {
+    m_bold = bold;
+}
+
+void Text::SetWrap(bool wrap) {
+    m_wrap = wrap;
+}
+
+void Text::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) {
+    const Color tinted = m_color * tint;
+    const float pixelsPerUnit = draw.viewport().scale;
+    if (m_text.empty() || tinted.a <= 0.f || pixelsPerUnit <= 0.f) {
+        return;
+    }
+    // Rendered at the output's resolution; the widget's own scale (a pulsing label) only
+    // stretches the glyphs, so it never re-renders them.
+    const Rect area = rect.rect();
+    const TextImage::Key key{static_cast<int>(std::lround(m_fontSize * pixelsPerUnit)), m_bold,
+                             m_wrap ? static_cast<int>(area.size.x * pixelsPerUnit) : 0,
+                             static_cast<int>(alignment) % 3};
+    if (!m_image || !m_image->Shows(m_text, key)) {
+        m_image = TextImage::Render(m_text, key);
+    }
+    if (!m_image->texture()) {
+        return;
+    }
+    const Vec2 size = m_image->pixelSize() / pixelsPerUnit;
+    const float left = area.min.x + (area.size.x - size.x) * HorizontalFactor(alignment);
+    const float top = area.max().y - (area.size.y - size.y) * VerticalFactorFromTop(alignment);
+    DrawQuad(draw, rect.localToCanvas(), Rect{{left, top - size.y}, size},
+             Rect{Vec2(0.f), Vec2(1.f)}, tinted, m_image->texture().get());
+}
+
+}  // namespace engine::ui
