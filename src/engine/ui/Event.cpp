@@ -4,6 +4,22 @@
 
 namespace engine::ui {
 
+Event::Event(const Event& other) {
+    *this = other;
+}
+
+Event& Event::operator=(const Event& other) {
+    if (this != &other) {
+        m_listeners.clear();
+        for (const Listener& listener : other.m_listeners) {
+            if (listener.target) {
+                m_listeners.push_back(listener);
+            }
+        }
+    }
+    return *this;
+}
+
 void Event::AddListener(std::function<void()> listener) {
     m_listeners.push_back({nullptr, {}, std::move(listener)});
 }

@@ -9,10 +9,16 @@
 namespace engine::ui {
 
 // Listeners of a widget event (a press, a click), called in the order they were added.
-// A listener bound to a behaviour's method follows that behaviour into copies of a template,
-// so scene data can wire buttons to public operations once, on the template.
+// A listener bound to a behaviour's method is part of the scene data: it is copied with the
+// widget and follows that behaviour into copies of a template, so a template's buttons are
+// wired to public operations once. A plain function is a run-time listener of this widget
+// only; copies start without it (whoever added it adds it again to the copy).
 class Event {
 public:
+    Event() = default;
+    Event(const Event& other);
+    Event& operator=(const Event& other);
+
     void AddListener(std::function<void()> listener);
     template <class T>
     void AddListener(T* target, void (T::*method)()) {
