@@ -20,6 +20,7 @@ class Light;
 class Renderer;
 class RenderTarget;
 class WorldBatch;
+struct FrameLighting;
 
 // Draws the frame: the main camera's background, every renderer of active objects through
 // that camera (depth-sorted triangles), then the overlays (the UI canvas) in canvas space.
@@ -47,6 +48,9 @@ public:
     // Renders the current frame fully on a software surface of the output size and writes it
     // as a PNG. Works headless.
     bool Screenshot(const std::filesystem::path& png);
+    // Draws the current frame on the window, or headless on the software target, and returns
+    // that target (null when none could be made).
+    RenderTarget* RenderFrame();
 
     // Drawers run after the world, lowest order first (ties: order of adding). The id removes
     // one again.
@@ -80,9 +84,12 @@ private:
         OverlayDrawer drawer;
     };
 
+    RenderTarget* SoftwareTarget();
     void DrawFrame(RenderTarget& target);
-    void DrawWorld(RenderTarget& target, Camera* camera);
-    void RegisterScreenCapturer();
+    void DrawWorld(RenderTarget& target, Camera& camera);
+    void DrawOverlays(RenderTarget& target);
+    FrameLighting Lighting() const;
+    void InsertOverlay(Overlay overlay);
 
     Host& m_host;
     Viewport m_viewport;
@@ -94,6 +101,9 @@ private:
     std::vector<Camera*> m_cameras;
     std::vector<Light*> m_lights;
     std::vector<Overlay> m_overlays;
+    // Overlays added while the overlays draw join afterwards.
+    std::vector<Overlay> m_addedOverlays;
+    bool m_drawingOverlays = false;
     int m_nextOverlayId = 1;
     int m_framesDrawn = 0;
 };

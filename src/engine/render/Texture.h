@@ -16,9 +16,11 @@ class RenderTarget;
 
 // Pixels kept on the CPU (an RGBA surface) and uploaded lazily, once per render target that
 // draws them: the window renderer and the software renderer of screenshots each get their own
-// GPU copy. Made from a surface (text from SDL2_ttf, rasterised vector art) or a image file.
+// GPU copy. Made from a surface (text from SDL2_ttf, rasterised vector art) or an image file.
 class Texture {
 public:
+    enum class Blend { Alpha, Additive };
+
     // Takes ownership of `surface` (converted to RGBA); null gives null.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     // Any format SDL2_image reads; a missing or bad file logs an error and gives null.
@@ -33,6 +35,10 @@ public:
     SDL_Surface* surface() const { return m_surface; }
     // The pixel at (x, y), top-left origin; outside the image gives transparent black.
     Color Pixel(int x, int y) const;
+
+    Blend blend() const { return m_blend; }
+    // How the pixels mix with what is below: normal alpha blending, or light added (glows).
+    void SetBlend(Blend blend);
 
     // The uploaded copy for `target`, made on first use.
     SDL_Texture* For(RenderTarget& target);
@@ -51,6 +57,7 @@ private:
     SDL_Surface* m_surface = nullptr;
     int m_width = 0;
     int m_height = 0;
+    Blend m_blend = Blend::Alpha;
     std::vector<Upload> m_uploads;
 };
 

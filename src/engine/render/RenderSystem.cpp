@@ -1,0 +1,253 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/Host.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ColorBytes.h"
+#include "engine/render/FrameLighting.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WorldBatch.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) {
+        list.push_back(&item);
+    }
+}
+
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T& item) {
+    std::erase(list, &item);
+}
+
+SDL_Rect CanvasPixels(const Viewport& viewport) {
+    const Vec2 size = viewport.pixelSize();
+    return {static_cast<int>(std::lround(viewport.offset.x)),
+            static_cast<int>(std::lround(viewport.offset.y)), static_cast<int>(std::lround(size.x)),
+            static_cast<int>(std::lround(size.y))};
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Host& host)
+    : m_host(host),
+      m_viewport(Viewport::Fit(static_cast<int>(Viewport::kCanvasWidth),
+                               static_cast<int>(Viewport::kCanvasHeight))),
+      m_batch(std::make_unique<WorldBatch>()) {
+    m_host.platform().SetScreenCapturer(
+        [this](const std::filesystem::path& file) { return Screenshot(file); });
+}
+
+RenderSystem::~RenderSystem() {
+    m_host.platform().SetScreenCapturer({});
+}
+
+RenderSystem& RenderSystem::Of(Host& host) {
+    if (auto* system = host.system<RenderSystem>()) {
+        return *system;
+    }
+    return host.AddSystem(std::make_unique<RenderSystem>(host));
+}
+
+void RenderSystem::UseWindowRenderer(SDL_Renderer* renderer, int pixelWidth, int pixelHeight) {
+    m_window = renderer ? RenderTarget::Borrowed(renderer, pixelWidth, pixelHeight) : nullptr;
+    SetOutputSize(pixelWidth, pixelHeight);
+}
+
+void RenderSystem::SetOutputSize(int width, int height) {
+    m_viewport = Viewport::Fit(width, height);
+    if (m_window && (m_window->width() != width || m_window->height() != height)) {
+        m_window = RenderTarget::Borrowed(m_window->renderer(), width, height);
+    }
+}
+
+RenderTarget* RenderSystem::SoftwareTarget() {
+    if (!m_software || m_software->width() != m_viewport.pixelWidth ||
+        m_software->height() != m_viewport.pixelHeight) {
+        m_software = RenderTarget::Software(m_viewport.pixelWidth, m_viewport.pixelHeight);
+    }
+    return m_software.get();
+}
+
+RenderTarget* RenderSystem::RenderFrame() {
+    RenderTarget* target = m_window ? m_window.get() : SoftwareTarget();
+    if (target) {
+        DrawFrame(*target);
+    }
+    return target;
+}
+
+bool RenderSystem::Screenshot(const std::filesystem::path& png) {
+    RenderTarget* target = SoftwareTarget();
+    if (!target) {
+        return false;
+    }
+    DrawFrame(*target);
+    return target->SavePng(png);
+}
+
+int RenderSystem::AddOverlay(OverlayDrawer drawer, int order) {
+    const int id = m_nextOverlayId++;
+    Overlay overlay{id, order, std::move(drawer)};
+    if (m_drawingOverlays) {
+        m_addedOverlays.push_back(std::move(overlay));
+    } else {
+        InsertOverlay(std::move(overlay));
+    }
+    return id;
+}
+
+void RenderSystem::InsertOverlay(Overlay overlay) {
+    const auto at = std::upper_bound(m_overlays.begin(), m_overlays.end(), overlay.order,
+                                     [](int order, const Overlay& o) { return order < o.order; });
+    m_overlays.insert(at, std::move(overlay));
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    const auto matches = [id](const Overlay& o) { return o.id == id; };
+    std::erase_if(m_addedOverlays, matches);
+    if (!m_drawingOverlays) {
+        std::erase_if(m_overlays, matches);
+        return;
+    }
+    // Drawing walks the list: empty the slot now, drop it afterwards.
+    for (Overlay& o : m_overlays) {
+        if (o.id == id) {
+            o.drawer = nullptr;
+        }
+    }
+}
+
+Camera* RenderSystem::mainCamera() const {
+    Camera* first = nullptr;
+    for (Camera* camera : m_cameras) {
+        if (!camera->isActiveAndEnabled()) {
+            continue;
+        }
+        if (camera->main) {
+            return camera;
+        }
+        first = first ? first : camera;
+    }
+    return first;
+}
+
+std::optional<Vec2> RenderSystem::WorldToCanvas(const Vec3& world) const {
+    const Camera* camera = mainCamera();
+    return camera ? camera->WorldToCanvasPoint(world) : std::nullopt;
+}
+
+void RenderSystem::OnRender(Host& /*host*/) {
+    // Headless frames are only drawn when a picture is asked for.
+    if (m_window) {
+        DrawFrame(*m_window);
+    }
+}
+
+void RenderSystem::DrawFrame(RenderTarget& target) {
+    SDL_Renderer* r = target.renderer();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const SDL_Rect canvas = CanvasPixels(m_viewport);
+    Camera* camera = mainCamera();
+    if (camera) {
+        const Color bg = glm::clamp(camera->backgroundColor, Color(0.f), Color(1.f));
+        SDL_SetRenderDrawColor(r, static_cast<uint8_t>(bg.r * 255.f + 0.5f),
+                               static_cast<uint8_t>(bg.g * 255.f + 0.5f),
+                               static_cast<uint8_t>(bg.b * 255.f + 0.5f), 255);
+        SDL_RenderFillRect(r, &canvas);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (camera) {
+        SDL_RenderSetClipRect(r, &canvas);
+        DrawWorld(target, *camera);
+        SDL_RenderSetClipRect(r, nullptr);
+    }
+    DrawOverlays(target);
+    SDL_RenderFlush(r);
+    ++m_framesDrawn;
+}
+
+FrameLighting RenderSystem::Lighting() const {
+    FrameLighting lighting;
+    bool first = true;
+    for (const Light* light : m_lights) {
+        if (light->type != Light::Type::Directional || !light->isActiveAndEnabled()) {
+            continue;
+        }
+        const Color c = light->color() * light->intensity;
+        if (first) {
+            lighting.tint = Color(Vec3(c), 1.f);
+            lighting.direction = glm::normalize(light->direction());
+            first = false;
+        } else {
+            lighting.tint += Color(Vec3(c), 0.f);
+        }
+    }
+    lighting.tint = glm::clamp(lighting.tint, Color(0.f), Color(1.f));
+    return lighting;
+}
+
+void RenderSystem::DrawWorld(RenderTarget& target, Camera& camera) {
+    const FrameLighting lighting = Lighting();
+    m_batch->Begin(camera.Frame(m_viewport));
+    for (Renderer* renderer : m_renderers) {
+        if (renderer->isActiveAndEnabled()) {
+            renderer->Draw(*m_batch, lighting);
+        }
+    }
+    m_batch->Submit(target);
+}
+
+void RenderSystem::DrawOverlays(RenderTarget& target) {
+    if (m_overlays.empty()) {
+        return;
+    }
+    m_draw.Begin(target, m_viewport);
+    m_drawingOverlays = true;
+    for (size_t i = 0; i < m_overlays.size(); ++i) {
+        if (m_overlays[i].drawer) {
+            m_overlays[i].drawer(m_draw);
+        }
+    }
+    m_drawingOverlays = false;
+    m_draw.End();
+    std::erase_if(m_overlays, [](const Overlay& o) { return !o.drawer; });
+    for (Overlay& added : m_addedOverlays) {
+        InsertOverlay(std::move(added));
+    }
+    m_addedOverlays.clear();
+}
+
+void RenderSystem::Register(Renderer& renderer) {
+    AddOnce(m_renderers, renderer);
+}
+void RenderSystem::Unregister(Renderer& renderer) {
+    RemoveFrom(m_renderers, renderer);
+}
+void RenderSystem::Register(Camera& camera) {
+    AddOnce(m_cameras, camera);
+}
+void RenderSystem::Unregister(Camera& camera) {
+    RemoveFrom(m_cameras, camera);
+}
+void RenderSystem::Register(Light& light) {
+    AddOnce(m_lights, light);
+}
+void RenderSystem::Unregister(Light& light) {
+    RemoveFrom(m_lights, light);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/ColorTarget.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+// Text in the world, in the object's xy plane: one line is `characterSize` world units high
+// (before the object's scale); `anchor` says which point of the text block sits on the
+// object. The picture of the text is made when the text changes and kept until it changes
+// again; colour changes only tint it.
+class TextMesh : public Cloneable<TextMesh, Renderer>, public ColorTarget {
+public:
+    enum class Anchor {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
+
+    float characterSize = 1.f;
+    Anchor anchor = Anchor::MiddleCenter;
+    Font::Align alignment = Font::Align::Center;
+    // Font size of the picture in pixels; larger is sharper up close.
+    int pixelSize = 64;
+
+    TextMesh();
+
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text);
+
+    Color color() const override { return m_color; }
+    void SetColor(const Color& c) override { m_color = c; }
+
+    // World size of the text block before the object's scale (zero when nothing is drawn).
+    Vec2 blockSize();
+
+    void Draw(WorldBatch& batch, const FrameLighting& lighting) override;
+
+private:
+    void Refresh();
+
+    std::string m_text;
+    Color m_color{1.f};
+    std::shared_ptr<Texture> m_picture;
+    std::string m_pictureText;
+    Font::Align m_pictureAlign = Font::Align::Center;
+    int m_picturePixelSize = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/RenderTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+SDL_BlendMode ToSdl(Texture::Blend blend) {
+    return blend == Texture::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface)
+    : m_surface(surface), m_width(surface->w), m_height(surface->h) {}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    if (!surface) {
+        return nullptr;
+    }
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) {
+            spdlog::error("render: cannot convert a picture to RGBA: {}", SDL_GetError());
+            return nullptr;
+        }
+        surface = converted;
+    }
+    return std::shared_ptr<Texture>(new Texture(surface));
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (!surface) {
+        spdlog::error("render: cannot read the picture {}: {}", file.string(), IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(surface);
+}
+
+Texture::~Texture() {
+    for (const Upload& upload : m_uploads) {
+        if (RenderTarget::Alive(upload.target)) {
+            SDL_DestroyTexture(upload.texture);
+        }
+    }
+    SDL_FreeSurface(m_surface);
+}
+
+Color Texture::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return Color(0.f);
+    }
+    const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+    const uint8_t* p = row + x * 4;
+    return Color(p[0], p[1], p[2], p[3]) / 255.f;
+}
+
+void Texture::SetBlend(Blend blend) {
+    m_blend = blend;
+    for (const Upload& upload : m_uploads) {
+        if (RenderTarget::Alive(upload.target)) {
+            SDL_SetTextureBlendMode(upload.texture, ToSdl(blend));
+        }
+    }
+}
+
+SDL_Texture* Texture::For(RenderTarget& target) {
+    // Copies on renderers that are gone were freed with them.
+    std::erase_if(m_uploads, [](const Upload& u) { return !RenderTarget::Alive(u.target); });
+    auto it = std::find_if(m_uploads.begin(), m_uploads.end(),
+                           [&](const Upload& u) { return u.target == target.serial(); });
+    if (it != m_uploads.end()) {
+        if (it->stale) {
+            SDL_UpdateTexture(it->texture, nullptr, m_surface->pixels, m_surface->pitch);
+            it->stale = false;
+        }
+        return it->texture;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, m_width, m_height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, m_surface->pixels, m_surface->pitch)) {
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+        spdlog::error("render: cannot upload a {}x{} picture: {}", m_width, m_height,
+                      SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, ToSdl(m_blend));
+    m_uploads.push_back({target.serial(), texture, false});
+    return texture;
+}
+
+void Texture::MarkDirty() {
+    for (Upload& upload : m_uploads) {
+        upload.stale = true;
+    }
+}
+
+}  // namespace engine

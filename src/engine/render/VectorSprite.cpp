@@ -1,0 +1,181 @@
+#include "engine/render/VectorSprite.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+float CircleDistance(const VectorSprite::Shape& s, Vec2 p) {
+    return glm::length(p - s.center) - s.radius;
+}
+
+float RoundedRectDistance(const VectorSprite::Shape& s, Vec2 p) {
+    const float angle = glm::radians(-s.rotation);
+    const float c = std::cos(angle);
+    const float sn = std::sin(angle);
+    const Vec2 d = p - s.center;
+    const Vec2 local{d.x * c - d.y * sn, d.x * sn + d.y * c};
+    const float r = std::min(s.radius, std::min(s.size.x, s.size.y) * 0.5f);
+    const Vec2 q = glm::abs(local) - (s.size * 0.5f - Vec2(r));
+    return glm::length(glm::max(q, Vec2(0.f))) + std::min(std::max(q.x, q.y), 0.f) - r;
+}
+
+// Distance to the nearest edge, negative inside by the even-odd rule.
+float PolygonDistance(const VectorSprite::Shape& s, Vec2 p) {
+    const auto& v = s.points;
+    if (v.size() < 3) {
+        return 1e9f;
+    }
+    float best = glm::dot(p - v[0], p - v[0]);
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const Vec2 edge = v[j] - v[i];
+        const Vec2 w = p - v[i];
+        const float t = std::clamp(glm::dot(w, edge) / glm::dot(edge, edge), 0.f, 1.f);
+        const Vec2 b = w - edge * t;
+        best = std::min(best, glm::dot(b, b));
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x) {
+            inside = !inside;
+        }
+    }
+    return (inside ? -1.f : 1.f) * std::sqrt(best);
+}
+
+// Straight-alpha "over".
+Color Over(const Color& below, const Color& top, float coverage) {
+    const float a = top.a * coverage;
+    if (a <= 0.f) {
+        return below;
+    }
+    const float outA = a + below.a * (1.f - a);
+    const Vec3 rgb = (Vec3(top) * a + Vec3(below) * below.a * (1.f - a)) / outA;
+    return Color(rgb, outA);
+}
+
+}  // namespace
+
+VectorSprite::VectorSprite(Vec2 size, int resolution)
+    : m_size(glm::max(size, Vec2(1e-4f))), m_resolution(std::max(resolution, 1)) {}
+
+VectorSprite& VectorSprite::Circle(Vec2 center, float radius, const Color& fill,
+                                   const Color& outline, float outlineWidth) {
+    Shape s;
+    s.kind = ShapeKind::Circle;
+    s.center = center;
+    s.radius = radius;
+    s.fill = fill;
+    s.outline = outline;
+    s.outlineWidth = outlineWidth;
+    m_shapes.push_back(std::move(s));
+    return *this;
+}
+
+VectorSprite& VectorSprite::RoundedRect(Vec2 center, Vec2 size, float cornerRadius,
+                                        const Color& fill, const Color& outline, float outlineWidth,
+                                        float rotationDegrees) {
+    Shape s;
+    s.kind = ShapeKind::RoundedRect;
+    s.center = center;
+    s.size = size;
+    s.radius = cornerRadius;
+    s.rotation = rotationDegrees;
+    s.fill = fill;
+    s.outline = outline;
+    s.outlineWidth = outlineWidth;
+    m_shapes.push_back(std::move(s));
+    return *this;
+}
+
+VectorSprite& VectorSprite::Polygon(std::vector<Vec2> points, const Color& fill,
+                                    const Color& outline, float outlineWidth) {
+    if (points.size() < 3) {
+        spdlog::warn("render: a vector polygon needs three corners, got {}", points.size());
+        return *this;
+    }
+    Shape s;
+    s.kind = ShapeKind::Polygon;
+    s.points = std::move(points);
+    s.fill = fill;
+    s.outline = outline;
+    s.outlineWidth = outlineWidth;
+    m_shapes.push_back(std::move(s));
+    return *this;
+}
+
+VectorSprite& VectorSprite::Pivot(Vec2 pivot) {
+    m_pivot = pivot;
+    return *this;
+}
+
+int VectorSprite::pixelWidth() const {
+    const float longer = std::max(m_size.x, m_size.y);
+    return std::max(1, static_cast<int>(std::lround(m_resolution * m_size.x / longer)));
+}
+
+int VectorSprite::pixelHeight() const {
+    const float longer = std::max(m_size.x, m_size.y);
+    return std::max(1, static_cast<int>(std::lround(m_resolution * m_size.y / longer)));
+}
+
+float VectorSprite::Distance(const Shape& shape, Vec2 point) {
+    switch (shape.kind) {
+        case ShapeKind::Circle:
+            return CircleDistance(shape, point);
+        case ShapeKind::RoundedRect:
+            return RoundedRectDistance(shape, point);
+        case ShapeKind::Polygon:
+            return PolygonDistance(shape, point);
+    }
+    return 1e9f;
+}
+
+Color VectorSprite::Shade(int x, int y) const {
+    const float unitsPerPixel = m_size.x / static_cast<float>(pixelWidth());
+    const Vec2 point{(static_cast<float>(x) + 0.5f) * unitsPerPixel - m_size.x * 0.5f,
+                     m_size.y * 0.5f - (static_cast<float>(y) + 0.5f) * unitsPerPixel};
+    // Coverage of a pixel by an edge at signed distance d, over one pixel of width.
+    const auto coverage = [&](float d) { return std::clamp(0.5f - d / unitsPerPixel, 0.f, 1.f); };
+    // Transparent pixels carry the first colour, so filtered edges do not fringe dark.
+    Color pixel = m_shapes.empty() ? Color(0.f) : Color(Vec3(m_shapes.front().fill), 0.f);
+    for (const Shape& shape : m_shapes) {
+        const float d = Distance(shape, point);
+        if (shape.outlineWidth > 0.f) {
+            pixel = Over(pixel, shape.outline, coverage(d));
+            pixel = Over(pixel, shape.fill, coverage(d + shape.outlineWidth));
+        } else {
+            pixel = Over(pixel, shape.fill, coverage(d));
+        }
+    }
+    return pixel;
+}
+
+std::shared_ptr<Sprite> VectorSprite::Rasterise() const {
+    const int w = pixelWidth();
+    const int h = pixelHeight();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        spdlog::error("render: cannot rasterise a {}x{} vector sprite: {}", w, h, SDL_GetError());
+        return nullptr;
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < w; ++x) {
+            const Color c = glm::clamp(Shade(x, y), Color(0.f), Color(1.f));
+            for (int i = 0; i < 4; ++i) {
+                row[x * 4 + i] = static_cast<uint8_t>(c[i] * 255.f + 0.5f);
+            }
+        }
+    }
+    auto texture = Texture::FromSurface(surface);
+    return texture ? std::make_shared<Sprite>(std::move(texture), m_size, m_pivot) : nullptr;
+}
+
+}  // namespace engine
