@@ -22,11 +22,12 @@ Host::Host(HostConfig config)
     : m_config(std::move(config)),
       m_random(m_config.seed ? *m_config.seed : std::random_device{}()),
       m_platform(m_config.platform ? std::move(m_config.platform)
-                                   : platform::CreateRecordingPlatform()),
+                                   : platform::CreateRecordingPlatform(m_config.dataDir)),
       m_prefs(Prefs::Open(m_config.dataDir.empty() ? std::filesystem::path()
                                                    : m_config.dataDir / "prefs.db")),
       m_tweens(std::make_unique<Tweens>()),
-      m_routines(std::make_unique<Routines>()),
+      // Routines read the frame clock and await web requests through the platform.
+      m_routines(std::make_unique<Routines>(m_time, *m_platform)),
       m_scene(std::make_unique<Scene>(*this)),
       m_resources(std::make_unique<Resources>(*m_scene, m_config.assetDir)),
       m_previous(g_current) {
