@@ -1,0 +1,16 @@
+#include "ui/ZBlinker.h"
+
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Tween.h"
+
+void ZBlinker::OnStart() {
+    Alpha();
+}
+
+void ZBlinker::Alpha() {
+    host()
+        .tweens()
+        .Alpha(gameObject(), alphavalue, duration)
+        .SetLoops(-1, engine::LoopType::PingPong);
+}

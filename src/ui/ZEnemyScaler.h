@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+// Squashes its object's height to 0.6 and back, forever.
+class ZEnemyScaler : public engine::Cloneable<ZEnemyScaler> {
+public:
+    void OnStart() override;
+};
