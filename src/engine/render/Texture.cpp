@@ -95,6 +95,8 @@ SDL_Texture* Texture::For(RenderTarget& target) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, ToSdl(m_blend));
+    // Smooth when scaled on renderers that can filter (the software one samples nearest).
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     m_uploads.push_back({target.serial(), texture, false});
     return texture;
 }

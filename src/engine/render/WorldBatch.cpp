@@ -11,6 +11,67 @@
 #include <cstddef>
 
 namespace engine {
+namespace {
+
+// Triangles are cut this many half-widths of the view away from its centre.
+constexpr float kGuardBand = 2.f;
+// A triangle cut by five planes has at most eight corners.
+constexpr size_t kMaxClipped = 8;
+
+// One Sutherland-Hodgman pass: keeps the part of the polygon where `distance` >= 0.
+template <class Vertex, class Distance>
+size_t ClipPolygon(std::array<Vertex, kMaxClipped>& polygon, size_t count,
+                   std::array<Vertex, kMaxClipped>& scratch, Distance distance) {
+    bool allInside = true;
+    for (size_t i = 0; i < count; ++i) {
+        allInside = allInside && distance(polygon[i]) >= 0.f;
+    }
+    if (allInside) {
+        return count;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& p = polygon[i];
+        const Vertex& q = polygon[(i + 1) % count];
+        const float dp = distance(p);
+        const float dq = distance(q);
+        if (dp >= 0.f && kept < kMaxClipped) {
+            scratch[kept++] = p;
+        }
+        if ((dp >= 0.f) != (dq >= 0.f) && kept < kMaxClipped) {
+            // Always from the inside corner, so neighbours sharing the edge cut it at exactly
+            // the same point and no crack opens between them.
+            const Vertex& in = dp >= 0.f ? p : q;
+            const Vertex& out = dp >= 0.f ? q : p;
+            const float din = std::max(dp, dq);
+            const float t = din / (din - std::min(dp, dq));
+            scratch[kept++] = {glm::mix(in.clip, out.clip, t), glm::mix(in.viewZ, out.viewZ, t),
+                               glm::mix(in.color, out.color, t), glm::mix(in.uv, out.uv, t)};
+        }
+    }
+    std::copy_n(scratch.begin(), kept, polygon.begin());
+    return kept;
+}
+
+// True when all three corners are in front of the camera and beyond one edge of the view.
+template <class Vertex>
+bool WhollyOffView(const std::array<Vertex, kMaxClipped>& t, float nearZ) {
+    if (t[0].viewZ < nearZ || t[1].viewZ < nearZ || t[2].viewZ < nearZ) {
+        return false;
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto beyond = [&](float side) {
+            return side * t[0].clip[axis] > t[0].clip.w && side * t[1].clip[axis] > t[1].clip.w &&
+                   side * t[2].clip[axis] > t[2].clip.w;
+        };
+        if (beyond(1.f) || beyond(-1.f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void WorldBatch::Begin(const CameraFrame& camera) {
     m_camera = camera;
@@ -52,51 +113,43 @@ void WorldBatch::AddQuad(const std::array<WorldVertex, 4>& corners, Texture* tex
 
 void WorldBatch::AddViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
                                  Texture* texture, int order, float depth) {
-    const float nearZ = m_camera.nearClip;
     if (a.view.z > m_camera.farClip && b.view.z > m_camera.farClip && c.view.z > m_camera.farClip) {
         return;
     }
-    // Cut the triangle at the near plane: the part in front has up to four corners.
-    const std::array<const ViewVertex*, 3> in{&a, &b, &c};
-    std::array<ViewVertex, 4> kept;
+    std::array<ClipVertex, kMaxClipped> polygon;
     size_t count = 0;
-    for (size_t i = 0; i < 3; ++i) {
-        const ViewVertex& p = *in[i];
-        const ViewVertex& q = *in[(i + 1) % 3];
-        const bool pIn = p.view.z >= nearZ;
-        const bool qIn = q.view.z >= nearZ;
-        if (pIn) {
-            kept[count++] = p;
+    for (const ViewVertex* v : {&a, &b, &c}) {
+        polygon[count++] = {m_camera.projection * Vec4(v->view, 1.f), v->view.z, v->color, v->uv};
+    }
+    if (WhollyOffView(polygon, m_camera.nearClip)) {
+        return;
+    }
+    // Cut at the near plane, and at a band around the view so that no corner lands so far off
+    // the picture that the rasteriser's fixed-point maths overflows.
+    const float nearZ = m_camera.nearClip;
+    const std::array<Vec4, 4> bands{
+        Vec4(-1.f, 0.f, 0.f, kGuardBand), Vec4(1.f, 0.f, 0.f, kGuardBand),
+        Vec4(0.f, -1.f, 0.f, kGuardBand), Vec4(0.f, 1.f, 0.f, kGuardBand)};
+    std::array<ClipVertex, kMaxClipped> scratch;
+    count = ClipPolygon(polygon, count, scratch,
+                        [nearZ](const ClipVertex& v) { return v.viewZ - nearZ; });
+    for (const Vec4& band : bands) {
+        if (count < 3) {
+            return;
         }
-        if (pIn != qIn) {
-            const float t = (nearZ - p.view.z) / (q.view.z - p.view.z);
-            kept[count++] = {glm::mix(p.view, q.view, t), glm::mix(p.color, q.color, t),
-                             glm::mix(p.uv, q.uv, t)};
-        }
+        count = ClipPolygon(polygon, count, scratch,
+                            [&band](const ClipVertex& v) { return glm::dot(band, v.clip); });
     }
     for (size_t i = 2; i < count; ++i) {
-        Emit(kept[0], kept[i - 1], kept[i], texture, order, depth);
+        Emit(polygon[0], polygon[i - 1], polygon[i], texture, order, depth);
     }
 }
 
-void WorldBatch::Emit(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
+void WorldBatch::Emit(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
                       Texture* texture, int order, float depth) {
-    const std::array<const ViewVertex*, 3> corners{&a, &b, &c};
-    std::array<Vec4, 3> clip;
-    for (size_t i = 0; i < 3; ++i) {
-        clip[i] = m_camera.projection * Vec4(corners[i]->view, 1.f);
-    }
-    // Wholly outside one side of the view: nothing to draw.
-    for (int axis = 0; axis < 2; ++axis) {
-        if (std::all_of(clip.begin(), clip.end(), [&](const Vec4& p) { return p[axis] > p.w; }) ||
-            std::all_of(clip.begin(), clip.end(), [&](const Vec4& p) { return p[axis] < -p.w; })) {
-            return;
-        }
-    }
     const auto first = static_cast<uint32_t>(m_vertices.size());
-    for (size_t i = 0; i < 3; ++i) {
-        m_vertices.push_back(
-            {m_camera.ToPixel(clip[i]), PackColorBytes(corners[i]->color), corners[i]->uv});
+    for (const ClipVertex* v : {&a, &b, &c}) {
+        m_vertices.push_back({m_camera.ToPixel(v->clip), PackColorBytes(v->color), v->uv});
     }
     m_triangles.push_back({first, depth, order, m_sequence++, texture});
 }

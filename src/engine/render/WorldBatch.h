@@ -20,9 +20,10 @@ struct WorldVertex {
 };
 
 // Collects the world's triangles of one frame, projects them on the CPU through the camera,
-// clips them at the near plane, and submits them in painter's order: lower sorting order
-// first, then far to near, then in the order they were added. Consecutive triangles with the
-// same texture go to SDL_RenderGeometry together. Buffers are kept between frames.
+// clips them at the near plane and a band around the view, and submits them in painter's order:
+// lower sorting order first, then far to near, then in the order they were added. Consecutive
+// triangles with the same texture go to SDL_RenderGeometry together. Buffers are kept between
+// frames.
 class WorldBatch {
 public:
     void Begin(const CameraFrame& camera);
@@ -39,6 +40,13 @@ public:
 private:
     struct ViewVertex {
         Vec3 view{0.f};
+        Color color{1.f};
+        Vec2 uv{0.f};
+    };
+    // A corner after projection, before the divide: clipping interpolates these linearly.
+    struct ClipVertex {
+        Vec4 clip{0.f};
+        float viewZ = 0.f;
         Color color{1.f};
         Vec2 uv{0.f};
     };
@@ -59,7 +67,7 @@ private:
     float DepthOf(const Vec3& viewPoint) const;
     void AddViewTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
                          Texture* texture, int order, float depth);
-    void Emit(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, Texture* texture,
+    void Emit(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, Texture* texture,
               int order, float depth);
     void Flush(RenderTarget& target, Texture* texture, size_t firstVertex);
 

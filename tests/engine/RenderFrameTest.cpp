@@ -1,0 +1,343 @@
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/BoxRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VectorSprite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+const Color kBackground{0.1f, 0.2f, 0.8f, 1.f};
+const Color kRed{1.f, 0.f, 0.f, 1.f};
+const Color kGreen{0.2f, 0.9f, 0.3f, 1.f};
+const Color kYellow{1.f, 1.f, 0.f, 1.f};
+
+testing::AssertionResult Near(const Color& actual, const Color& expected, float tolerance = 0.03f) {
+    for (int i = 0; i < 4; ++i) {
+        if (std::abs(actual[i] - expected[i]) > tolerance) {
+            return testing::AssertionFailure()
+                   << "pixel (" << actual.r << ", " << actual.g << ", " << actual.b << ", "
+                   << actual.a << ") expected (" << expected.r << ", " << expected.g << ", "
+                   << expected.b << ", " << expected.a << ")";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+class RenderFrameTest : public ::testing::Test {
+protected:
+    RenderFrameTest() : render(engine::RenderSystem::Of(host)) {}
+
+    engine::Camera& MakeCamera(bool orthographic, const Vec3& position) {
+        GameObject& object = host.scene().CreateObject("Camera");
+        object.transform().SetPosition(position);
+        auto& camera = object.AddComponent<engine::Camera>();
+        camera.orthographic = orthographic;
+        camera.orthographicSize = 10.f;
+        camera.fieldOfView = 60.f;
+        camera.backgroundColor = kBackground;
+        return camera;
+    }
+
+    engine::SpriteRenderer& MakeSprite(const Vec3& position, const Color& color, float side = 2.f) {
+        GameObject& object = host.scene().CreateObject("Sprite");
+        object.transform().SetPosition(position);
+        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = engine::VectorSprite({side, side}, 32)
+                            .RoundedRect({0.f, 0.f}, {side, side}, 0.f, Color(1.f))
+                            .Rasterise();
+        sprite.SetColor(color);
+        return sprite;
+    }
+
+    // The frame as written to a picture, read back.
+    std::shared_ptr<engine::Texture> Shoot() {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        const auto file = std::filesystem::path(testing::TempDir()) /
+                          (name + "_" + std::to_string(++shots) + ".png");
+        EXPECT_TRUE(render.Screenshot(file));
+        auto picture = engine::Texture::Load(file);
+        EXPECT_TRUE(picture);
+        return picture;
+    }
+
+    static Color At(const engine::Texture& picture, Vec2 canvas) {
+        return picture.Pixel(static_cast<int>(canvas.x), static_cast<int>(canvas.y));
+    }
+
+    Vec2 OnCanvas(const Vec3& world) const {
+        const auto canvas = render.WorldToCanvas(world);
+        EXPECT_TRUE(canvas);
+        return canvas.value_or(Vec2(-1.f));
+    }
+
+    engine::Host host;
+    engine::RenderSystem& render;
+    int shots = 0;
+};
+
+// The fixture scene under both kinds of camera: background, sprite, shaded box faces, text
+// and particles each show where the camera says they are.
+class RenderFixtureSceneTest : public RenderFrameTest,
+                               public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RenderFixtureSceneTest, ProbesFindEveryKindOfRenderer) {
+    const bool orthographic = GetParam();
+    GameObject* boxObject = nullptr;
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(orthographic, {0.f, 0.f, orthographic ? -10.f : -20.f});
+        MakeSprite({-3.f, 4.f, 0.f}, kRed);
+
+        boxObject = &host.scene().CreateObject("Box");
+        boxObject->transform().SetPosition({2.5f, -2.f, 0.f});
+        boxObject->transform().SetEulerAngles({-25.f, 35.f, 0.f});
+        auto& box = boxObject->AddComponent<engine::BoxRenderer>();
+        box.size = {3.f, 3.f, 3.f};
+        box.SetColor(kGreen);
+
+        GameObject& label = host.scene().CreateObject("Label");
+        label.transform().SetPosition({0.f, -7.f, 0.f});
+        auto& text = label.AddComponent<engine::TextMesh>();
+        text.SetText("HELLO");
+        text.characterSize = 2.f;
+
+        GameObject& sparks = host.scene().CreateObject("Sparks");
+        sparks.transform().SetPosition({-3.f, -1.f, 0.f});
+        auto& particles = sparks.AddComponent<engine::ParticleSystem>();
+        particles.startSpeed = 0.f;
+        particles.startSize = 1.5f;
+        particles.startColor = kYellow;
+        particles.startLifetime = 100.f;
+        particles.fadeOut = false;
+    }
+    host.scene().Find("Sparks")->GetComponent<engine::ParticleSystem>()->Emit(5);
+    host.Step(1);
+
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 720);
+    EXPECT_EQ(picture->height(), 1280);
+    EXPECT_TRUE(Near(At(*picture, {3.f, 3.f}), kBackground));
+    EXPECT_TRUE(Near(At(*picture, OnCanvas({-3.f, 4.f, 0.f})), kRed));
+    EXPECT_TRUE(Near(At(*picture, OnCanvas({-3.f, -1.f, 0.f})), kYellow));
+
+    // The front (-z) and top (+y) faces both face the camera and are shaded apart.
+    const engine::Transform& t = boxObject->transform();
+    const Color front = At(*picture, OnCanvas(t.TransformPoint({0.f, 0.f, -1.5f})));
+    const Color top = At(*picture, OnCanvas(t.TransformPoint({0.f, 1.5f, 0.f})));
+    for (const Color& face : {front, top}) {
+        EXPECT_GT(face.g, face.r) << "a box face shows the box's green";
+        EXPECT_GT(face.g, face.b);
+    }
+    EXPECT_GT(std::abs(front.g - top.g), 0.08f);
+
+    int textPixels = 0;
+    const Vec2 label = OnCanvas({0.f, -7.f, 0.f});
+    for (int y = -40; y <= 40; ++y) {
+        for (int x = -150; x <= 150; ++x) {
+            const Color c = At(*picture, label + Vec2(x, y));
+            textPixels += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+        }
+    }
+    EXPECT_GT(textPixels, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, RenderFixtureSceneTest, ::testing::Values(true, false),
+                         [](const auto& info) {
+                             return info.param ? "Orthographic" : "Perspective";
+                         });
+
+// Painter's order: sorting order first, then far before near, then the order of adding.
+struct OverlapCase {
+    const char* name;
+    float firstZ;
+    int firstOrder;
+    float secondZ;
+    int secondOrder;
+    bool firstOnTop;
+};
+
+class RenderPainterOrderTest : public RenderFrameTest,
+                               public ::testing::WithParamInterface<std::tuple<OverlapCase, bool>> {
+};
+
+TEST_P(RenderPainterOrderTest, OverlapShowsTheRightSprite) {
+    const auto& [c, orthographic] = GetParam();
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(orthographic, {0.f, 0.f, -20.f});
+        MakeSprite({0.f, 0.f, c.firstZ}, kRed).sortingOrder = c.firstOrder;
+        MakeSprite({0.f, 0.f, c.secondZ}, kGreen).sortingOrder = c.secondOrder;
+    }
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(Near(At(*picture, OnCanvas({0.f, 0.f, 0.f})), c.firstOnTop ? kRed : kGreen));
+}
+
+const OverlapCase kOverlaps[] = {
+    {"NearAddedFirst", -2.f, 0, 3.f, 0, true},
+    {"NearAddedLast", 3.f, 0, -2.f, 0, false},
+    {"OrderBeatsDepth", 3.f, 1, -2.f, 0, true},
+    {"SameDepthLaterOnTop", 0.f, 0, 0.f, 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenderPainterOrderTest,
+                         ::testing::Combine(::testing::ValuesIn(kOverlaps),
+                                            ::testing::Values(true, false)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Orthographic" : "Perspective");
+                         });
+
+TEST_F(RenderFrameTest, DirectionalLightTintsLitRenderersOnly) {
+    engine::BoxRenderer* box = nullptr;
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(true, {0.f, 0.f, -10.f});
+        MakeSprite({-3.f, 0.f, 0.f}, Color(1.f));
+        GameObject& boxObject = host.scene().CreateObject("Box");
+        boxObject.transform().SetPosition({3.f, 0.f, 0.f});
+        box = &boxObject.AddComponent<engine::BoxRenderer>();
+        box->size = Vec3(2.f);
+        box->SetColor(Color(1.f));
+        // Shines straight along the view onto the box's front face.
+        GameObject& sun = host.scene().CreateObject("Sun");
+        auto& light = sun.AddComponent<engine::Light>();
+        light.SetColor({1.f, 0.5f, 0.f, 1.f});
+    }
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(Near(At(*picture, OnCanvas({3.f, 0.f, 0.f})), {1.f, 0.5f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(At(*picture, OnCanvas({-3.f, 0.f, 0.f})), Color(1.f)));
+
+    box->sharedMaterial()->lit = false;
+    const auto unlit = Shoot();
+    ASSERT_TRUE(unlit);
+    EXPECT_TRUE(Near(At(*unlit, OnCanvas({3.f, 0.f, 0.f})), Color(1.f)));
+}
+
+TEST_F(RenderFrameTest, SpotLightAddsAGlowAroundItself) {
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(true, {0.f, 0.f, -10.f});
+        GameObject& lamp = host.scene().CreateObject("Lamp");
+        lamp.transform().SetPosition({2.f, 3.f, 0.f});
+        auto& light = lamp.AddComponent<engine::Light>();
+        light.type = engine::Light::Type::Spot;
+        light.range = 2.f;
+        light.SetColor({1.f, 1.f, 0.5f, 1.f});
+    }
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    const Color centre = At(*picture, OnCanvas({2.f, 3.f, 0.f}));
+    EXPECT_GT(centre.r, kBackground.r + 0.5f);
+    EXPECT_GT(centre.g, kBackground.g + 0.5f);
+    EXPECT_TRUE(Near(At(*picture, OnCanvas({2.f, 6.f, 0.f})), kBackground));
+}
+
+TEST_F(RenderFrameTest, GroundReachingBehindThePerspectiveCameraIsCutAtTheNearPlane) {
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(false, {0.f, 0.f, -10.f});
+        GameObject& ground = host.scene().CreateObject("Ground");
+        ground.transform().SetPosition({0.f, -3.f, 0.f});
+        auto& box = ground.AddComponent<engine::BoxRenderer>();
+        box.size = {40.f, 1.f, 80.f};
+        box.SetColor(kGreen);
+        box.sharedMaterial()->lit = false;
+    }
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    // The bottom of the picture looks down at ground that starts behind the camera.
+    EXPECT_TRUE(Near(At(*picture, {360.f, 1270.f}), kGreen));
+    EXPECT_TRUE(Near(At(*picture, {360.f, 10.f}), kBackground));
+}
+
+TEST_F(RenderFrameTest, OverlaysDrawAboveTheWorldInsideTheirClip) {
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(true, {0.f, 0.f, -10.f});
+        MakeSprite({0.f, 0.f, 0.f}, kRed, 8.f);
+    }
+    const int id = render.AddOverlay([](engine::DrawContext& draw) {
+        draw.PushClip({300.f, 600.f, 100.f, 100.f});
+        draw.FillRect({0.f, 0.f, 720.f, 1280.f}, kYellow);
+        draw.PopClip();
+    });
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(Near(At(*picture, {350.f, 650.f}), kYellow));
+    EXPECT_TRUE(Near(At(*picture, {280.f, 650.f}), kRed));
+    EXPECT_TRUE(Near(At(*picture, {5.f, 5.f}), kBackground));
+
+    render.RemoveOverlay(id);
+    const auto without = Shoot();
+    ASSERT_TRUE(without);
+    EXPECT_TRUE(Near(At(*without, {350.f, 650.f}), kRed));
+}
+
+TEST_F(RenderFrameTest, WideOutputLetterboxesTheCanvas) {
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(true, {0.f, 0.f, -10.f});
+    }
+    render.AddOverlay([](engine::DrawContext& draw) {
+        draw.FillRect({0.f, 1180.f, 720.f, 100.f}, kYellow);
+    });
+    render.SetOutputSize(1000, 1000);
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 1000);
+    const engine::Viewport& viewport = render.viewport();
+    EXPECT_TRUE(Near(picture->Pixel(10, 500), {0.f, 0.f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(picture->Pixel(500, 500), kBackground));
+    const Vec2 bottom = viewport.CanvasToPixel({360.f, 1250.f});
+    EXPECT_TRUE(
+        Near(picture->Pixel(static_cast<int>(bottom.x), static_cast<int>(bottom.y)), kYellow));
+}
+
+TEST_F(RenderFrameTest, HeadlessFramesAreDrawnOnlyWhenAPictureIsAsked) {
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(true, {0.f, 0.f, -10.f});
+        MakeSprite({0.f, 0.f, 0.f}, kRed);
+    }
+    host.Step(5);
+    EXPECT_EQ(render.framesDrawn(), 0);
+
+    // The platform's screen capture writes the frame through the renderer.
+    const auto file = std::filesystem::path(testing::TempDir()) / "render_capture.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(host.platform().CaptureScreen(file));
+    EXPECT_EQ(render.framesDrawn(), 1);
+    const auto picture = engine::Texture::Load(file);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(Near(picture->Pixel(360, 640), kRed));
+}
+
+}  // namespace
