@@ -232,7 +232,7 @@ void UISystem::PointerDown(Vec2 position) {
 }
 
 void UISystem::PointerMove(Vec2 position) {
-    if (!m_pressed) {
+    if (!m_pressed || position == m_gesture.position) {
         return;
     }
     m_gesture.delta = position - m_gesture.position;
@@ -264,8 +264,11 @@ void UISystem::PointerUp(Vec2 position) {
     if (!m_pressed) {
         return;
     }
-    m_gesture.delta = position - m_gesture.position;
-    m_gesture.position = position;
+    // The release may come from further along the drag than the last move report.
+    PointerMove(position);
+    if (!m_pressed) {
+        return;
+    }
     PointerHandler* released = std::exchange(m_pressed, nullptr);
     const bool over = HandlerAt(position) == released;
     released->OnPointerUp(m_gesture, over);
