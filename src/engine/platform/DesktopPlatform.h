@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/platform/HttpWorker.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/ProcessRunner.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine::platform {
+
+// The platform of the desktop program: links and the share sheet through the desktop's
+// opener and clipboard, HTTP on a worker thread, reminders as user systemd timers running
+// notify-send (logged when those are missing), other apps as XDG desktop entries.
+class DesktopPlatform final : public Platform {
+public:
+    // Where store links lead on a desktop, which has no store app.
+    static constexpr std::string_view kStoreWebPage =
+        "https://play.google.com/store/apps/details?id=";
+
+    // `dataFolder` is created when missing.
+    explicit DesktopPlatform(std::filesystem::path dataFolder);
+    ~DesktopPlatform() override;
+
+    // $XDG_DATA_HOME/tumbleroost, or ~/.local/share/tumbleroost.
+    static std::filesystem::path DefaultDataFolder();
+    // A market link becomes the store's web page; other links stay as they are.
+    static std::string DesktopLink(const std::string& url);
+
+    void Poll() override;
+    Reachability networkReachability() const override;
+    bool SetClipboardText(const std::string& text) override;
+    std::string clipboardText() const override;
+    bool storageWritePermitted() const override { return true; }
+    const std::filesystem::path& dataFolder() const override { return m_dataFolder; }
+
+protected:
+    bool DoOpenURL(const std::string& url) override;
+    void DoHttpGet(HttpRequestId id, const std::string& url, int timeoutMs) override;
+    HttpResponse DoHttpGetBlocking(const std::string& url, int timeoutMs) override;
+    bool DoShare(const ShareRequest& request) override;
+    bool DoScheduleNotification(const NotificationRequest& request) override;
+    void DoCancelNotification(int id) override;
+    bool DoIsInstalled(const std::string& bundleId) override;
+    bool DoLaunch(const std::string& bundleId) override;
+    bool AnswerStorageWritePermission() override { return true; }
+
+private:
+    bool OpenWithDesktop(const std::filesystem::path& file);
+    void LogNotification(const NotificationRequest& request) const;
+
+    std::filesystem::path m_dataFolder;
+    ProcessRunner m_processes;
+    // Empty when reminders can only be logged.
+    std::filesystem::path m_notifySend;
+    uint64_t m_notificationsScheduled = 0;
+    // Last: its thread completes requests into the base class until it is joined.
+    HttpWorker m_http;
+};
+
+}  // namespace engine::platform
