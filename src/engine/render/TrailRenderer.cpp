@@ -29,6 +29,7 @@ void TrailRenderer::EnsureRing() {
 void TrailRenderer::Clear() {
     m_first = 0;
     m_count = 0;
+    m_hasLast = false;
 }
 
 const TrailRenderer::Point& TrailRenderer::At(int index) const {
@@ -45,10 +46,14 @@ void TrailRenderer::Update() {
     if (!emitting) {
         return;
     }
+    // A point is added only after moving on from the last one, so a trail left standing
+    // empties out instead of keeping a point under the object.
     const Vec3 position = transform().position();
-    if (m_count > 0 && glm::distance(position, At(m_count - 1).position) < minVertexDistance) {
+    if (m_hasLast && glm::distance(position, m_lastAdded) < minVertexDistance) {
         return;
     }
+    m_lastAdded = position;
+    m_hasLast = true;
     const int ringSize = static_cast<int>(m_ring.size());
     if (m_count == ringSize) {
         m_first = (m_first + 1) % ringSize;

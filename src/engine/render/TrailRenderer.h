@@ -44,6 +44,8 @@ private:
     std::vector<Point> m_ring;
     int m_first = 0;
     int m_count = 0;
+    Vec3 m_lastAdded{0.f};
+    bool m_hasLast = false;
 };
 
 }  // namespace engine

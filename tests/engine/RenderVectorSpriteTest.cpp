@@ -1,0 +1,105 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VectorSprite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::VectorSprite;
+
+const Color kFill{0.9f, 0.6f, 0.1f, 1.f};
+const Color kOutline{0.1f, 0.1f, 0.1f, 1.f};
+const Color kTop{0.2f, 0.4f, 1.f, 1.f};
+// Uncovered pixels carry the first shape's colour at zero alpha.
+const Color kClear{0.9f, 0.6f, 0.1f, 0.f};
+
+// A 4 x 4 unit box at 100 pixels a side: pixel (x, y) covers units
+// (x * 0.04 - 2, 2 - y * 0.04) and onwards.
+VectorSprite Art() {
+    return VectorSprite({4.f, 4.f}, 100)
+        .Circle({-1.f, 1.f}, 0.8f, kFill, kOutline, 0.2f)
+        .RoundedRect({1.f, 1.f}, {1.6f, 1.6f}, 0.6f, kFill)
+        .RoundedRect({1.f, -1.f}, {1.2f, 1.2f}, 0.f, kFill, Color(0.f), 0.f, 45.f)
+        .Polygon({{-1.8f, -1.8f}, {-0.2f, -1.8f}, {-1.8f, -0.2f}}, kFill)
+        .Circle({-1.f, -1.f}, 0.15f, kTop);
+}
+
+// Pixel of the unit point p.
+std::pair<int, int> PixelOf(Vec2 p) {
+    return {static_cast<int>((p.x + 2.f) / 0.04f), static_cast<int>((2.f - p.y) / 0.04f)};
+}
+
+struct ShadeCase {
+    const char* name;
+    Vec2 point;
+    Color expected;
+};
+
+class VectorSpriteShadeTest : public ::testing::TestWithParam<ShadeCase> {};
+
+TEST_P(VectorSpriteShadeTest, PixelShowsTheShapeUnderIt) {
+    const auto& c = GetParam();
+    const auto [x, y] = PixelOf(c.point);
+    const Color shade = Art().Shade(x, y);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(shade[i], c.expected[i], 0.02f) << "channel " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, VectorSpriteShadeTest,
+    ::testing::Values(ShadeCase{"CircleCentre", {-1.f, 1.f}, kFill},
+                      ShadeCase{"CircleOutline", {-1.f, 1.7f}, kOutline},
+                      ShadeCase{"OutsideCircle", {-1.f, 1.9f}, kClear},
+                      ShadeCase{"RoundedRectCentre", {1.f, 1.f}, kFill},
+                      ShadeCase{"RoundedRectCutCorner", {1.75f, 1.75f}, kClear},
+                      ShadeCase{"RotatedRectTip", {1.f, -1.7f}, kFill},
+                      ShadeCase{"RotatedRectOldCorner", {1.55f, -0.45f}, kClear},
+                      ShadeCase{"PolygonInside", {-1.4f, -1.4f}, kFill},
+                      ShadeCase{"PolygonOutside", {-0.5f, -0.5f}, kClear},
+                      ShadeCase{"LaterShapeOnTop", {-1.f, -1.f}, kTop}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(VectorSpriteTest, EdgesAreAntiAliased) {
+    // Halfway across the circle's edge the coverage is partial.
+    const VectorSprite art = VectorSprite({2.f, 2.f}, 100).Circle({0.f, 0.f}, 0.51f, kFill);
+    float partial = 0.f;
+    for (int x = 70; x < 80; ++x) {
+        const float a = art.Shade(x, 50).a;
+        if (a > 0.05f && a < 0.95f) {
+            partial = a;
+        }
+    }
+    EXPECT_GT(partial, 0.f);
+}
+
+TEST(VectorSpriteTest, RasterisedSpriteKeepsSizePivotAndPixels) {
+    const VectorSprite art = Art().Pivot({0.5f, 0.f});
+    const auto sprite = VectorSprite(Art()).Pivot({0.5f, 0.f}).Rasterise();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->size(), Vec2(4.f, 4.f));
+    EXPECT_EQ(sprite->pivot(), Vec2(0.5f, 0.f));
+    ASSERT_TRUE(sprite->texture());
+    EXPECT_EQ(sprite->texture()->width(), 100);
+    EXPECT_EQ(sprite->texture()->height(), 100);
+    for (const auto& [x, y] : {PixelOf({-1.f, 1.f}), PixelOf({-1.f, -1.f}), PixelOf({0.f, 0.f})}) {
+        const Color expected = art.Shade(x, y);
+        const Color actual = sprite->texture()->Pixel(x, y);
+        EXPECT_NEAR(actual.a, expected.a, 0.01f);
+        if (expected.a > 0.f) {
+            EXPECT_NEAR(actual.r, expected.r, 0.01f);
+            EXPECT_NEAR(actual.b, expected.b, 0.01f);
+        }
+    }
+}
+
+TEST(VectorSpriteTest, WideBoxGetsProportionalPixels) {
+    const VectorSprite wide({4.f, 1.f}, 128);
+    EXPECT_EQ(wide.pixelWidth(), 128);
+    EXPECT_EQ(wide.pixelHeight(), 32);
+}
+
+}  // namespace
