@@ -16,10 +16,6 @@ void Text::SetFontSize(int size) {
     m_fontSize = size;
 }
 
-void Text::SetBold(bool bold) {
-    m_bold = bold;
-}
-
 void Text::SetWrap(bool wrap) {
     m_wrap = wrap;
 }
@@ -33,7 +29,7 @@ void Text::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint)
     // Rendered at the output's resolution; the widget's own scale (a pulsing label) only
     // stretches the glyphs, so it never re-renders them.
     const Rect area = rect.rect();
-    const TextImage::Key key{static_cast<int>(std::lround(m_fontSize * pixelsPerUnit)), m_bold,
+    const TextImage::Key key{static_cast<int>(std::lround(m_fontSize * pixelsPerUnit)),
                              m_wrap ? static_cast<int>(area.size.x * pixelsPerUnit) : 0,
                              static_cast<int>(alignment) % 3};
     if (!m_image || !m_image->Shows(m_text, key)) {

@@ -11,7 +11,7 @@ namespace engine::ui {
 class TextImage;
 
 // A UI label in DejaVu Sans, tinted by the colour. The rendered glyphs are kept until the
-// text, size, style or wrapping width changes. Labels do not take presses unless asked to.
+// text, size or wrapping width changes. Labels do not take presses unless asked to.
 class Text : public Cloneable<Text, Graphic> {
 public:
     Text() { raycastTarget = false; }
@@ -22,8 +22,6 @@ public:
     // Height of a line in canvas units.
     int fontSize() const { return m_fontSize; }
     void SetFontSize(int size);
-    bool bold() const { return m_bold; }
-    void SetBold(bool bold);
     // Long lines wrap at the rect's width; otherwise they run past it.
     bool wrap() const { return m_wrap; }
     void SetWrap(bool wrap);
@@ -35,7 +33,6 @@ public:
 private:
     std::string m_text;
     int m_fontSize = 40;
-    bool m_bold = false;
     bool m_wrap = true;
     // Shared by copies until one of them changes; rebuilt at the next draw.
     std::shared_ptr<const TextImage> m_image;

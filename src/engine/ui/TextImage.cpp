@@ -1,10 +1,9 @@
 #include "engine/ui/TextImage.h"
 
+#include "engine/render/Font.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/FontLibrary.h"
 
-#include <SDL_ttf.h>
-#include <spdlog/spdlog.h>
+#include <algorithm>
 
 namespace engine::ui {
 
@@ -17,23 +16,13 @@ TextImage::TextImage(std::string text, const Key& key, std::shared_ptr<Texture> 
 }
 
 std::shared_ptr<const TextImage> TextImage::Render(std::string text, const Key& key) {
-    std::shared_ptr<Texture> texture;
-    TTF_Font* font = text.empty() || key.pixelSize <= 0
-                         ? nullptr
-                         : FontLibrary::Instance().Font(key.pixelSize, key.bold);
-    if (font) {
-        const int align = key.lineAlignment == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                          : key.lineAlignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                   : TTF_WRAPPED_ALIGN_LEFT;
-        TTF_SetFontWrappedAlign(font, align);
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                           static_cast<Uint32>(std::max(key.wrapPixels, 0)));
-        if (!surface) {
-            spdlog::warn("UI: cannot render the text \"{}\": {}", text, TTF_GetError());
-        }
-        texture = Texture::FromSurface(surface);
-    }
+    static constexpr Font::Align kAligns[3] = {Font::Align::Left, Font::Align::Center,
+                                               Font::Align::Right};
+    std::shared_ptr<Texture> texture =
+        key.pixelSize > 0
+            ? Font::Render(text, key.pixelSize, kAligns[std::clamp(key.lineAlignment, 0, 2)],
+                           key.wrapPixels)
+            : nullptr;
     return std::shared_ptr<const TextImage>(
         new TextImage(std::move(text), key, std::move(texture)));
 }

@@ -19,7 +19,6 @@ public:
     // How the text is rendered.
     struct Key {
         int pixelSize = 0;
-        bool bold = false;
         // Line width in pixels at which lines wrap; 0 wraps only at line breaks.
         int wrapPixels = 0;
         // Wrapped lines are aligned to the left, centre or right of each other.
