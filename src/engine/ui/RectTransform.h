@@ -14,7 +14,7 @@ class Canvas;
 // `sizeDelta`; its pivot (a fraction of its own rect) sits at the anchor box's pivot point
 // plus the anchored position. The anchored position is the Transform's local position, so
 // move tweens move widgets; the Transform's rotation and scale turn and scale the widget
-// about its pivot.
+// about its pivot. On a canvas's own object the rect is the whole canvas, whatever its anchors.
 class RectTransform : public Cloneable<RectTransform> {
 public:
     enum class Axis { Horizontal, Vertical };
