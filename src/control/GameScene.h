@@ -1,0 +1,204 @@
+#pragma once
+
+#include "control/GAME_STATE.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "shop/AgentBird.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class GameObject;
+class Sprite;
+class SpriteRenderer;
+class TextMesh;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class KVGamesceneInstance;
+class ZAnimScaler;
+
+// The one controller of play: game state, the modes and the active one, the level and tries
+// counters, coins and the achievement bar, the interstitial cadence, and the widgets of the
+// play screen. Taps reach it from the play area and go on to the active mode; the mode reports
+// back a success with Score() or a failure with Die().
+class GameScene : public engine::Cloneable<GameScene> {
+public:
+    static GameScene* instance;
+
+    static constexpr const char* kScreenshotName = "tumbleroost_screenshot.png";
+
+    GameScene() = default;
+    GameScene(const GameScene&) = default;
+    ~GameScene() override;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    // Taps on the play area.
+    void ButtonDown();
+    void ButtonUp();
+
+    // Level set-up and menu.
+    void SetupLevel();
+    void Retry() { SetupLevel(); }
+    void Play();
+    int GetMode() const { return m_currentMode; }
+    int GetCurrentMode() const { return m_currentMode; }
+    int GetLevel() const;
+    int GetScore() const { return m_currentScore; }
+    int currentScore() const { return m_currentScore; }
+    void SetCurrentScore(int score) { m_currentScore = score; }
+
+    // Privacy notice.
+    void PrivacyPolicyAccept();
+    void PrivacyPolicyOK();
+    void PrivacyPolicyURL();
+
+    // Outcomes of an attempt.
+    void Score(int score);
+    void Die();
+    void trySetHighScore();
+    int GetBestScore() const;
+    void ResetScore();
+    void ShowResultsScreen();
+    void ContinueLevel();
+    void ShowShareResults();
+    void ShowNextLevelButton();
+    void PlayfromResults();
+    void ShowMessage(const std::string& messageData, int type);
+    void LevelMode_ShowSuccess();
+
+    // Coins and the achievement bar.
+    void AddCoins(int index, bool playSound);
+    void SpendCoins(int index);
+    void SubtractCoins(int count);
+    void ResetCoins();
+    int GetCurrentCoins() const { return m_currentHits; }
+    void ClaimAchievement();
+    int GetCurrentShopPrice() const;
+
+    // Screens and presentation.
+    void ShowHomeShop();
+    void PlayFromHomeShop();
+    void ShowShopFromAuto();
+    void Resume();
+    void UpdateColor();
+
+    // Game state.
+    GAME_STATE m_eState = GAME_STATE::START;
+    std::vector<KVGamesceneInstance*> m_listGamesceneInstance;
+    KVGamesceneInstance* m_scriptGamesceneInstance = nullptr;
+    int m_currentMode = 0;
+    std::vector<std::string> m_listModes;
+    int m_currentLevel = 0;
+    int m_currentScore = 0;
+    int m_currentAttempts = 0;
+    float m_previousAttempts = 0.f;
+    int m_currentHits = 0;
+    int m_currentPurchaseCount = 0;
+    int m_currentBird = 0;
+    int m_currentAchievementLevel = 0;
+    int m_currentAchievementLevelCount = 0;
+    int m_currentAds = 0;
+    float m_currentAdsTime = 0.f;
+    bool m_isAtMenu = false;
+    bool m_isInGame = true;
+    bool m_isUnlocking = false;
+    std::string m_stringSuffix;
+    float m_NotchOffset = 25.f;
+    bool m_hasNotch = false;
+
+    // Play screen.
+    engine::GameObject* m_objectPoleManager = nullptr;
+    engine::ui::Text* m_textScore = nullptr;
+    engine::ui::Text* m_textScoreShadow = nullptr;
+    engine::ui::Text* m_textBest = nullptr;
+    engine::ui::Text* m_textLevel = nullptr;
+    engine::ui::Text* m_textTries2 = nullptr;
+    engine::ui::Text* m_textHit = nullptr;
+    engine::ui::Text* m_textMiss = nullptr;
+    engine::GameObject* m_objectMiss = nullptr;
+    engine::GameObject* m_objectEarned = nullptr;
+    engine::GameObject* m_objectNoInternet = nullptr;
+    engine::GameObject* m_objectWatchVideo = nullptr;
+    engine::GameObject* m_objectSuccess = nullptr;
+    engine::GameObject* m_objectTarget = nullptr;
+    engine::GameObject* m_objectTutorial = nullptr;
+    std::vector<engine::GameObject*> m_listButtons;
+    engine::Color m_colorTextSuccess{1.f};
+    engine::Color m_colorTextCorrect{1.f};
+    engine::Color m_colorTextMiss{1.f};
+    engine::Color m_colorScore{1.f};
+    std::vector<engine::Color> m_listMessageColors;
+    std::vector<engine::Color> m_listColorBG;
+
+    // Success panel.
+    engine::GameObject* m_objectShareResults = nullptr;
+    engine::GameObject* m_objectShareResultsNextLevel = nullptr;
+    engine::GameObject* m_objectSuccessParticles = nullptr;
+    engine::ui::Text* m_textResultsScore = nullptr;
+    engine::ui::Text* m_textResultsDesc = nullptr;
+
+    // Privacy panel.
+    engine::GameObject* m_objectPrivacyPolicy = nullptr;
+    engine::ui::Image* m_objectPrivacyPolicyAccept = nullptr;
+    engine::ui::Image* m_objectPrivacyPolicyOK = nullptr;
+    std::shared_ptr<engine::Sprite> m_spritePrivacyPolicyAccept;
+    std::shared_ptr<engine::Sprite> m_spritePrivacyPolicyNotSelected;
+    ZAnimScaler* m_scriptAnimScaler = nullptr;
+    std::string m_privacyPolicyURL;
+
+    // Coin bar.
+    engine::GameObject* m_objectFullBar = nullptr;
+    engine::TextMesh* m_textMeshCoin = nullptr;
+    engine::TextMesh* m_textMeshCoinShadow = nullptr;
+    engine::Color m_colorFullBarYellow{1.f};
+    engine::Color m_colorFullBarGain{1.f};
+    engine::Color m_colorFullBarFull{1.f};
+    engine::Color m_colorCOinYellow{1.f};
+    engine::ui::Image* m_rendererTutorial = nullptr;
+    std::shared_ptr<engine::Sprite> m_spriteNewAvailable;
+    std::vector<engine::Vec3> m_listAchievementTuning;
+    std::vector<int> m_listPrices;
+
+    // Screens.
+    engine::GameObject* m_objectHomeShop = nullptr;
+    std::vector<AgentBird> m_listAgents;
+
+    // Sounds.
+    std::shared_ptr<engine::AudioClip> m_audioButton;
+    std::shared_ptr<engine::AudioClip> m_audioConfirm;
+    std::shared_ptr<engine::AudioClip> m_audioError;
+    std::shared_ptr<engine::AudioClip> m_audioDie;
+    std::shared_ptr<engine::AudioClip> m_audioScore;
+    std::shared_ptr<engine::AudioClip> m_audioReward;
+    std::shared_ptr<engine::AudioClip> m_audioSuccess;
+    std::shared_ptr<engine::AudioClip> m_audioCoin;
+    std::shared_ptr<engine::AudioClip> m_audioAddCoinGain;
+    std::shared_ptr<engine::AudioClip> m_audioAddCoinFull;
+    std::shared_ptr<engine::AudioClip> m_audioLevelFinished;
+
+private:
+    const std::string& ModeSaveName() const;
+    std::string AttemptsKey() const;
+    void WriteCounter();
+    void WriteCoinText(int price);
+    void SetBar(float ratio, const engine::Color& color);
+    void SetBarScale(float ratio);
+    void SetBarColor(const engine::Color& color);
+    float AgentRatio() const;
+    bool EveryAgentUnlocked() const;
+    void SettleBar();
+    void PulseMessage(float seconds);
+    void Play(const std::shared_ptr<engine::AudioClip>& clip);
+    void PlayBackKey();
+    void ActivateMode(int mode);
+};

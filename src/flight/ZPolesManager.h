@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class GameObject;
+class Sprite;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class ZMover;
+
+// The moving obstacles of the jump game: a top and a bottom barrier around the gap, swinging
+// up and down without end, a swaying ground, the speed label, the first-play hints and the two
+// rows of city movers. The gap takes its shape from the controller's level at every reset.
+class ZPolesManager : public engine::Cloneable<ZPolesManager> {
+public:
+    void OnStart() override;
+
+    void Reset();
+    void PauseMovement();
+    void ResumeMovement();
+    void HideTutorial();
+    void ChangeTime();
+    void MoveUp();
+    void MoveDown();
+
+    engine::ui::Text* m_textSpeed = nullptr;
+    engine::GameObject* m_objectTop = nullptr;
+    engine::GameObject* m_objectBottom = nullptr;
+    engine::GameObject* m_objectTutorial = nullptr;
+    engine::GameObject* m_objectGround = nullptr;
+    engine::ui::Image* m_rendererTutorial = nullptr;
+    std::shared_ptr<engine::Sprite> m_spriteTutorial1;
+    std::shared_ptr<engine::Sprite> m_spriteTutorial2;
+    std::vector<ZMover*> m_listCityFore;
+    std::vector<ZMover*> m_listCityBack;
+    std::shared_ptr<engine::AudioClip> m_audioButton;
+
+    float m_currentTime = 0.f;
+    int m_beforechangeTime = 0;
+    bool isPolePause = false;
+
+private:
+    struct GapShape {
+        float y;
+        // Ground sway period; zero leaves the ground's tweens as they are.
+        float groundTime;
+        // Put the ground back at its rest position before the sway starts.
+        bool placeGround;
+    };
+    static GapShape ShapeFor(int level);
+    void Swing(float height);
+    void ShowHint(const std::shared_ptr<engine::Sprite>& sprite);
+    void SetCitySpeeds(int level);
+    void PlaceGround();
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "modes/KVGamesceneInstance.h"
+
+namespace engine {
+class GameObject;
+}
+
+class PWCharacter;
+
+// The jump mode: the agent runs by itself, a tap makes it jump, and it must pass the gap of the
+// jump obstacles to reach the goal. Every outcome resets the character 1.5 s later.
+class PWJump : public engine::Cloneable<PWJump, KVGamesceneInstance> {
+public:
+    static constexpr float kResetDelay = 1.5f;
+
+    void OnCreate() override;
+
+    void Gamescene_ButtonDown() override;
+    void Gamescene_Die() override;
+    void Gamescene_Setuplevel(bool hardreset) override;
+    void DieRoutine();
+
+    engine::GameObject* m_objectCharacter = nullptr;
+    const engine::GameObject* m_prefabParticles = nullptr;
+    const engine::GameObject* m_prefabParticlesRed = nullptr;
+    const engine::GameObject* m_prefabCharClones = nullptr;
+    MODE_STATE_LEVEL m_eModeState = MODE_STATE_LEVEL::IDLE;
+
+private:
+    PWCharacter* character() const;
+};

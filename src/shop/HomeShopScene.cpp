@@ -1,0 +1,142 @@
+#include "shop/HomeShopScene.h"
+
+#include "app/ZAudioMgr.h"
+#include "control/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Prefs.h"
+#include "engine/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+HomeShopScene* HomeShopScene::instance = nullptr;
+
+namespace {
+
+const engine::Color kLockedTint{0.5f, 0.5f, 0.5f, 1.f};
+const engine::Color kOwnedTint{1.f};
+
+void Play(const std::shared_ptr<engine::AudioClip>& clip) {
+    ZAudioMgr::Instance()->PlaySFX(clip);
+}
+
+int ReadOrCreate(engine::Prefs& prefs, const char* key, int fallback) {
+    if (!prefs.HasKey(key)) {
+        prefs.SetInt(key, fallback);
+    }
+    return prefs.GetInt(key);
+}
+
+}  // namespace
+
+HomeShopScene::~HomeShopScene() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void HomeShopScene::OnStart() {
+    instance = this;
+    m_loadingIndex = 0;
+    engine::Prefs& prefs = host().prefs();
+    m_currentCharUnlocked = ReadOrCreate(prefs, "currentAgentUnlocked", 1);
+    m_currentCharIndex = m_currentAgentSelected = ReadOrCreate(prefs, "currentAgentSelected", 0);
+    UpdateChar();
+    UpdateLoad();
+    m_isInHome = true;
+}
+
+int HomeShopScene::agentCount() const {
+    return static_cast<int>(GameScene::instance->m_listAgents.size());
+}
+
+std::string HomeShopScene::BoughtKey(int index) {
+    return "birdbought" + std::to_string(index);
+}
+
+void HomeShopScene::UpdateChar() {
+    const AgentBird& agent = GameScene::instance->m_listAgents[m_currentCharIndex];
+    m_currentAgentSelected = m_currentCharIndex;
+    m_imageChar->sprite = agent.imagePortrait;
+    m_textName->SetText(agent.name);
+    m_textDesc->SetText(agent.desc);
+    m_textAgentNo->SetText(agent.agentno);
+    if (m_currentCharIndex == m_currentCharUnlocked) {
+        m_imagePlay->sprite = m_spriteBuy;
+        m_imageChar->SetColor(kLockedTint);
+        m_textPrice->SetText("BUY " + std::to_string(agent.price));
+        m_textPrice->gameObject().SetActive(true);
+        return;
+    }
+    m_textPrice->gameObject().SetActive(false);
+    const bool owned = host().prefs().GetInt(BoughtKey(m_currentCharIndex)) >= 1;
+    m_imagePlay->sprite = owned ? m_spritePlay : m_spriteBought;
+    m_imageChar->SetColor(owned ? kOwnedTint : kLockedTint);
+}
+
+void HomeShopScene::CharNext() {
+    Page(+1);
+}
+
+void HomeShopScene::CharPrev() {
+    Page(-1);
+}
+
+void HomeShopScene::Page(int step) {
+    const int count = agentCount();
+    m_currentCharIndex = ((m_currentCharIndex + step) % count + count) % count;
+    m_currentAgentSelected = m_currentCharIndex;
+    host().prefs().SetInt("currentAgentSelected", m_currentAgentSelected);
+    UpdateChar();
+    Play(m_audioButton);
+}
+
+void HomeShopScene::PlayButton() {
+    GameScene* game = GameScene::instance;
+    engine::Prefs& prefs = host().prefs();
+    const int index = m_currentCharIndex;
+    const int price = GameScene::instance->m_listAgents[index].price;
+    if (index == m_currentCharUnlocked && game->GetCurrentCoins() >= price) {
+        m_imagePlay->sprite = m_spritePlay;
+        m_imageChar->SetColor(kOwnedTint);
+        m_textPrice->gameObject().SetActive(false);
+        prefs.SetInt(BoughtKey(index), 1);
+        m_currentCharUnlocked += 1;
+        prefs.SetInt("currentAgentUnlocked", m_currentCharUnlocked);
+        game->SubtractCoins(price);
+        prefs.Save();
+        Play(m_audioUnlock);
+        m_isInHome = false;
+        game->m_isUnlocking = false;
+        return;
+    }
+    if (prefs.GetInt(BoughtKey(index)) <= 0) {
+        Play(m_audioWrong);
+        return;
+    }
+    gameObject().SetActive(false);
+    Play(m_audioConfirm);
+    m_isInHome = false;
+    game->m_isUnlocking = false;
+}
+
+int HomeShopScene::GetCurrentAgentPrice() const {
+    if (m_currentCharUnlocked < agentCount()) {
+        return GameScene::instance->m_listAgents[m_currentCharUnlocked].price;
+    }
+    return kNoAgentLeftPrice;
+}
+
+void HomeShopScene::UpdateLoad() {
+    for (engine::ui::Image* dot : m_imageLoading) {
+        if (dot) {
+            dot->sprite = m_imageLoadOff;
+        }
+    }
+    if (m_imageLoading[m_loadingIndex]) {
+        m_imageLoading[m_loadingIndex]->sprite = m_imageLoadLit;
+    }
+    m_loadingIndex = (m_loadingIndex + 1) % int(m_imageLoading.size());
+    host().tweens().DelayedCall(
+        kLoadingStep, [this] { UpdateLoad(); }, &gameObject());
+}
