@@ -116,7 +116,22 @@ void GameScene::OnCreate() {
     ZNotificationMgr::Instance()->SetEnabled(true);
 }
 
+bool GameScene::SceneDataComplete() const {
+    if (m_listGamesceneInstance.empty() || !HomeShopScene::instance || !ZGameMgr::instance ||
+        ZGameMgr::instance->m_listLeaderboard.size() < m_listGamesceneInstance.size()) {
+        spdlog::error(
+            "GameScene: the scene needs at least one mode, a leaderboard record per mode, the "
+            "application manager and the home screen; the controller stays off");
+        return false;
+    }
+    return true;
+}
+
 void GameScene::OnStart() {
+    if (!SceneDataComplete()) {
+        SetEnabled(false);
+        return;
+    }
     engine::Prefs& prefs = host().prefs();
     SetIntIfMissing(prefs, "Level", 1);
     ZAdsMgr::Instance()->ShowBanner(BANNER_TYPE::BOTTOM_BANNER);

@@ -187,6 +187,7 @@ public:
     std::shared_ptr<engine::AudioClip> m_audioLevelFinished;
 
 private:
+    bool SceneDataComplete() const;
     const std::string& ModeSaveName() const;
     std::string AttemptsKey() const;
     void WriteCounter();

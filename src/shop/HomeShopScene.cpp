@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <spdlog/spdlog.h>
+
 HomeShopScene* HomeShopScene::instance = nullptr;
 
 namespace {
@@ -36,6 +38,11 @@ HomeShopScene::~HomeShopScene() {
 }
 
 void HomeShopScene::OnStart() {
+    if (!GameScene::instance || GameScene::instance->m_listAgents.empty()) {
+        spdlog::error("HomeShopScene: no agents in the scene; the home screen stays off");
+        SetEnabled(false);
+        return;
+    }
     instance = this;
     m_loadingIndex = 0;
     engine::Prefs& prefs = host().prefs();

@@ -1,0 +1,7 @@
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+void RegisterArt(engine::Host& /*host*/) {}
+
+}  // namespace scene

@@ -1,0 +1,7 @@
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+void BuildHomeScreen(engine::Host& /*host*/, GameScene& /*game*/, HomeShopScene& /*home*/) {}
+
+}  // namespace scene

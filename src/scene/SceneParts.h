@@ -1,0 +1,44 @@
+#pragma once
+
+// The authored scene is built in parts, one per screen; AuthoredScene.cpp puts them together
+// in the order the game's start-up needs.
+
+namespace engine {
+class GameObject;
+class Host;
+namespace ui {
+class Image;
+class PlayArea;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class GameScene;
+class HomeShopScene;
+
+namespace scene {
+
+// What the play screen hands to the stage: widgets the jump obstacles drive, and the
+// full-screen play area whose presses and releases reach the controller.
+struct PlayScreenParts {
+    engine::ui::Text* speedLabel = nullptr;
+    engine::ui::Image* obstacleHint = nullptr;
+    engine::ui::PlayArea* playArea = nullptr;
+};
+
+// Vector sprites and colours, registered as resources ("Sprites/...").
+void RegisterArt(engine::Host& host);
+// Synthesised sound clips, registered as resources ("Sounds/...").
+void RegisterSounds(engine::Host& host);
+// The application manager with its configuration (links, ids, reminders, leaderboards).
+void BuildAppManager(engine::Host& host);
+// The play screen's canvas; fills the controller's widget fields.
+PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game);
+// Camera, light and the jump stage with its mode; fills the controller's mode list and
+// obstacle fields.
+void BuildJumpStage(engine::Host& host, GameScene& game, const PlayScreenParts& screen);
+// The home screen with the agents; fills the controller's agent list and home-screen field
+// and the home screen's own fields.
+void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home);
+
+}  // namespace scene
