@@ -138,8 +138,8 @@ void Tweens::Update(float scaledDt, float unscaledDt) {
 }
 
 TweenRef Tweens::Make(GameObject* target, Property property, int axis, Vec4 to, float duration) {
-    if (target && target->destroyed()) {
-        spdlog::error("Tweens: '{}' is destroyed; no tween started", target->name());
+    if (target && (target->destroyed() || target->isTemplate())) {
+        spdlog::error("Tweens: '{}' is not a live object; no tween started", target->name());
         return {};
     }
     uint32_t index = 0;
@@ -177,10 +177,6 @@ Tweens::Slot* Tweens::Find(const TweenRef& ref) {
     return slot.live && slot.generation == ref.m_generation ? &slot : nullptr;
 }
 
-const Tweens::Slot* Tweens::Find(const TweenRef& ref) const {
-    return const_cast<Tweens*>(this)->Find(ref);
-}
-
 void Tweens::Advance(Slot& slot, double dt) {
     if (slot.delayLeft > 0.0) {
         slot.delayLeft -= dt;
@@ -206,9 +202,9 @@ void Tweens::Advance(Slot& slot, double dt) {
             return;
         }
         slot.elapsed -= passes * slot.duration;
+        const double done = slot.passesDone + passes;
         // Endless tweens only need the parity of their passes (the ping-pong direction).
-        slot.passesDone = static_cast<int>(
-            std::fmod(slot.passesDone + passes, slot.loops < 0 ? 2.0 : double(slot.loops)));
+        slot.passesDone = static_cast<int>(slot.loops < 0 ? std::fmod(done, 2.0) : done);
     }
     Apply(slot, static_cast<float>(slot.elapsed / slot.duration));
 }

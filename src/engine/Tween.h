@@ -110,7 +110,6 @@ private:
 
     TweenRef Make(GameObject* target, Property property, int axis, Vec4 to, float duration);
     Slot* Find(const TweenRef& ref);
-    const Slot* Find(const TweenRef& ref) const;
     void Advance(Slot& slot, double dt);
     void Begin(Slot& slot);
     void Finish(Slot& slot);
