@@ -168,6 +168,17 @@ void GameScene::OnStart() {
     ZPlatformCenterMgr::Instance()->Login();
 }
 
+nlohmann::ordered_json GameScene::ReportState() const {
+    return {{"m_eState", static_cast<int>(m_eState)},
+            {"m_currentMode", m_currentMode},
+            {"m_currentLevel", m_currentLevel},
+            {"m_currentScore", m_currentScore},
+            {"m_currentAttempts", m_currentAttempts},
+            {"m_currentHits", m_currentHits},
+            {"m_isAtMenu", m_isAtMenu},
+            {"m_isInGame", m_isInGame}};
+}
+
 void GameScene::ActivateMode(int mode) {
     m_scriptGamesceneInstance = m_listGamesceneInstance[mode];
     for (size_t i = 0; i < m_listGamesceneInstance.size(); ++i) {

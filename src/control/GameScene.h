@@ -3,6 +3,7 @@
 #include "control/GAME_STATE.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/StateReporter.h"
 #include "shop/AgentBird.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ class ZAnimScaler;
 // counters, coins and the achievement bar, the interstitial cadence, and the widgets of the
 // play screen. Taps reach it from the play area and go on to the active mode; the mode reports
 // back a success with Score() or a failure with Die().
-class GameScene : public engine::Cloneable<GameScene> {
+class GameScene : public engine::Cloneable<GameScene>, public engine::StateReporter {
 public:
     static GameScene* instance;
 
@@ -41,6 +42,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    nlohmann::ordered_json ReportState() const override;
 
     // Taps on the play area.
     void ButtonDown();
