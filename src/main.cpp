@@ -1,7 +1,12 @@
-// PLACEHOLDER: replaced by the desktop entry.
-#include "engine/Host.h"
-int main() {
-    engine::Host host;
-    host.Step(3);
-    return 0;
+// The desktop program: the game in a window, or headless for tests, bots and benchmarks.
+#include "engine/App.h"
+#include "scene/AuthoredScene.h"
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto options = engine::App::ParseCommandLine(argc, argv, exitCode);
+    if (!options) {
+        return exitCode;
+    }
+    return engine::App(std::move(*options), BuildAuthoredScene).Run();
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class Host;
+
+// How the program was asked to run.
+struct AppOptions {
+    // No window and no sound; fixed 1/60 s frames.
+    bool headless = false;
+    // Frames are driven by commands on standard input (see Driver).
+    bool driver = false;
+    // A bot plays the current mode.
+    bool autoplay = false;
+    // Stop after this many frames (headless and window runs; the driver counts its own).
+    std::optional<int64_t> frames;
+    std::optional<uint64_t> seed;
+    // Empty: $XDG_DATA_HOME/tumbleroost, else ~/.local/share/tumbleroost.
+    std::filesystem::path dataDir;
+    int windowWidth = 450;
+    int windowHeight = 800;
+    bool fullscreen = false;
+};
+
+// The program: makes the host from the options, builds the game scene into it and runs it
+// headless, under the automation driver, or in a window until it quits.
+class App {
+public:
+    using SceneBuilder = std::function<void(Host&)>;
+    // Longest frame a window run lets the game see, so a stall does not throw the game ahead.
+    static constexpr float kMaxFrameSeconds = 0.1f;
+
+    // Nothing when the program should stop at once (help asked, a bad argument); `exitCode`
+    // then says how, and the reason has been printed.
+    static std::optional<AppOptions> ParseCommandLine(int argc, const char* const* argv,
+                                                      int& exitCode);
+
+    App(AppOptions options, SceneBuilder buildScene);
+
+    // Runs to the end and gives the process exit code.
+    int Run();
+
+    const AppOptions& options() const { return m_options; }
+
+private:
+    std::filesystem::path PrepareDataDir() const;
+    void RunHeadless(Host& host) const;
+    int RunWindow(Host& host) const;
+    bool FramesDone(const Host& host) const;
+
+    AppOptions m_options;
+    SceneBuilder m_buildScene;
+};
+
+}  // namespace engine

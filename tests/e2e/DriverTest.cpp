@@ -1,0 +1,346 @@
+#include "engine/Driver.h"
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/StateReporter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <spdlog/spdlog.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using engine::GameObject;
+using engine::Host;
+using engine::Input;
+using json = nlohmann::ordered_json;
+
+// What the game saw of the pointer and keys, frame by frame.
+class InputProbe : public engine::Cloneable<InputProbe> {
+public:
+    struct Seen {
+        int64_t frame;
+        Input::PointerEvent::Type type;
+        engine::Vec2 position;
+    };
+    std::vector<Seen> pointer;
+    std::vector<int64_t> escapeDownFrames;
+    std::vector<bool> pauses;
+    int64_t quitAtFrame = -1;
+
+    void Update() override {
+        const int64_t frame = host().time().frameCount;
+        for (const auto& e : host().input().pointerEvents()) {
+            pointer.push_back({frame, e.type, e.position});
+        }
+        if (host().input().GetKeyDown("escape")) {
+            escapeDownFrames.push_back(frame);
+        }
+        if (frame == quitAtFrame) {
+            host().RequestQuit();
+        }
+    }
+    void OnPause(bool paused) override { pauses.push_back(paused); }
+};
+
+class FixtureReporter : public engine::Cloneable<FixtureReporter>, public engine::StateReporter {
+public:
+    json ReportState() const override { return {{"m_eState", 1}, {"m_isAtMenu", true}}; }
+};
+
+std::vector<json> JsonLines(const std::string& text) {
+    std::vector<json> answers;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(json::parse(line));
+    }
+    return answers;
+}
+
+class DriverTest : public ::testing::Test {
+protected:
+    DriverTest() {
+        engine::SceneBuild build(host.scene());
+        probe = &host.scene().CreateObject("Probe").AddComponent<InputProbe>();
+        GameObject& label = host.scene().CreateObject("Score Label");
+        label.transform().SetLocalPosition({1.f, 2.f, 3.f});
+        label.AddComponent<engine::ui::Text>().SetText("12 TRIES");
+        GameObject& play = host.scene().CreateObject("btn_play");
+        button = &play.AddComponent<engine::ui::Button>();
+        button->onClick.AddListener([this] { ++clicks; });
+        GameObject& hidden = host.scene().CreateObject("btn_hidden");
+        hidden.AddComponent<engine::ui::Button>();
+        hidden.SetActive(false);
+    }
+
+    json Run(const std::string& line) { return driver.Execute(line); }
+
+    Host host;
+    InputProbe* probe = nullptr;
+    engine::ui::Button* button = nullptr;
+    int clicks = 0;
+    std::istringstream in;
+    std::ostringstream out;
+    engine::Driver driver{host, in, out};
+};
+
+TEST_F(DriverTest, BadCommandsGetAnErrorAndChangeNothing) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"foo", "unknown command 'foo'"},
+        {"", "empty command"},
+        {"step", "usage: step N"},
+        {"step -1", "bad number '-1'"},
+        {"step 2x", "bad number '2x'"},
+        {"wait nan", "bad number 'nan'"},
+        {"wait -0.5", "bad number '-0.5'"},
+        {"tap 10", "usage: tap|down|up [X Y]"},
+        {"tap 10 inf", "bad number 'inf'"},
+        {"text Nobody", "no object named 'Nobody'"},
+        {"text btn_play", "no text on 'btn_play'"},
+        {"click btn_hidden", "object 'btn_hidden' is not active"},
+        {"click Score Label", "no button on 'Score Label'"},
+        {"state", "no game controller"},
+        {"shot", "usage: shot FILE"},
+    };
+    for (const auto& [command, error] : cases) {
+        const json answer = Run(command);
+        EXPECT_EQ(answer, (json{{"ok", false}, {"error", error}})) << command;
+    }
+    EXPECT_EQ(host.time().frameCount, 0);
+    EXPECT_FALSE(driver.finished());
+}
+
+TEST_F(DriverTest, StepAndWaitAdvanceWholeFrames) {
+    EXPECT_EQ(Run("step 3")["frame"], 3);
+    EXPECT_EQ(Run("wait 0.5")["frame"], 33);
+    EXPECT_EQ(Run("wait 0.1")["frame"], 39) << "0.1 s is six frames, not seven";
+    const json answer = Run("wait 0.01");
+    EXPECT_EQ(answer["frame"], 40);
+    EXPECT_NEAR(answer["time"].get<double>(), 40.0 / 60.0, 1e-4);
+    EXPECT_EQ(Run("step 0")["frame"], 40);
+}
+
+TEST_F(DriverTest, TapPressesInOneFrameAndReleasesInTheNext) {
+    using Type = Input::PointerEvent::Type;
+    Run("tap 100 200.5");
+    Run("tap");
+    Run("down 5 6");
+    Run("up");
+    ASSERT_EQ(probe->pointer.size(), 6u);
+    const std::vector<std::tuple<int64_t, Type, engine::Vec2>> expected = {
+        {1, Type::Down, {100.f, 200.5f}}, {2, Type::Up, {100.f, 200.5f}},
+        {3, Type::Down, {360.f, 640.f}},  {4, Type::Up, {360.f, 640.f}},
+        {5, Type::Down, {5.f, 6.f}},      {6, Type::Up, {5.f, 6.f}},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(probe->pointer[i].frame, std::get<0>(expected[i])) << i;
+        EXPECT_EQ(probe->pointer[i].type, std::get<1>(expected[i])) << i;
+        EXPECT_EQ(probe->pointer[i].position, std::get<2>(expected[i])) << i;
+    }
+    EXPECT_FALSE(host.input().pointerHeld());
+}
+
+TEST_F(DriverTest, KeyIsDownForOneFrameThenReleased) {
+    EXPECT_EQ(Run("key Escape")["frame"], 2);
+    Run("step 2");
+    EXPECT_EQ(probe->escapeDownFrames, std::vector<int64_t>{1});
+    EXPECT_FALSE(host.input().GetKey("escape"));
+}
+
+TEST_F(DriverTest, ClickPressesTheButtonOfAnActiveObject) {
+    const json answer = Run("click btn_play");
+    EXPECT_TRUE(answer["ok"]);
+    EXPECT_EQ(answer["frame"], 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->pressed());
+    button->interactable = false;
+    EXPECT_EQ(Run("click btn_play")["error"], "button on 'btn_play' is not interactable");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DriverTest, ReportsObjectsTextsAndState) {
+    EXPECT_EQ(Run("text Score Label"), (json{{"ok", true}, {"text", "12 TRIES"}}));
+    EXPECT_EQ(Run("active btn_hidden"), (json{{"ok", true}, {"active", false}}));
+    EXPECT_EQ(Run("find Score Label"),
+              (json{{"ok", true}, {"position", {1.f, 2.f, 3.f}}, {"active", true}}));
+
+    host.scene().CreateObject("GameScene").AddComponent<FixtureReporter>();
+    EXPECT_EQ(Run("state"),
+              (json{{"ok", true}, {"state", {{"m_eState", 1}, {"m_isAtMenu", true}}}}));
+}
+
+TEST_F(DriverTest, LogGivesTheLinesSinceTheLastCall) {
+    Run("log");
+    spdlog::info("Driver test line");
+    const json lines = Run("log")["lines"];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Driver test line"), lines.end());
+    EXPECT_EQ(Run("log")["lines"], json::array());
+}
+
+TEST_F(DriverTest, PauseAndResumeReachBehaviours) {
+    EXPECT_EQ(Run("pause"), (json{{"ok", true}}));
+    EXPECT_TRUE(host.applicationPaused());
+    Run("resume");
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DriverTest, PrefsListsEveryKeyWithItsType) {
+    host.prefs().SetInt("coins", 25);
+    host.prefs().SetString("playerName", "Ada");
+    const json prefs = Run("prefs")["prefs"];
+    EXPECT_EQ(prefs["coins"], 25);
+    EXPECT_EQ(prefs["playerName"], "Ada");
+}
+
+TEST_F(DriverTest, ShotWritesAPng) {
+    const auto file = std::filesystem::path(::testing::TempDir()) / "driver shot.png";
+    std::filesystem::remove(file);
+    EXPECT_TRUE(Run("shot " + file.string())["ok"]);
+    std::ifstream png(file, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(DriverTest, RunAnswersLineByLineUntilQuit) {
+    in.str("step 3\nprefs\nfoo\nquit\nstep 1\n");
+    driver.Run();
+    const std::vector<json> answers = JsonLines(out.str());
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0]["frame"], 3);
+    EXPECT_TRUE(answers[1]["ok"]);
+    EXPECT_FALSE(answers[2]["ok"]);
+    EXPECT_EQ(answers[3], (json{{"ok", true}}));
+    EXPECT_EQ(host.time().frameCount, 3);
+    EXPECT_TRUE(host.quitRequested());
+}
+
+TEST_F(DriverTest, StopsWhenTheGameQuits) {
+    probe->quitAtFrame = 5;
+    in.str("step 10\nstep 1\n");
+    driver.Run();
+    const std::vector<json> answers = JsonLines(out.str());
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]["frame"], 5);
+    EXPECT_TRUE(driver.finished());
+}
+
+// The real program, started with an argument vector (no shell).
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+};
+
+Outcome RunProgram(std::vector<std::string> args, const std::string& input,
+                   std::vector<std::string> extraEnv = {}) {
+    args.insert(args.begin(), TUMBLEROOST_BINARY);
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        envp.push_back(*e);
+    }
+    for (auto& e : extraEnv) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+
+    int toChild[2];
+    int fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+        ADD_FAILURE() << "no pipes";
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0];
+        close(toChild[1]);
+        close(fromChild[0]);
+        return {};
+    }
+    // The input is small enough to fit the pipe before the program answers.
+    EXPECT_EQ(write(toChild[1], input.data(), input.size()), ssize_t(input.size()));
+    close(toChild[1]);
+    Outcome outcome;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fromChild[0], buffer, sizeof buffer)) > 0;) {
+        outcome.out.append(buffer, size_t(n));
+    }
+    close(fromChild[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::string TempDataDir() {
+    std::string pattern = ::testing::TempDir() + "tumbleroost-e2e-XXXXXX";
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+TEST(ProgramTest, HeadlessDriverAnswersOneJsonLinePerCommand) {
+    const std::string dataDir = TempDataDir() + "/saved";
+    const Outcome run = RunProgram({"--headless", "--driver", "--seed", "7", "--data-dir", dataDir},
+                                   "step 3\nprefs\nfoo\nquit\n");
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<json> answers = JsonLines(run.out);
+    ASSERT_EQ(answers.size(), 4u) << run.out;
+    EXPECT_EQ(answers[0]["frame"], 3);
+    EXPECT_TRUE(answers[1]["prefs"].is_object());
+    EXPECT_EQ(answers[2], (json{{"ok", false}, {"error", "unknown command 'foo'"}}));
+    EXPECT_EQ(answers[3], (json{{"ok", true}}));
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir)) << "the data folder is created";
+}
+
+TEST(ProgramTest, RunsAndStopsByTheCommandLine) {
+    const std::string dataDir = TempDataDir();
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        bool succeeds;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--frames", "30", "--data-dir", dataDir}, {}, true},
+        {{"--frames", "3", "--window", "300x500", "--data-dir", dataDir},
+         {"SDL_VIDEODRIVER=dummy"},
+         true},
+        {{"--headless", "--window", "300"}, {}, false},
+        {{"--headless", "--frames", "-1"}, {}, false},
+        {{"--headless", "--bogus"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunProgram(c.args, "", c.env);
+        EXPECT_EQ(run.exitCode == 0, c.succeeds) << c.args[1] << " gave " << run.exitCode;
+    }
+}
+
+}  // namespace
