@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <spdlog/spdlog.h>
 
@@ -91,8 +92,10 @@ engine::GameObject* ZObjectMgr::Place(std::string_view name, engine::Vec3 localP
     if (!copy) {
         return nullptr;
     }
-    // A copy carrying a rigid body starts motionless: its velocity is cleared here, before the
-    // copy moves, once pooled objects can carry 2D rigid bodies.
+    // A copy carrying a rigid body starts motionless.
+    if (auto* body = copy->GetComponent<engine::Rigidbody2D>()) {
+        body->SetVelocity(engine::Vec2(0.f));
+    }
     copy->transform().SetLocalPosition(localPosition);
     copy->SetActive(true);
     return copy;
