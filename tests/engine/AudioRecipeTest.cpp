@@ -29,6 +29,11 @@ int SignChanges(const std::vector<int16_t>& s, size_t from, size_t to) {
     return changes;
 }
 
+std::string WaveName(const ::testing::TestParamInfo<Wave>& info) {
+    constexpr const char* kNames[] = {"Sine", "Square", "Triangle", "Saw", "Noise"};
+    return kNames[static_cast<int>(info.param)];
+}
+
 class AudioRecipeWaveTest : public ::testing::TestWithParam<Wave> {};
 
 TEST_P(AudioRecipeWaveTest, SynthesisesTheSegmentsLengthAudiblyWithinTheEnvelope) {
@@ -54,10 +59,7 @@ TEST_P(AudioRecipeWaveTest, SynthesisesTheSegmentsLengthAudiblyWithinTheEnvelope
 INSTANTIATE_TEST_SUITE_P(Waves, AudioRecipeWaveTest,
                          ::testing::Values(Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw,
                                            Wave::Noise),
-                         [](const auto& info) {
-                             const char* names[] = {"Sine", "Square", "Triangle", "Saw", "Noise"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         WaveName);
 
 TEST(AudioRecipeTest, SweepsFromTheStartToTheEndFrequency) {
     const SoundRecipe rise{{.startHz = 200, .endHz = 800, .duration = 1.f}};
