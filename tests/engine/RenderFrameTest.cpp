@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -338,6 +339,41 @@ TEST_F(RenderFrameTest, HeadlessFramesAreDrawnOnlyWhenAPictureIsAsked) {
     const auto picture = engine::Texture::Load(file);
     ASSERT_TRUE(picture);
     EXPECT_TRUE(Near(picture->Pixel(360, 640), kRed));
+}
+
+TEST_F(RenderFrameTest, PicturesSurviveAChangeOfOutputSize) {
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(true, {0.f, 0.f, -10.f});
+        MakeSprite({2.f, 2.f, 0.f}, kRed);
+    }
+    // Each size gets a new software target; the sprite's texture is uploaded to each in turn.
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{360, 640}, std::pair{720, 1280}}) {
+        render.SetOutputSize(w, h);
+        const auto picture = Shoot();
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->width(), w);
+        const Vec2 pixel = render.viewport().CanvasToPixel(OnCanvas({2.f, 2.f, 0.f}));
+        EXPECT_TRUE(
+            Near(picture->Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), kRed))
+            << w << "x" << h;
+    }
+}
+
+TEST_F(RenderFrameTest, TextPictureFollowsTheText) {
+    GameObject& label = host.scene().CreateObject("Label");
+    auto& text = label.AddComponent<engine::TextMesh>();
+    text.characterSize = 1.f;
+    EXPECT_EQ(text.blockSize(), Vec2(0.f));
+    text.SetText("HI");
+    const Vec2 small = text.blockSize();
+    text.SetText("HI THERE");
+    const Vec2 wide = text.blockSize();
+    EXPECT_GT(small.x, 0.f);
+    EXPECT_GT(wide.x, small.x * 2.f);
+    EXPECT_NEAR(wide.y, small.y, 1e-4f);
+    text.SetText("HI\nTHERE");
+    EXPECT_GT(text.blockSize().y, small.y * 1.5f);
 }
 
 }  // namespace

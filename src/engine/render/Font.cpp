@@ -76,8 +76,24 @@ std::optional<std::filesystem::path> Locate() {
     return std::nullopt;
 }
 
+// Open fonts by pixel size, closed at exit.
+struct OpenFonts {
+    std::map<int, TTF_Font*> bySize;
+    ~OpenFonts() {
+        for (const auto& [size, font] : bySize) {
+            if (font) {
+                TTF_CloseFont(font);
+            }
+        }
+        if (TTF_WasInit()) {
+            TTF_Quit();
+        }
+    }
+};
+
 TTF_Font* OpenFont(int pixelSize) {
-    static std::map<int, TTF_Font*> fonts;
+    static OpenFonts open;
+    auto& fonts = open.bySize;
     if (auto it = fonts.find(pixelSize); it != fonts.end()) {
         return it->second;
     }

@@ -11,7 +11,7 @@ class Texture;
 
 // Text pictures made with SDL2_ttf in DejaVu Sans, which is found on the machine at run time
 // ($TUMBLEROOST_FONT, then the usual font folders). Without the font, text is not drawn and
-// one warning says so. Fonts stay open for the life of the process.
+// one warning says so. Fonts stay open until the process ends.
 class Font {
 public:
     enum class Align { Left, Center, Right };

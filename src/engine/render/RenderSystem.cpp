@@ -60,14 +60,17 @@ RenderSystem& RenderSystem::Of(Host& host) {
 }
 
 void RenderSystem::UseWindowRenderer(SDL_Renderer* renderer, int pixelWidth, int pixelHeight) {
-    m_window = renderer ? RenderTarget::Borrowed(renderer, pixelWidth, pixelHeight) : nullptr;
+    // The same renderer keeps its target, so textures already on it are not uploaded again.
+    if (!m_window || m_window->renderer() != renderer) {
+        m_window = renderer ? RenderTarget::Borrowed(renderer, pixelWidth, pixelHeight) : nullptr;
+    }
     SetOutputSize(pixelWidth, pixelHeight);
 }
 
 void RenderSystem::SetOutputSize(int width, int height) {
     m_viewport = Viewport::Fit(width, height);
-    if (m_window && (m_window->width() != width || m_window->height() != height)) {
-        m_window = RenderTarget::Borrowed(m_window->renderer(), width, height);
+    if (m_window) {
+        m_window->SetBorrowedSize(m_viewport.pixelWidth, m_viewport.pixelHeight);
     }
 }
 

@@ -62,6 +62,13 @@ RenderTarget::~RenderTarget() {
     }
 }
 
+void RenderTarget::SetBorrowedSize(int width, int height) {
+    if (!m_surface) {
+        m_width = width;
+        m_height = height;
+    }
+}
+
 bool RenderTarget::SavePng(const std::filesystem::path& file) const {
     if (!m_surface) {
         spdlog::error("render: only a software frame can be saved as a picture");

@@ -30,6 +30,10 @@ public:
     uint64_t serial() const { return m_serial; }
     bool valid() const { return m_renderer != nullptr; }
 
+    // A borrowed target's renderer changed output size (the window was resized); it keeps its
+    // serial, so uploaded textures stay valid.
+    void SetBorrowedSize(int width, int height);
+
     // Writes the surface of a software target as a PNG.
     bool SavePng(const std::filesystem::path& file) const;
 
