@@ -2,6 +2,7 @@
 
 #include "engine/Driver.h"
 #include "engine/Host.h"
+#include "engine/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Window.h"
 
@@ -119,6 +120,8 @@ std::filesystem::path App::PrepareDataDir() const {
 }
 
 int App::Run() {
+    // Before anything logs: standard output belongs to the driver's answers.
+    InitLogging();
     HostConfig config;
     config.headless = m_options.headless;
     config.seed = m_options.seed;

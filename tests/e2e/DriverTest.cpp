@@ -321,6 +321,15 @@ TEST(ProgramTest, HeadlessDriverAnswersOneJsonLinePerCommand) {
     EXPECT_TRUE(std::filesystem::is_directory(dataDir)) << "the data folder is created";
 }
 
+TEST(ProgramTest, WindowDriverShowsFramesAndKeepsStandardOutputForAnswers) {
+    const Outcome run = RunProgram({"--driver", "--window", "300x500", "--data-dir", TempDataDir()},
+                                   "step 2\nquit\n", {"SDL_VIDEODRIVER=dummy"});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<json> answers = JsonLines(run.out);
+    ASSERT_EQ(answers.size(), 2u) << run.out;
+    EXPECT_EQ(answers[0]["frame"], 2);
+}
+
 TEST(ProgramTest, RunsAndStopsByTheCommandLine) {
     const std::string dataDir = TempDataDir();
     struct Case {
