@@ -1,0 +1,281 @@
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Prefs;
+namespace fs = std::filesystem;
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("tumbleroost-prefs-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "prefs.db";
+        engine::InitLogging();
+        engine::LogCapture::Instance().Clear();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<fs::path> MovedAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+    static bool LoggedPrefsError() {
+        for (const std::string& line : engine::LogCapture::Instance().Peek()) {
+            if (line.starts_with("Prefs:")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    fs::path dir;
+    fs::path file;
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes, std::streamoff at = 0) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) {
+        out.open(path, std::ios::binary | std::ios::out);
+    }
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Garbage(size_t size) {
+    std::mt19937 rng(7);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+        c = static_cast<char>(rng());
+    }
+    return bytes;
+}
+
+TEST_F(PrefsTest, MissingKeysAndOtherTypesReadAsDefaults) {
+    auto prefs = Prefs::Open({});
+    prefs->SetInt("Hit", 12);
+    prefs->SetString("name", "roost");
+    EXPECT_EQ(prefs->GetInt("missing"), 0);
+    EXPECT_EQ(prefs->GetInt("missing", -1), -1);
+    EXPECT_EQ(prefs->GetString("missing"), "");
+    EXPECT_EQ(prefs->GetString("missing", "x"), "x");
+    EXPECT_EQ(prefs->GetInt("name", 5), 5) << "a text is not an integer";
+    EXPECT_EQ(prefs->GetString("Hit", "y"), "y") << "an integer is not a text";
+    EXPECT_EQ(prefs->GetInt("Hit"), 12);
+    EXPECT_TRUE(prefs->HasKey("name"));
+    prefs->DeleteKey("name");
+    EXPECT_FALSE(prefs->HasKey("name"));
+    EXPECT_EQ(prefs->GetString("name"), "");
+    EXPECT_TRUE(prefs->Save()) << "a store in memory saves trivially";
+    EXPECT_TRUE(prefs->file().empty());
+}
+
+TEST_F(PrefsTest, SavedChangesSurviveReopening) {
+    // Keys and texts that would break SQL built by hand.
+    const std::string trickyKey = "x'); DROP TABLE prefs; --";
+    const std::string trickyText = "it's \"quoted\"\n; DELETE FROM prefs";
+    {
+        auto prefs = Prefs::Open(file);
+        prefs->SetInt("Hit", 250);
+        prefs->SetInt("birdbought0", 1);
+        prefs->SetInt("level_mode0", -1);
+        prefs->SetString(trickyKey, trickyText);
+        prefs->SetString("gone", "soon");
+        ASSERT_TRUE(prefs->Save());
+        prefs->DeleteKey("gone");
+        prefs->SetString("Hit", "now a text");
+        ASSERT_TRUE(prefs->Save());
+    }
+    auto prefs = Prefs::Open(file);
+    EXPECT_EQ(prefs->GetString("Hit"), "now a text");
+    EXPECT_EQ(prefs->GetInt("birdbought0"), 1);
+    EXPECT_EQ(prefs->GetInt("level_mode0"), -1);
+    EXPECT_EQ(prefs->GetString(trickyKey), trickyText);
+    EXPECT_FALSE(prefs->HasKey("gone"));
+    EXPECT_FALSE(LoggedPrefsError());
+}
+
+TEST_F(PrefsTest, OrderlyShutdownKeepsUnsavedChanges) {
+    Prefs::Open(file)->SetInt("Hit", 3);
+    EXPECT_EQ(Prefs::Open(file)->GetInt("Hit"), 3);
+}
+
+TEST_F(PrefsTest, EntriesListEveryKeyInOrderWithItsType) {
+    auto prefs = Prefs::Open(file);
+    prefs->SetInt("b", 2);
+    prefs->SetString("a", "one");
+    prefs->SetInt("c", 3);
+    prefs->DeleteKey("c");
+    const std::vector<Prefs::Entry> entries = prefs->Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].key, "a");
+    EXPECT_EQ(std::get<std::string>(entries[0].value), "one");
+    EXPECT_EQ(entries[1].key, "b");
+    EXPECT_EQ(std::get<int>(entries[1].value), 2);
+}
+
+TEST_F(PrefsTest, HostKeepsItsStoreInTheDataFolder) {
+    {
+        engine::HostConfig config;
+        config.dataDir = dir / "data";
+        engine::Host host(std::move(config));
+        host.prefs().SetInt("Hit", 41);
+        ASSERT_TRUE(host.prefs().Save());
+    }
+    EXPECT_EQ(Prefs::Open(dir / "data" / "prefs.db")->GetInt("Hit"), 41);
+}
+
+struct CorruptionCase {
+    const char* name;
+    // Spoils the store file in place.
+    void (*spoil)(const fs::path& file);
+};
+
+class PrefsCorruptionTest : public PrefsTest,
+                            public ::testing::WithParamInterface<CorruptionCase> {};
+
+TEST_P(PrefsCorruptionTest, UnreadableFileIsMovedAsideAndPlayStartsFromDefaults) {
+    GetParam().spoil(file);
+    const std::string spoiled = ReadBytes(file);
+
+    auto prefs = Prefs::Open(file);
+    EXPECT_FALSE(prefs->HasKey("Hit"));
+    EXPECT_EQ(prefs->GetInt("Hit"), 0);
+
+    const std::vector<fs::path> aside = MovedAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), spoiled) << "the spoiled file is kept as it was";
+    auto& log = engine::LogCapture::Instance();
+    EXPECT_TRUE(log.Contains("Prefs: cannot read '" + file.string() + "'"));
+    EXPECT_TRUE(log.Contains("moved it to '" + aside[0].string() + "' and starting from defaults"));
+
+    // The fresh store works and is not moved aside again.
+    prefs->SetInt("Hit", 9);
+    ASSERT_TRUE(prefs->Save());
+    prefs.reset();
+    log.Clear();
+    EXPECT_EQ(Prefs::Open(file)->GetInt("Hit"), 9);
+    EXPECT_FALSE(LoggedPrefsError());
+    EXPECT_EQ(MovedAside().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsCorruptionTest,
+    ::testing::Values(CorruptionCase{"garbage",
+                                     [](const fs::path& file) { WriteBytes(file, Garbage(8192)); }},
+                      CorruptionCase{"damaged_pages",
+                                     [](const fs::path& file) {
+                                         {
+                                             auto prefs = Prefs::Open(file);
+                                             for (int i = 0; i < 2000; ++i) {
+                                                 prefs->SetString("key" + std::to_string(i),
+                                                                  std::string(40, 'v'));
+                                             }
+                                             prefs->SetInt("Hit", 100);
+                                         }
+                                         WriteBytes(file, Garbage(3 * 4096), 4096);
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A child process saves large batches in a loop and is killed at a random moment, most
+// often in the middle of a save. The batch saved last before the kill must be whole.
+TEST_F(PrefsTest, ProcessKilledDuringSaveKeepsEverySavedBatchWhole) {
+    constexpr int kKeys = 2000;
+    constexpr int kRounds = 4;
+    std::vector<std::string> keys;
+    for (int k = 0; k < kKeys; ++k) {
+        keys.push_back("key" + std::to_string(k));
+    }
+    std::mt19937 rng(std::random_device{}());
+
+    for (int round = 0; round < kRounds; ++round) {
+        const fs::path store = dir / ("round" + std::to_string(round) + ".db");
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(channel[0]);
+            auto prefs = Prefs::Open(store);
+            for (int batch = 1; batch < 100000; ++batch) {
+                for (const std::string& key : keys) {
+                    prefs->SetInt(key, batch);
+                }
+                prefs->SetString("batch", std::to_string(batch));
+                const char saving = 'S';
+                const char saved = 'D';
+                if (write(channel[1], &saving, 1) != 1 || !prefs->Save() ||
+                    write(channel[1], &saved, 1) != 1) {
+                    _exit(2);
+                }
+            }
+            _exit(0);
+        }
+        close(channel[1]);
+        const int savesBeforeKill = std::uniform_int_distribution<int>(1, 5)(rng);
+        int saves = 0;
+        char note = 0;
+        while (saves < savesBeforeKill && read(channel[0], &note, 1) == 1) {
+            saves += note == 'D';
+        }
+        ASSERT_EQ(saves, savesBeforeKill) << "the saving child ended early";
+        const int spins = std::uniform_int_distribution<int>(0, 3'000'000)(rng);
+        std::atomic<int> spin{0};
+        while (spin.fetch_add(1, std::memory_order_relaxed) < spins) {
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        // Saves the child finished before the kill, including those still in the pipe.
+        while (read(channel[0], &note, 1) == 1) {
+            saves += note == 'D';
+        }
+        close(channel[0]);
+
+        engine::LogCapture::Instance().Clear();
+        auto prefs = Prefs::Open(store);
+        EXPECT_FALSE(LoggedPrefsError()) << "the file opens cleanly after the kill";
+        const int batch = prefs->GetInt(keys.front());
+        // The save under way when the kill came may have committed already.
+        EXPECT_TRUE(batch == saves || batch == saves + 1)
+            << "batch " << batch << " after " << saves << " saves";
+        EXPECT_EQ(prefs->GetString("batch"), std::to_string(batch));
+        int mixed = 0;
+        for (const std::string& key : keys) {
+            mixed += prefs->GetInt(key) != batch;
+        }
+        EXPECT_EQ(mixed, 0) << "a save is all or nothing";
+    }
+}
+
+}  // namespace
