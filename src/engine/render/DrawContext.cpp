@@ -28,10 +28,6 @@ void DrawContext::End() {
     m_target = nullptr;
 }
 
-SDL_Renderer* DrawContext::renderer() const {
-    return m_target ? m_target->renderer() : nullptr;
-}
-
 void DrawContext::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                                 Texture* texture) {
     assert(m_target && "DrawContext used outside Begin/End");

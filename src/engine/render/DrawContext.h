@@ -7,8 +7,6 @@
 #include <span>
 #include <vector>
 
-struct SDL_Renderer;
-
 namespace engine {
 
 class RenderTarget;
@@ -40,8 +38,6 @@ public:
     void End();
 
     const Viewport& viewport() const { return m_viewport; }
-    RenderTarget& target() const { return *m_target; }
-    SDL_Renderer* renderer() const;
 
     // Triangles (every three indices, or every three vertices when no indices are given),
     // textured when `texture` is set.

@@ -91,8 +91,9 @@ RenderTarget* RenderSystem::RenderFrame() {
 }
 
 bool RenderSystem::Screenshot(const std::filesystem::path& png) {
-    RenderTarget* target = SoftwareTarget();
+    RenderTarget* target = m_inFrame ? nullptr : SoftwareTarget();
     if (!target) {
+        spdlog::error("render: no frame for the picture {}", png.string());
         return false;
     }
     DrawFrame(*target);
@@ -158,6 +159,12 @@ void RenderSystem::OnRender(Host& /*host*/) {
 }
 
 void RenderSystem::DrawFrame(RenderTarget& target) {
+    if (m_inFrame) {
+        // A picture asked for while the frame is being drawn (from an overlay).
+        spdlog::warn("render: a frame was asked for while one is being drawn; skipped");
+        return;
+    }
+    m_inFrame = true;
     SDL_Renderer* r = target.renderer();
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -181,6 +188,7 @@ void RenderSystem::DrawFrame(RenderTarget& target) {
     DrawOverlays(target);
     SDL_RenderFlush(r);
     ++m_framesDrawn;
+    m_inFrame = false;
 }
 
 FrameLighting RenderSystem::Lighting() const {

@@ -75,8 +75,6 @@ public:
     void Register(Light& light);
     void Unregister(Light& light);
 
-    const std::vector<Light*>& lights() const { return m_lights; }
-
 private:
     struct Overlay {
         int id = 0;
@@ -104,6 +102,7 @@ private:
     // Overlays added while the overlays draw join afterwards.
     std::vector<Overlay> m_addedOverlays;
     bool m_drawingOverlays = false;
+    bool m_inFrame = false;
     int m_nextOverlayId = 1;
     int m_framesDrawn = 0;
 };

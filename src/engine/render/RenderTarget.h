@@ -28,7 +28,6 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     uint64_t serial() const { return m_serial; }
-    bool valid() const { return m_renderer != nullptr; }
 
     // A borrowed target's renderer changed output size (the window was resized); it keeps its
     // serial, so uploaded textures stay valid.

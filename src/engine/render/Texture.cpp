@@ -78,10 +78,6 @@ SDL_Texture* Texture::For(RenderTarget& target) {
     auto it = std::find_if(m_uploads.begin(), m_uploads.end(),
                            [&](const Upload& u) { return u.target == target.serial(); });
     if (it != m_uploads.end()) {
-        if (it->stale) {
-            SDL_UpdateTexture(it->texture, nullptr, m_surface->pixels, m_surface->pitch);
-            it->stale = false;
-        }
         return it->texture;
     }
     SDL_Texture* texture = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_RGBA32,
@@ -97,14 +93,8 @@ SDL_Texture* Texture::For(RenderTarget& target) {
     SDL_SetTextureBlendMode(texture, ToSdl(m_blend));
     // Smooth when scaled on renderers that can filter (the software one samples nearest).
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    m_uploads.push_back({target.serial(), texture, false});
+    m_uploads.push_back({target.serial(), texture});
     return texture;
-}
-
-void Texture::MarkDirty() {
-    for (Upload& upload : m_uploads) {
-        upload.stale = true;
-    }
 }
 
 }  // namespace engine

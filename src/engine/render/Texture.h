@@ -42,8 +42,6 @@ public:
 
     // The uploaded copy for `target`, made on first use.
     SDL_Texture* For(RenderTarget& target);
-    // The CPU pixels changed: every uploaded copy is refreshed on next use.
-    void MarkDirty();
 
 private:
     explicit Texture(SDL_Surface* surface);
@@ -51,7 +49,6 @@ private:
     struct Upload {
         uint64_t target = 0;
         SDL_Texture* texture = nullptr;
-        bool stale = false;
     };
 
     SDL_Surface* m_surface = nullptr;

@@ -35,7 +35,6 @@ public:
     void AddQuad(const std::array<WorldVertex, 4>& corners, Texture* texture, int sortingOrder);
 
     void Submit(RenderTarget& target);
-    size_t triangleCount() const { return m_triangles.size(); }
 
 private:
     struct ViewVertex {
