@@ -57,7 +57,7 @@ public:
     int AddOverlay(OverlayDrawer drawer, int order = 0);
     void RemoveOverlay(int id);
 
-    // The first active camera flagged main, else the first active camera.
+    // The active camera flagged main, else the active camera that was enabled first.
     Camera* mainCamera() const;
     // Where a world point appears on the canvas through the main camera; nothing when there is
     // no camera or the point is behind it.
