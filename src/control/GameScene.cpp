@@ -53,6 +53,7 @@ constexpr int kBallKeys = 10;
 const engine::Vec2 kMissAnchoredPosition{0.f, 232.39f};
 const engine::Color kPrivacyBlue{0.f, 0.f, 1.f, 1.f};
 const engine::Color kWhite{1.f};
+constexpr const char* kRewardedPlacement = "rewardedVideo";
 
 void SetText(engine::ui::Text* text, const std::string& value) {
     if (text) {
@@ -668,6 +669,38 @@ void GameScene::UpdateColor() {
     if (auto* camera = ZCameraMgr::instance->gameObject().GetComponent<engine::Camera>()) {
         camera->backgroundColor = m_listColorBG[entry];
     }
+}
+
+// Services ---------------------------------------------------------------------------------
+
+void GameScene::ShowRewardedVideo() {
+    auto onResult = [this](engine::ShowResult result) { AdCallbackhanler(result); };
+    if (engine::AdNetwork* network = host().system<engine::AdNetwork>()) {
+        network->ShowRewarded(kRewardedPlacement, onResult);
+    } else {
+        onResult(engine::ShowResult::Failed);
+    }
+    Show(m_objectWatchVideo, false);
+    Play(m_audioButton);
+}
+
+void GameScene::AdCallbackhanler(engine::ShowResult result) {
+    if (result == engine::ShowResult::Finished) {
+        ContinueLevel();
+        return;
+    }
+    host().tweens().DelayedCall(
+        1.f, [this] { SetupLevel(); }, &gameObject());
+}
+
+void GameScene::OpenLeaderboard() {
+    ZPlatformCenterMgr::Instance()->ShowLeaderboardUI(
+        ZGameMgr::instance->m_listLeaderboard[m_currentMode].leaderboardAndroid);
+    Play(m_audioButton);
+}
+
+void GameScene::OpenAchievements() {
+    ZPlatformCenterMgr::Instance()->OpenAchievements();
 }
 
 // Helpers ----------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/StateReporter.h"
+#include "engine/services/AdNetwork.h"
 #include "shop/AgentBird.h"
 
 #include <memory>
@@ -93,6 +94,12 @@ public:
     void ShowShopFromAuto();
     void Resume();
     void UpdateColor();
+
+    // Services.
+    void ShowRewardedVideo();
+    void AdCallbackhanler(engine::ShowResult result);
+    void OpenLeaderboard();
+    void OpenAchievements();
 
     // Game state.
     GAME_STATE m_eState = GAME_STATE::START;
