@@ -43,8 +43,29 @@ struct Pose2D {
     float degrees;
 };
 
+// The world Z angle as Transform::eulerAngles() gives it; a pure turn about Z (any object of
+// the 2D world) skips the Euler decomposition.
+float ZDegrees(const Transform& transform) {
+    const Quat q = transform.rotation();
+    if (q.x == 0.f && q.y == 0.f) {
+        return WrapDegrees(glm::degrees(2.f * std::atan2(q.z, q.w)));
+    }
+    return transform.eulerAngles().z;
+}
+
+void SetZDegrees(Transform& transform, float degrees) {
+    const Quat q = transform.rotation();
+    if (q.x == 0.f && q.y == 0.f) {
+        transform.SetRotation(glm::angleAxis(glm::radians(degrees), Vec3(0.f, 0.f, 1.f)));
+        return;
+    }
+    Vec3 euler = transform.eulerAngles();
+    euler.z = degrees;
+    transform.SetEulerAngles(euler);
+}
+
 Pose2D ReadPose(const Transform& transform) {
-    return {Vec2(transform.position()), transform.eulerAngles().z};
+    return {Vec2(transform.position()), ZDegrees(transform)};
 }
 
 b2Vec2 ToBox2D(Vec2 v) {
@@ -84,7 +105,7 @@ Geometry ComputeGeometry(const Collider2D& collider, const Transform& frame) {
     const Pose2D body = ReadPose(frame);
     const Vec2 center(own.TransformPoint(Vec3(collider.offset(), 0.f)));
     return {Rotate(center - body.position, -glm::radians(body.degrees)), half,
-            glm::radians(WrapHalfTurn(own.eulerAngles().z - body.degrees))};
+            glm::radians(WrapHalfTurn(ZDegrees(own) - body.degrees))};
 }
 
 bool Near(Vec2 a, Vec2 b) {
@@ -354,9 +375,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
             Transform& transform = rb->transform();
             transform.SetPosition(Vec3(position, transform.position().z));
             if (radians != rb->m_bodyRadians) {
-                Vec3 euler = transform.eulerAngles();
-                euler.z = glm::degrees(radians);
-                transform.SetEulerAngles(euler);
+                SetZDegrees(transform, glm::degrees(radians));
             }
             const Pose2D written = ReadPose(transform);
             rb->m_syncedPosition = written.position;
