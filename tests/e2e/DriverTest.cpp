@@ -90,10 +90,11 @@ protected:
 
     json Run(const std::string& line) { return driver.Execute(line); }
 
+    // Declared before the host, which calls back into the fixture until it is gone.
+    int clicks = 0;
     Host host;
     InputProbe* probe = nullptr;
     engine::ui::Button* button = nullptr;
-    int clicks = 0;
     std::istringstream in;
     std::ostringstream out;
     engine::Driver driver{host, in, out};

@@ -55,8 +55,9 @@ protected:
         return taken;
     }
 
-    Host host;
+    // Declared first: the host's objects write to it until the host is gone.
     Transcript transcript;
+    Host host;
 };
 
 TEST_F(HostLifecycleTest, HooksRunInLifecycleOrder) {
