@@ -238,6 +238,20 @@ TEST_F(PhysicsWorldTest, TransformPlacedByCodeMovesTheBody) {
     EXPECT_EQ(p.z, 2.f);
 }
 
+TEST_F(PhysicsWorldTest, KinematicBodyStaysWhereItsTweenPutsItAndFallsOnceDynamic) {
+    Rigidbody2D& body = Body("Hover", {0.f, 0.f});
+    body.SetIsKinematic(true);
+    host.tweens().MoveLocalY(body.gameObject(), 8.f, 1.f);
+
+    host.Step(61);
+    EXPECT_NEAR(Y(body.gameObject()), 8.f, 1e-4f);
+    EXPECT_EQ(body.velocity(), Vec2(0.f));
+
+    body.SetIsKinematic(false);
+    host.Step(30);
+    EXPECT_LT(Y(body.gameObject()), 7.f);
+}
+
 struct TriggerCase {
     const char* name;
     bool floorIsTrigger;

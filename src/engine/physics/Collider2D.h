@@ -18,7 +18,8 @@ class Rigidbody2D;
 //
 // Contacts reach the behaviours of the collider's object and of its rigidbody's object
 // after each physics step, as OnCollisionBegin or (when either side is a trigger)
-// OnTriggerBegin, with the other collider's object.
+// OnTriggerBegin, with the other collider's object. Changes to the settings and the
+// transform take effect at the next physics step.
 class Collider2D : public Behaviour {
 public:
     enum class Shape { Box, Circle };

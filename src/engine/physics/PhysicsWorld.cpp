@@ -112,8 +112,8 @@ bool Near(Vec2 a, Vec2 b) {
     return std::abs(a.x - b.x) <= kShapeTolerance && std::abs(a.y - b.y) <= kShapeTolerance;
 }
 
-float MinExtent(const Geometry& g) {
-    return 2.f * std::min(g.halfExtents.x, g.halfExtents.y);
+float MinExtent(Vec2 halfExtents) {
+    return 2.f * std::min(halfExtents.x, halfExtents.y);
 }
 
 Rigidbody2D* RigidbodyOf(b2Body& body) {
@@ -200,7 +200,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
             }
         }
         for (Rigidbody2D* rb : bodies) {
-            if (rb->m_massDirty) {
+            if (rb->m_fixturesChanged) {
+                rb->m_fixturesChanged = false;
                 RefreshProxies(*rb->m_body);
                 rb->ApplyMass();
             }
@@ -234,7 +235,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
             Reshape(c, g);
         }
         if (owner) {
-            owner->m_minExtent = std::min(owner->m_minExtent, MinExtent(g));
+            owner->m_minExtent = std::min(owner->m_minExtent, MinExtent(g.halfExtents));
         }
     }
 
@@ -273,7 +274,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         c.m_fixture = body.CreateFixture(&def);
         Remember(c, g);
         if (Rigidbody2D* rb = RigidbodyOf(body)) {
-            rb->m_massDirty = true;
+            rb->m_fixturesChanged = true;
         }
     }
 
@@ -291,7 +292,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         Remember(c, g);
         b2Body& body = *c.m_fixture->GetBody();
         if (Rigidbody2D* rb = RigidbodyOf(body)) {
-            rb->m_massDirty = true;
+            rb->m_fixturesChanged = true;
         } else {
             RefreshProxies(body);
         }
@@ -308,7 +309,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         body.DestroyFixture(c.m_fixture);
         c.m_fixture = nullptr;
         if (Rigidbody2D* rb = RigidbodyOf(body)) {
-            rb->m_massDirty = true;
+            rb->m_fixturesChanged = true;
         }
     }
 
@@ -353,8 +354,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         }
         for (const Collider2D* c : colliders) {
             if (c->m_ownBody && c->m_ownBody->IsAwake()) {
-                const float extent =
-                    2.f * std::min(c->m_builtHalfExtents.x, c->m_builtHalfExtents.y);
+                const float extent = MinExtent(c->m_builtHalfExtents);
                 demand = std::max(demand, SubStepDemand(*c->m_ownBody, extent, 0.f, dt));
             }
         }

@@ -164,7 +164,6 @@ void Rigidbody2D::ApplyMass() {
     }
     data.mass = m_mass;
     m_body->SetMassData(&data);
-    m_massDirty = false;
 }
 
 void Rigidbody2D::OnEnable() {

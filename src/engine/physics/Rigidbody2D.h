@@ -87,7 +87,8 @@ private:
     float m_bodyRadians = 0.f;
     // Smallest extent of the body's colliders this step: small bodies take shorter steps.
     float m_minExtent = 0.f;
-    bool m_massDirty = false;
+    // Its colliders changed since the last step: bounds and mass need refreshing.
+    bool m_fixturesChanged = false;
 };
 
 }  // namespace engine
