@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ using engine::Rigidbody2D;
 using engine::Vec2;
 using engine::Vec3;
 using Transcript = std::vector<std::string>;
+
+// Table rows print as their names.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Writes every contact it hears of as "<receiver> collides|enters <other>" and then runs
 // an optional reaction.
