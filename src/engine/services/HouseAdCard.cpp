@@ -1,0 +1,243 @@
+#include "engine/services/HouseAdCard.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+
+namespace engine {
+
+namespace {
+
+using ui::Alignment;
+using ui::RectTransform;
+
+const Color kBannerBackground{0.11f, 0.12f, 0.17f, 1.f};
+const Color kBackdrop{0.03f, 0.04f, 0.07f, 0.9f};
+const Color kPanel{0.98f, 0.96f, 0.9f, 1.f};
+const Color kInk{0.13f, 0.13f, 0.18f, 1.f};
+const Color kMuted{0.4f, 0.4f, 0.46f, 1.f};
+const Color kLight{0.95f, 0.95f, 0.97f, 1.f};
+const Color kSubtleLight{0.72f, 0.74f, 0.8f, 1.f};
+const Color kCallToAction{0.18f, 0.72f, 0.36f, 1.f};
+const Color kAdBadge{1.f, 0.8f, 0.15f, 1.f};
+const Color kControl{0.2f, 0.21f, 0.26f, 0.92f};
+const Color kWhite{1.f};
+
+// Left edge of the banner's texts, right of its icon; room kept for the "GET" pill.
+constexpr float kBannerTextLeft = 104.f;
+constexpr float kBannerTextRight = 136.f;
+
+const char* RootName(HouseAdCard::Kind kind) {
+    switch (kind) {
+        case HouseAdCard::Kind::Banner:
+            return "HouseAdBanner";
+        case HouseAdCard::Kind::Interstitial:
+            return "HouseAdInterstitial";
+        case HouseAdCard::Kind::Video:
+            return "HouseAdVideo";
+    }
+    return "HouseAd";
+}
+
+// A fixed-size widget whose pivot sits `position` from one anchor point of its parent.
+RectTransform& Widget(GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                      Vec2 size) {
+    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.pivot = pivot;
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+// A widget as wide as its parent less `insets`, `height` high, its bottom-left corner
+// `position` from the parent's left edge at `anchorY`.
+RectTransform& Row(GameObject& parent, std::string name, float anchorY, Vec2 pivot, Vec2 position,
+                   float insets, float height) {
+    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
+    rect.SetAnchors({0.f, anchorY}, {1.f, anchorY});
+    rect.pivot = pivot;
+    rect.sizeDelta = {-insets, height};
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+ui::Image& Paint(RectTransform& rect, const Color& color) {
+    auto& image = rect.gameObject().AddComponent<ui::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+ui::Text& Write(RectTransform& rect, const std::string& text, int size, Alignment alignment,
+                const Color& color, bool wrap = false) {
+    auto& label = rect.gameObject().AddComponent<ui::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetWrap(wrap);
+    label.alignment = alignment;
+    label.SetColor(color);
+    return label;
+}
+
+// A centred label over the whole of `parent`.
+ui::Text& Caption(RectTransform& parent, const std::string& text, int size, const Color& color) {
+    auto& rect = parent.gameObject().CreateChild("Label").AddComponent<RectTransform>();
+    rect.Stretch();
+    return Write(rect, text, size, Alignment::MiddleCenter, color);
+}
+
+ui::Button& MakeButton(RectTransform& rect, const Color& color) {
+    Paint(rect, color);
+    return rect.gameObject().AddComponent<ui::Button>();
+}
+
+// The first character of a UTF-8 text, upper case when it is an ASCII letter.
+std::string Initial(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    size_t length = 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    std::string initial = text.substr(0, length);
+    initial[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(initial[0])));
+    return initial;
+}
+
+}  // namespace
+
+HouseAdCard& HouseAdCard::Create(Scene& scene, Kind kind, int sortingOrder) {
+    SceneBuild build(scene);
+    GameObject& root = scene.CreateObject(RootName(kind));
+    root.SetKeepOnLoad(true);
+    root.AddComponent<ui::Canvas>().sortingOrder = sortingOrder;
+    root.AddComponent<RectTransform>();
+    HouseAdCard& card = root.AddComponent<HouseAdCard>();
+    card.m_kind = kind;
+    if (kind == Kind::Banner) {
+        card.BuildBanner(root);
+    } else {
+        card.BuildFullScreen(root);
+    }
+    return card;
+}
+
+void HouseAdCard::BuildIcon(GameObject& parent, Vec2 anchor, Vec2 position, float side,
+                            int letterSize) {
+    RectTransform& icon = Widget(parent, "Icon", anchor, anchor, position, Vec2(side));
+    m_icon = &Paint(icon, kWhite);
+    m_icon->preserveAspect = true;
+    m_initial = &Caption(icon, "", letterSize, kWhite);
+}
+
+void HouseAdCard::BuildBanner(GameObject& root) {
+    auto& strip = root.CreateChild("btn_game").AddComponent<RectTransform>();
+    strip.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    strip.pivot = {0.5f, 0.f};
+    strip.sizeDelta = {0.f, kBannerHeight};
+    m_gameButton = &MakeButton(strip, kBannerBackground);
+    GameObject& body = strip.gameObject();
+
+    BuildIcon(body, {0.f, 0.5f}, {14.f, 0.f}, 76.f, 44);
+    m_title = &Write(Row(body, "Title", 0.5f, {0.f, 0.f}, {kBannerTextLeft, 0.f},
+                         kBannerTextLeft + kBannerTextRight, 44.f),
+                     "", 34, Alignment::LowerLeft, kLight);
+    m_line = &Write(Row(body, "Line", 0.5f, {0.f, 1.f}, {kBannerTextLeft, -2.f},
+                        kBannerTextLeft + kBannerTextRight, 32.f),
+                    "", 22, Alignment::UpperLeft, kSubtleLight);
+
+    RectTransform& get = Widget(body, "Get", {1.f, 0.5f}, {1.f, 0.5f}, {-16.f, 0.f}, {104.f, 56.f});
+    Paint(get, kCallToAction);
+    Caption(get, "GET", 28, kWhite);
+    RectTransform& badge =
+        Widget(body, "AdBadge", {0.f, 1.f}, {0.f, 1.f}, {0.f, 0.f}, {36.f, 20.f});
+    Paint(badge, kAdBadge);
+    Caption(badge, "Ad", 14, kInk);
+}
+
+void HouseAdCard::BuildFullScreen(GameObject& root) {
+    auto& backdrop = root.CreateChild("Backdrop").AddComponent<RectTransform>();
+    backdrop.Stretch();
+    Paint(backdrop, kBackdrop);
+
+    RectTransform& panel =
+        Widget(root, "btn_game", Vec2(0.5f), Vec2(0.5f), {0.f, -30.f}, {600.f, 820.f});
+    m_gameButton = &MakeButton(panel, kPanel);
+    GameObject& body = panel.gameObject();
+    BuildIcon(body, {0.5f, 1.f}, {0.f, -70.f}, 280.f, 160);
+    m_title = &Write(Widget(body, "Title", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -380.f}, {560.f, 72.f}),
+                     "", 54, Alignment::MiddleCenter, kInk);
+    m_line = &Write(Widget(body, "Line", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -470.f}, {520.f, 150.f}),
+                    "", 32, Alignment::UpperCenter, kMuted, true);
+    RectTransform& play =
+        Widget(body, "PlayFree", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 56.f}, {400.f, 104.f});
+    Paint(play, kCallToAction);
+    Caption(play, "PLAY FREE", 44, kWhite);
+
+    RectTransform& badge =
+        Widget(root, "AdBadge", {0.f, 1.f}, {0.f, 1.f}, {24.f, -24.f}, {72.f, 40.f});
+    Paint(badge, kAdBadge);
+    Caption(badge, "Ad", 26, kInk);
+
+    if (m_kind == Kind::Interstitial) {
+        RectTransform& close =
+            Widget(root, "btn_close", Vec2(1.f), Vec2(1.f), {-24.f, -24.f}, Vec2(88.f));
+        m_closeButton = &MakeButton(close, kControl);
+        Caption(close, "X", 48, kWhite);
+    } else {
+        m_countdown =
+            &Write(Widget(root, "Countdown", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {380.f, 64.f}),
+                   "", 36, Alignment::MiddleCenter, kWhite);
+        RectTransform& skip =
+            Widget(root, "btn_skip", Vec2(1.f), Vec2(1.f), {-24.f, -24.f}, {160.f, 76.f});
+        m_closeButton = &MakeButton(skip, kControl);
+        Caption(skip, "SKIP", 34, kWhite);
+    }
+}
+
+void HouseAdCard::ShowGame(const HouseAdCatalog::Game& game, const Color& accent,
+                           std::shared_ptr<Sprite> icon) {
+    m_bundleId = game.bundleId;
+    m_title->SetText(game.title);
+    m_line->SetText(game.description);
+    m_initial->SetText(icon ? std::string() : Initial(game.title));
+    m_icon->SetColor(icon ? kWhite : accent);
+    m_icon->sprite = std::move(icon);
+}
+
+void HouseAdCard::ShowCountdown(int seconds) {
+    if (m_countdown) {
+        m_countdown->SetText(fmt::format("Reward in {}", seconds));
+    }
+}
+
+void HouseAdCard::Close() {
+    scene().Destroy(gameObject());
+}
+
+void HouseAdCard::OnDestroy() {
+    onDestroyed.Invoke();
+}
+
+void HouseAdCard::RemapReferences(const CloneMap& map) {
+    onDestroyed.RemapReferences(map);
+    Remap(m_gameButton, map);
+    Remap(m_closeButton, map);
+    Remap(m_icon, map);
+    Remap(m_initial, map);
+    Remap(m_title, map);
+    Remap(m_line, map);
+    Remap(m_countdown, map);
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/services/HouseAdCatalog.h"
+#include "engine/ui/Event.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Scene;
+class Sprite;
+
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+// The face of one house advert, on a canvas of its own: the banner strip along the bottom of
+// the screen, or a full-screen card (an interstitial with a close button, a rewarded video
+// with a countdown and a skip button). The whole strip, and a card's game panel, is the
+// game's button; a card's backdrop takes every other press, so nothing behind it gets one.
+class HouseAdCard : public Cloneable<HouseAdCard> {
+public:
+    enum class Kind { Banner, Interstitial, Video };
+
+    static constexpr float kBannerHeight = 100.f;
+
+    // A new card on a root object that stays across scene loads, in front of every canvas
+    // of a lower sorting order.
+    static HouseAdCard& Create(Scene& scene, Kind kind, int sortingOrder);
+
+    // Shows a game: its icon sprite when it has one, else a block of `accent` with the
+    // title's first letter.
+    void ShowGame(const HouseAdCatalog::Game& game, const Color& accent,
+                  std::shared_ptr<Sprite> icon);
+    // The video's remaining whole seconds.
+    void ShowCountdown(int seconds);
+    // The card leaves the screen at the end of the frame.
+    void Close();
+
+    Kind kind() const { return m_kind; }
+    // The game shown.
+    const std::string& bundleId() const { return m_bundleId; }
+    ui::Button& gameButton() const { return *m_gameButton; }
+    // The interstitial's close button or the video's skip button; null on a banner.
+    ui::Button* closeButton() const { return m_closeButton; }
+    const ui::Text& titleText() const { return *m_title; }
+    // The video's countdown; null on the other kinds.
+    const ui::Text* countdownText() const { return m_countdown; }
+
+    // Runs when the card's object is destroyed, by Close() or by anyone else.
+    ui::Event onDestroyed;
+
+    void OnDestroy() override;
+    void RemapReferences(const CloneMap& map) override;
+
+private:
+    void BuildBanner(GameObject& root);
+    void BuildFullScreen(GameObject& root);
+    void BuildIcon(GameObject& parent, Vec2 anchor, Vec2 position, float side, int letterSize);
+
+    Kind m_kind = Kind::Banner;
+    std::string m_bundleId;
+    ui::Button* m_gameButton = nullptr;
+    ui::Button* m_closeButton = nullptr;
+    ui::Image* m_icon = nullptr;
+    ui::Text* m_initial = nullptr;
+    ui::Text* m_title = nullptr;
+    ui::Text* m_line = nullptr;
+    ui::Text* m_countdown = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/services/HouseAdCatalog.h"
+
+#include "engine/Resources.h"
+#include "engine/platform/Validation.h"
+
+#include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string StringField(const Json& entry, const char* key) {
+    const auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::optional<int> TagOf(const Json& entry) {
+    const auto it = entry.find("tag");
+    if (it == entry.end()) {
+        return std::nullopt;
+    }
+    if (it->is_number_integer()) {
+        const auto value = it->get<int64_t>();
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(value);
+    }
+    if (it->is_string()) {
+        return HouseAdCatalog::ParseTag(it->get_ref<const std::string&>());
+    }
+    return std::nullopt;
+}
+
+// The game of one list entry, or nothing (with a warning when the entry is faulty).
+std::optional<HouseAdCatalog::Game> GameOf(const Json& entry, size_t index,
+                                           std::string_view ownBundleId) {
+    if (!entry.is_object()) {
+        spdlog::warn("HouseAds: game list entry {} is not an object; skipped", index);
+        return std::nullopt;
+    }
+    HouseAdCatalog::Game game;
+    game.bundleId = StringField(entry, "bundleId");
+    if (game.bundleId == ownBundleId) {
+        return std::nullopt;
+    }
+    if (!platform::IsValidBundleId(game.bundleId)) {
+        spdlog::warn("HouseAds: game list entry {} has an invalid bundle id '{}'; skipped", index,
+                     game.bundleId);
+        return std::nullopt;
+    }
+    game.gameName = StringField(entry, "gameName");
+    if (game.gameName.empty()) {
+        spdlog::warn("HouseAds: game list entry {} ({}) has no game name; skipped", index,
+                     game.bundleId);
+        return std::nullopt;
+    }
+    const std::optional<int> tag = TagOf(entry);
+    if (!tag) {
+        spdlog::warn("HouseAds: game list entry {} ({}) has no integer tag; skipped", index,
+                     game.bundleId);
+        return std::nullopt;
+    }
+    if (*tag == HouseAdCatalog::kTagNotAvailable) {
+        return std::nullopt;
+    }
+    game.tag = *tag;
+    game.title = StringField(entry, "title");
+    if (game.title.empty()) {
+        game.title = game.gameName;
+    }
+    game.description = StringField(entry, "description");
+    return game;
+}
+
+}  // namespace
+
+std::optional<int> HouseAdCatalog::ParseTag(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+HouseAdCatalog HouseAdCatalog::Parse(std::string_view json, std::string_view ownBundleId) {
+    HouseAdCatalog catalog;
+    const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) {
+        spdlog::error("HouseAds: the game list is not valid JSON; nothing to advertise");
+        return catalog;
+    }
+    const auto list = root.is_object() ? root.find("GameList") : root.end();
+    if (!root.is_object() || list == root.end() || !list->is_array()) {
+        spdlog::error("HouseAds: the game list has no GameList array; nothing to advertise");
+        return catalog;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        if (auto game = GameOf((*list)[i], i, ownBundleId)) {
+            catalog.m_games.push_back(std::move(*game));
+        }
+    }
+    return catalog;
+}
+
+HouseAdCatalog HouseAdCatalog::Load(const Resources& resources, std::string_view path,
+                                    std::string_view ownBundleId) {
+    const std::optional<std::string> text = resources.Text(path);
+    if (!text) {
+        spdlog::error("HouseAds: no game list at '{}'; nothing to advertise", path);
+        return {};
+    }
+    return Parse(*text, ownBundleId);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Resources;
+
+// The maker's games that the house adverts promote, read from the arcade game list (a JSON
+// text resource with a "GameList" array). Entries need a dotted package name in "bundleId",
+// a "gameName" and an integer "tag" (a number or a numeric string); "title" and
+// "description" are optional display texts. The app's own entry and games no longer
+// available (tag 3) are left out; other faulty entries are skipped with a warning, and a list
+// that cannot be read gives an empty catalog with an error.
+class HouseAdCatalog {
+public:
+    struct Game {
+        std::string bundleId;
+        // The list's display key, also the icon's resource name.
+        std::string gameName;
+        // Shown on the adverts: "title", else the game name.
+        std::string title;
+        std::string description;
+        int tag = 0;
+    };
+
+    static constexpr std::string_view kResourcePath = "OrvoCade/GameData";
+    // Icon sprites are resources here, named by the game name.
+    static constexpr std::string_view kIconFolder = "OrvoCade/Icons/";
+    static constexpr int kTagNotAvailable = 3;
+
+    HouseAdCatalog() = default;
+
+    static HouseAdCatalog Parse(std::string_view json, std::string_view ownBundleId);
+    // The text resource at `path`; a missing one gives an empty catalog with an error.
+    static HouseAdCatalog Load(const Resources& resources, std::string_view path,
+                               std::string_view ownBundleId);
+
+    const std::vector<Game>& games() const { return m_games; }
+    bool empty() const { return m_games.empty(); }
+    size_t size() const { return m_games.size(); }
+
+    // "tag" as an integer: a whole JSON number or a string holding one.
+    static std::optional<int> ParseTag(std::string_view text);
+
+private:
+    std::vector<Game> m_games;
+};
+
+}  // namespace engine
