@@ -198,8 +198,9 @@ Driver::Answer Driver::Wait(const Command& c) {
     if (seconds < 0.0) {
         throw CommandError("bad number '" + std::string(c.words[0]) + "'");
     }
-    // The small margin keeps 0.1 s from becoming 7 frames through rounding.
-    RunFrames(static_cast<int64_t>(std::ceil(seconds / Host::kHeadlessFrame - 1e-6)));
+    // Frames of 1/60 s; the margin keeps a whole number of frames from rounding up to one more.
+    constexpr double kFramesPerSecond = 60.0;
+    RunFrames(static_cast<int64_t>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
     return FrameAnswer();
 }
 
