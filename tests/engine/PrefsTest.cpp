@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -159,6 +160,10 @@ struct CorruptionCase {
     // Spoils the store file in place.
     void (*spoil)(const fs::path& file);
 };
+
+void PrintTo(const CorruptionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefsCorruptionTest : public PrefsTest,
                             public ::testing::WithParamInterface<CorruptionCase> {};

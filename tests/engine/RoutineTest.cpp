@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,6 +113,10 @@ struct StopCase {
     std::function<void(Host&, Owner&, GameObject& parent)> end;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RoutineStopTest : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(RoutineStopTest, RoutineEndsWithItsOwnersActivity) {
@@ -197,6 +202,10 @@ struct WaitCase {
     float seconds;
     int64_t resumeFrame;
 };
+
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.seconds << " s at scale " << c.timeScale;
+}
 
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,6 +131,10 @@ struct SplitCase {
     const char* exec;
     Args arguments;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.exec;
+}
 
 class ExecSplitTest : public ::testing::TestWithParam<SplitCase> {};
 

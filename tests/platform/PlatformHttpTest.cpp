@@ -64,6 +64,10 @@ struct BlockingCase {
     const char* body;
 };
 
+void PrintTo(const BlockingCase& c, std::ostream* os) {
+    *os << c.path;
+}
+
 class PlatformBlockingGetTest : public PlatformHttpTest,
                                 public ::testing::WithParamInterface<BlockingCase> {};
 

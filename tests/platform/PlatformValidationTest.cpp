@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -10,10 +11,22 @@ using engine::platform::IsValidBundleId;
 using engine::platform::IsValidHttpUrl;
 using engine::platform::IsValidOpenUrl;
 
+// Test names show the input with control characters as '?'.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        c = static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    }
+    return text.substr(0, 60);
+}
+
 struct BundleCase {
     std::string id;
     bool valid;
 };
+
+void PrintTo(const BundleCase& c, std::ostream* os) {
+    *os << '"' << Printable(c.id) << '"';
+}
 
 class BundleIdTest : public ::testing::TestWithParam<BundleCase> {};
 
@@ -38,6 +51,10 @@ struct UrlCase {
     bool openable;
     bool fetchable;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << '"' << Printable(c.url) << '"';
+}
 
 class UrlTest : public ::testing::TestWithParam<UrlCase> {};
 
