@@ -114,6 +114,44 @@ std::string Initial(const std::string& text) {
     return initial;
 }
 
+struct IconSpec {
+    Vec2 anchor;
+    Vec2 position;
+    float side;
+    int letterSize;
+};
+constexpr IconSpec kBannerIcon{{0.f, 0.5f}, {14.f, 0.f}, 76.f, 44};
+constexpr IconSpec kCardIcon{{0.5f, 1.f}, {0.f, -70.f}, 280.f, 160};
+
+void Icon(GameObject& parent, const IconSpec& spec, const std::string& title, const Color& accent,
+          std::shared_ptr<Sprite> sprite) {
+    RectTransform& rect =
+        Widget(parent, "Icon", spec.anchor, spec.anchor, spec.position, Vec2(spec.side));
+    ui::Image& image = Paint(rect, sprite ? kWhite : accent);
+    image.preserveAspect = true;
+    image.sprite = std::move(sprite);
+    if (!image.sprite) {
+        Caption(rect, Initial(title), spec.letterSize, kWhite);
+    }
+}
+
+// The banner's texts beside its icon; gives the title.
+ui::Text& BannerTexts(GameObject& face, const HouseAdCatalog::Game& game) {
+    constexpr float kInsets = kBannerTextLeft + kBannerTextRight;
+    Write(Row(face, "Line", 0.5f, {0.f, 1.f}, {kBannerTextLeft, -2.f}, kInsets, 32.f),
+          game.description, 22, Alignment::UpperLeft, kSubtleLight);
+    return Write(Row(face, "Title", 0.5f, {0.f, 0.f}, {kBannerTextLeft, 0.f}, kInsets, 44.f),
+                 game.title, 34, Alignment::LowerLeft, kLight);
+}
+
+// The card's texts under its icon; gives the title.
+ui::Text& CardTexts(GameObject& face, const HouseAdCatalog::Game& game) {
+    Write(Widget(face, "Line", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -470.f}, {520.f, 150.f}),
+          game.description, 32, Alignment::UpperCenter, kMuted, true);
+    return Write(Widget(face, "Title", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -380.f}, {560.f, 72.f}),
+                 game.title, 54, Alignment::MiddleCenter, kInk);
+}
+
 }  // namespace
 
 HouseAdCard& HouseAdCard::Create(Scene& scene, Kind kind, int sortingOrder) {
@@ -132,12 +170,11 @@ HouseAdCard& HouseAdCard::Create(Scene& scene, Kind kind, int sortingOrder) {
     return card;
 }
 
-void HouseAdCard::BuildIcon(GameObject& parent, Vec2 anchor, Vec2 position, float side,
-                            int letterSize) {
-    RectTransform& icon = Widget(parent, "Icon", anchor, anchor, position, Vec2(side));
-    m_icon = &Paint(icon, kWhite);
-    m_icon->preserveAspect = true;
-    m_initial = &Caption(icon, "", letterSize, kWhite);
+GameObject& HouseAdCard::FaceHolder(GameObject& body) {
+    auto& rect = body.CreateChild("Faces").AddComponent<RectTransform>();
+    rect.Stretch();
+    m_faceHolder = &rect.gameObject();
+    return *m_faceHolder;
 }
 
 void HouseAdCard::BuildBanner(GameObject& root) {
@@ -148,13 +185,7 @@ void HouseAdCard::BuildBanner(GameObject& root) {
     m_gameButton = &MakeButton(strip, kBannerBackground);
     GameObject& body = strip.gameObject();
 
-    BuildIcon(body, {0.f, 0.5f}, {14.f, 0.f}, 76.f, 44);
-    m_title = &Write(Row(body, "Title", 0.5f, {0.f, 0.f}, {kBannerTextLeft, 0.f},
-                         kBannerTextLeft + kBannerTextRight, 44.f),
-                     "", 34, Alignment::LowerLeft, kLight);
-    m_line = &Write(Row(body, "Line", 0.5f, {0.f, 1.f}, {kBannerTextLeft, -2.f},
-                        kBannerTextLeft + kBannerTextRight, 32.f),
-                    "", 22, Alignment::UpperLeft, kSubtleLight);
+    FaceHolder(body);
 
     RectTransform& get = Widget(body, "Get", {1.f, 0.5f}, {1.f, 0.5f}, {-16.f, 0.f}, {104.f, 56.f});
     Paint(get, kCallToAction);
@@ -174,11 +205,7 @@ void HouseAdCard::BuildFullScreen(GameObject& root) {
         Widget(root, "btn_game", Vec2(0.5f), Vec2(0.5f), {0.f, -30.f}, {600.f, 820.f});
     m_gameButton = &MakeButton(panel, kPanel);
     GameObject& body = panel.gameObject();
-    BuildIcon(body, {0.5f, 1.f}, {0.f, -70.f}, 280.f, 160);
-    m_title = &Write(Widget(body, "Title", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -380.f}, {560.f, 72.f}),
-                     "", 54, Alignment::MiddleCenter, kInk);
-    m_line = &Write(Widget(body, "Line", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -470.f}, {520.f, 150.f}),
-                    "", 32, Alignment::UpperCenter, kMuted, true);
+    FaceHolder(body);
     RectTransform& play =
         Widget(body, "PlayFree", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 56.f}, {400.f, 104.f});
     Paint(play, kCallToAction);
@@ -205,18 +232,31 @@ void HouseAdCard::BuildFullScreen(GameObject& root) {
     }
 }
 
-void HouseAdCard::ShowGame(const HouseAdCatalog::Game& game, const Color& accent,
-                           std::shared_ptr<Sprite> icon) {
-    m_bundleId = game.bundleId;
-    m_title->SetText(game.title);
-    m_line->SetText(game.description);
-    m_initial->SetText(icon ? std::string() : Initial(game.title));
-    m_icon->SetColor(icon ? kWhite : accent);
-    m_icon->sprite = std::move(icon);
+void HouseAdCard::AddGame(const HouseAdCatalog::Game& game, const Color& accent,
+                          std::shared_ptr<Sprite> icon) {
+    SceneBuild build(scene());
+    auto& rect = m_faceHolder->CreateChild(game.gameName).AddComponent<RectTransform>();
+    rect.Stretch();
+    GameObject& face = rect.gameObject();
+    const bool banner = m_kind == Kind::Banner;
+    Icon(face, banner ? kBannerIcon : kCardIcon, game.title, accent, std::move(icon));
+    ui::Text& title = banner ? BannerTexts(face, game) : CardTexts(face, game);
+    face.SetActive(m_faces.empty());
+    m_faces.push_back({&face, game.bundleId, &title});
+}
+
+void HouseAdCard::ShowFace(size_t face) {
+    if (face >= m_faces.size()) {
+        return;
+    }
+    m_faces[m_shown].root->SetActive(false);
+    m_shown = face;
+    m_faces[m_shown].root->SetActive(true);
 }
 
 void HouseAdCard::ShowCountdown(int seconds) {
-    if (m_countdown) {
+    if (m_countdown && seconds != m_countdownShown) {
+        m_countdownShown = seconds;
         m_countdown->SetText(fmt::format("Reward in {}", seconds));
     }
 }
@@ -231,12 +271,13 @@ void HouseAdCard::OnDestroy() {
 
 void HouseAdCard::RemapReferences(const CloneMap& map) {
     onDestroyed.RemapReferences(map);
+    for (Face& face : m_faces) {
+        Remap(face.root, map);
+        Remap(face.title, map);
+    }
+    Remap(m_faceHolder, map);
     Remap(m_gameButton, map);
     Remap(m_closeButton, map);
-    Remap(m_icon, map);
-    Remap(m_initial, map);
-    Remap(m_title, map);
-    Remap(m_line, map);
     Remap(m_countdown, map);
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,7 +16,6 @@ class Sprite;
 
 namespace ui {
 class Button;
-class Image;
 class Text;
 }  // namespace ui
 
@@ -33,22 +33,27 @@ public:
     // of a lower sorting order.
     static HouseAdCard& Create(Scene& scene, Kind kind, int sortingOrder);
 
-    // Shows a game: its icon sprite when it has one, else a block of `accent` with the
-    // title's first letter.
-    void ShowGame(const HouseAdCatalog::Game& game, const Color& accent,
-                  std::shared_ptr<Sprite> icon);
+    // Adds a face for one game: its icon sprite when it has one, else a block of `accent`
+    // with the title's first letter. The first face added is shown.
+    void AddGame(const HouseAdCatalog::Game& game, const Color& accent,
+                 std::shared_ptr<Sprite> icon);
+    // Shows one face, in the order they were added, and hides the others. A banner moves
+    // through its games this way without building or rendering anything anew.
+    void ShowFace(size_t face);
+    size_t faceCount() const { return m_faces.size(); }
+    size_t shownFace() const { return m_shown; }
     // The video's remaining whole seconds.
     void ShowCountdown(int seconds);
     // The card leaves the screen at the end of the frame.
     void Close();
 
     Kind kind() const { return m_kind; }
-    // The game shown.
-    const std::string& bundleId() const { return m_bundleId; }
+    // The game on the face shown (a card has a face once a game is added).
+    const std::string& bundleId() const { return m_faces.at(m_shown).bundleId; }
+    const ui::Text& titleText() const { return *m_faces.at(m_shown).title; }
     ui::Button& gameButton() const { return *m_gameButton; }
     // The interstitial's close button or the video's skip button; null on a banner.
     ui::Button* closeButton() const { return m_closeButton; }
-    const ui::Text& titleText() const { return *m_title; }
     // The video's countdown; null on the other kinds.
     const ui::Text* countdownText() const { return m_countdown; }
 
@@ -59,19 +64,25 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 private:
+    struct Face {
+        GameObject* root = nullptr;
+        std::string bundleId;
+        ui::Text* title = nullptr;
+    };
+
     void BuildBanner(GameObject& root);
     void BuildFullScreen(GameObject& root);
-    void BuildIcon(GameObject& parent, Vec2 anchor, Vec2 position, float side, int letterSize);
+    GameObject& FaceHolder(GameObject& body);
 
     Kind m_kind = Kind::Banner;
-    std::string m_bundleId;
+    std::vector<Face> m_faces;
+    size_t m_shown = 0;
+    // Parent of the faces, under the game button and behind its badges.
+    GameObject* m_faceHolder = nullptr;
     ui::Button* m_gameButton = nullptr;
     ui::Button* m_closeButton = nullptr;
-    ui::Image* m_icon = nullptr;
-    ui::Text* m_initial = nullptr;
-    ui::Text* m_title = nullptr;
-    ui::Text* m_line = nullptr;
     ui::Text* m_countdown = nullptr;
+    int m_countdownShown = -1;
 };
 
 }  // namespace engine

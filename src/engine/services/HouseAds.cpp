@@ -167,12 +167,17 @@ void HouseAds::UpdateBanners(float dt) {
                 spdlog::warn("HouseAds: no fill for banner {}", banner.unitId);
                 continue;
             }
-            const size_t game = NextGame();
-            banner.strip = &Present(HouseAdCard::Kind::Banner, game, kBannerSortingOrder);
+            // Every game gets its face now, so turning to the next one costs nothing.
+            const size_t first = NextGame();
+            HouseAdCard& strip = Present(HouseAdCard::Kind::Banner, first, kBannerSortingOrder);
+            for (size_t i = 1; i < m_catalog.size(); ++i) {
+                AddFace(strip, (first + i) % m_catalog.size());
+            }
+            banner.strip = &strip;
             banner.countdown = m_config.bannerRotateSeconds;
-            spdlog::info("HouseAds: banner {} shows {}", handle, m_catalog.games()[game].title);
+            spdlog::info("HouseAds: banner {} shows {}", handle, m_catalog.games()[first].title);
         } else if (banner.strip && RunsOut(banner.countdown, dt)) {
-            Dress(*banner.strip, NextGame());
+            banner.strip->ShowFace((banner.strip->shownFace() + 1) % banner.strip->faceCount());
             banner.countdown += m_config.bannerRotateSeconds;
         }
     }
@@ -229,7 +234,7 @@ void HouseAds::RunDeferred() {
 
 HouseAdCard& HouseAds::Present(HouseAdCard::Kind kind, size_t game, int sortingOrder) {
     HouseAdCard& card = HouseAdCard::Create(m_host.scene(), kind, sortingOrder);
-    Dress(card, game);
+    AddFace(card, game);
     card.gameButton().onClick.AddListener([this, &card] { OpenStorePage(card.bundleId()); });
     card.onDestroyed.AddListener([this, &card] { OnCardDestroyed(card); });
     if (kind != HouseAdCard::Kind::Banner) {
@@ -238,11 +243,11 @@ HouseAdCard& HouseAds::Present(HouseAdCard::Kind kind, size_t game, int sortingO
     return card;
 }
 
-void HouseAds::Dress(HouseAdCard& card, size_t game) const {
+void HouseAds::AddFace(HouseAdCard& card, size_t game) const {
     const HouseAdCatalog::Game& shown = m_catalog.games()[game];
     const std::string iconPath = std::string(HouseAdCatalog::kIconFolder) + shown.gameName;
-    card.ShowGame(shown, kAccents[game % std::size(kAccents)],
-                  m_host.resources().Get<Sprite>(iconPath, /*logMiss=*/false));
+    card.AddGame(shown, kAccents[game % std::size(kAccents)],
+                 m_host.resources().Get<Sprite>(iconPath, /*logMiss=*/false));
 }
 
 void HouseAds::OpenStorePage(const std::string& bundleId) {

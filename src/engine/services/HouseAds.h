@@ -17,7 +17,7 @@ class Host;
 
 // The advertising network of the desktop build: house adverts for the maker's own games from
 // the arcade game list, drawn with the UI. A banner is a strip along the bottom of the screen
-// that shows the next game every few seconds; an interstitial is a full-screen card closed
+// that turns to the next game every few seconds; an interstitial is a full-screen card closed
 // with its "X"; a rewarded video is a full-screen card with a countdown, finished when the
 // countdown runs out and skipped with its skip button. Pressing the game on any of them opens
 // its store page. Every advert takes a while to load and fills unless told to fail (or the
@@ -104,7 +104,7 @@ private:
     void RunDeferred();
 
     HouseAdCard& Present(HouseAdCard::Kind kind, size_t game, int sortingOrder);
-    void Dress(HouseAdCard& card, size_t game) const;
+    void AddFace(HouseAdCard& card, size_t game) const;
     void OpenStorePage(const std::string& bundleId);
     void OnCardDestroyed(HouseAdCard& card);
     void CloseCard();
