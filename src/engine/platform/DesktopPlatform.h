@@ -34,6 +34,8 @@ public:
     std::string clipboardText() const override;
     bool storageWritePermitted() const override { return true; }
     const std::filesystem::path& dataFolder() const override { return m_dataFolder; }
+    // $USER, else the account's name in the password database.
+    std::string userName() const override;
 
 protected:
     bool DoOpenURL(const std::string& url) override;
@@ -51,10 +53,11 @@ private:
     void LogNotification(const NotificationRequest& request) const;
 
     std::filesystem::path m_dataFolder;
-    ProcessRunner m_processes;
     // Empty when reminders can only be logged.
     std::filesystem::path m_notifySend;
     uint64_t m_notificationsScheduled = 0;
+    // After the fields its exit handlers use: closing it runs the commands still queued.
+    ProcessRunner m_processes;
     // Last: its thread completes requests into the base class until it is joined.
     HttpWorker m_http;
 };
