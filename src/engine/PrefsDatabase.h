@@ -40,13 +40,17 @@ public:
     void Rollback();
     const std::string& lastError() const { return m_lastError; }
 
+    // Renames an unreadable SQLite file, and any journal beside it, to a free
+    // "<file>.corrupt-<date>" name; gives the new path, or empty when it cannot be moved.
+    // The other stores of the data folder set their broken files aside the same way.
+    static std::filesystem::path MoveAside(const std::filesystem::path& file);
+
 private:
     PrefsDatabase(std::filesystem::path file, sqlite3* db);
     // Empty on success, otherwise the reason the file cannot be used.
     static std::string TryOpen(const std::filesystem::path& file,
                                std::unique_ptr<PrefsDatabase>& out, std::vector<Row>& rows,
                                bool& busy);
-    static std::filesystem::path MoveAside(const std::filesystem::path& file);
     bool Prepare();
     bool ReadAll(std::vector<Row>& rows);
     bool Execute(const char* sql);

@@ -77,6 +77,8 @@ public:
 
     std::string_view applicationId() const { return kApplicationId; }
     virtual const std::filesystem::path& dataFolder() const = 0;
+    // The name the person is signed in to the device with; empty when the device offers none.
+    virtual std::string userName() const = 0;
 
 protected:
     virtual bool DoOpenURL(const std::string& url) = 0;

@@ -30,6 +30,8 @@ public:
     void SetInstalled(const std::string& bundleId, bool installed);
     void SetStorageWritePermitted(bool permitted) { m_storagePermitted = permitted; }
     void SetDataFolder(std::filesystem::path folder) { m_dataFolder = std::move(folder); }
+    // Empty (the default) is a device that names no user.
+    void SetUserName(std::string name) { m_userName = std::move(name); }
 
     // What was asked, in order of the calls (refused calls never get here).
     const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
@@ -47,6 +49,7 @@ public:
     std::string clipboardText() const override { return m_clipboard; }
     bool storageWritePermitted() const override { return m_storagePermitted; }
     const std::filesystem::path& dataFolder() const override { return m_dataFolder; }
+    std::string userName() const override { return m_userName; }
 
 protected:
     bool DoOpenURL(const std::string& url) override;
@@ -63,6 +66,7 @@ private:
     const HttpResponse& AnswerFor(const std::string& url) const;
 
     std::filesystem::path m_dataFolder;
+    std::string m_userName;
     Reachability m_reachability = Reachability::ViaLocalAreaNetwork;
     std::map<std::string, HttpResponse> m_answers;
     HttpResponse m_defaultAnswer{.status = 0, .body = {}, .error = "no answer set"};
