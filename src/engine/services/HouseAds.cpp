@@ -40,9 +40,6 @@ HouseAds::HouseAds(Host& host, Config config)
       m_config(std::move(config)),
       m_catalog(HouseAdCatalog::Load(host.resources(), m_config.gameListPath,
                                      host.platform().applicationId())) {
-    if (!m_catalog.empty()) {
-        m_nextGame = static_cast<size_t>(host.random().RangeInt(0, int(m_catalog.size())));
-    }
     for (const std::string& name : m_config.placements) {
         StartLoading(m_placements[name]);
     }

@@ -115,6 +115,7 @@ private:
     Host& m_host;
     Config m_config;
     HouseAdCatalog m_catalog;
+    // Adverts take the games in list order; the game's own random draws stay untouched.
     size_t m_nextGame = 0;
     int m_nextHandle = 1;
     std::map<int, Banner> m_banners;
