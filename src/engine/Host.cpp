@@ -57,8 +57,9 @@ void Host::Frame(float unscaledDt) {
 
     m_platform->Poll();
     m_input.BeginFrame();
-    for (auto& s : m_systems) {
-        s->OnFrameStart(*this);
+    // Systems may add further systems (a first collider made by a click): walk by index.
+    for (size_t i = 0; i < m_systems.size(); ++i) {
+        m_systems[i]->OnFrameStart(*this);
     }
     m_scene->RunStarts();
 
@@ -68,8 +69,8 @@ void Host::Frame(float unscaledDt) {
     while (m_fixedAccumulator + 1e-6 >= m_time.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         m_time.inFixedStep = true;
         m_scene->RunFixedUpdates();
-        for (auto& s : m_systems) {
-            s->OnFixedStep(*this, m_time.fixedDeltaTime);
+        for (size_t i = 0; i < m_systems.size(); ++i) {
+            m_systems[i]->OnFixedStep(*this, m_time.fixedDeltaTime);
         }
         m_time.inFixedStep = false;
         m_fixedAccumulator -= m_time.fixedDeltaTime;
@@ -91,8 +92,8 @@ void Host::Frame(float unscaledDt) {
         m_scene->DestroyUnkept();
         m_sceneBuilders[index](*this);
     }
-    for (auto& s : m_systems) {
-        s->OnRender(*this);
+    for (size_t i = 0; i < m_systems.size(); ++i) {
+        m_systems[i]->OnRender(*this);
     }
 }
 
