@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -122,17 +123,23 @@ TEST_F(PlatformRecordingTest, InstalledAppsLaunchAndOthersDoNot) {
 }
 
 TEST_F(PlatformRecordingTest, CaptureGoesThroughTheRegisteredCapturer) {
-    const std::filesystem::path shot = "/data/roost/tumbleroost_screenshot.png";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("roost-capture-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path shot = folder / "tumbleroost_screenshot.png";
     EXPECT_FALSE(platform.CaptureScreen(shot)) << "no renderer registered yet";
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("Platform: no screen capturer registered"));
-    std::vector<std::filesystem::path> written;
-    platform.SetScreenCapturer([&](const std::filesystem::path& file) {
-        written.push_back(file);
+    EXPECT_FALSE(platform.FileExists(shot));
+
+    platform.SetScreenCapturer([](const std::filesystem::path& file) {
+        std::ofstream(file) << "png";
         return true;
     });
     EXPECT_TRUE(platform.CaptureScreen(shot));
-    EXPECT_EQ(written, (std::vector<std::filesystem::path>{shot}));
-    EXPECT_EQ(platform.captures().size(), 2u);
+    EXPECT_TRUE(platform.FileExists(shot));
+    EXPECT_FALSE(platform.FileExists(folder)) << "a folder is not a written picture";
+    EXPECT_EQ(platform.captures(), (std::vector<std::filesystem::path>{shot, shot}));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlatformRecordingTest, PermissionAnswerComesWithTheNextPoll) {

@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <system_error>
+
 namespace engine::platform {
 
 void Platform::Poll() {
@@ -77,6 +79,11 @@ bool Platform::CaptureScreen(const std::filesystem::path& file) {
         return false;
     }
     return m_capturer(file);
+}
+
+bool Platform::FileExists(const std::filesystem::path& file) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
 }
 
 bool Platform::Share(const ShareRequest& request) {

@@ -59,6 +59,9 @@ public:
     void SetScreenCapturer(ScreenCapturer capturer) { m_capturer = std::move(capturer); }
     virtual bool CaptureScreen(const std::filesystem::path& file);
 
+    // Whether a file (a written screenshot) is there; false on any error.
+    bool FileExists(const std::filesystem::path& file) const;
+
     bool Share(const ShareRequest& request);
 
     bool ScheduleNotification(const NotificationRequest& request);
