@@ -1,0 +1,229 @@
+#include "engine/services/LocalGameServices.h"
+
+#include "engine/Host.h"
+#include "engine/ui/Button.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string DateAndTime(int64_t seconds) {
+    return fmt::format("{:%Y-%m-%d %H:%M}", fmt::localtime(static_cast<std::time_t>(seconds)));
+}
+
+std::string Date(int64_t seconds) {
+    return fmt::format("{:%Y-%m-%d}", fmt::localtime(static_cast<std::time_t>(seconds)));
+}
+
+std::filesystem::path DatabaseFile(const Host& host) {
+    const std::filesystem::path& folder = host.config().dataDir;
+    return folder.empty() ? std::filesystem::path() : folder / LocalGameServices::kDatabaseName;
+}
+
+bool Unlocked(const std::optional<GameServicesStore::Achievement>& record) {
+    return record && record->unlockedAt;
+}
+
+// "Unlocked 2024-05-01", "40%" on the way, or "Locked".
+std::string Status(const std::optional<GameServicesStore::Achievement>& record) {
+    if (Unlocked(record)) {
+        return "Unlocked " + Date(*record->unlockedAt);
+    }
+    if (record && record->percent > 0.0) {
+        return fmt::format("{:.0f}%", std::floor(record->percent));
+    }
+    return "Locked";
+}
+
+}  // namespace
+
+LocalGameServices::LocalGameServices(Host& host, Config config)
+    : m_host(host),
+      m_config(std::move(config)),
+      m_store(GameServicesStore::Open(DatabaseFile(host))),
+      m_playerName(host.platform().userName()) {
+    if (m_playerName.empty()) {
+        m_playerName = kDefaultPlayerName;
+    }
+}
+
+LocalGameServices::~LocalGameServices() {
+    if (m_screen) {
+        m_screen->onDestroyed.RemoveAllListeners();
+    }
+}
+
+void LocalGameServices::Authenticate(Done done) {
+    Later([this, done = std::move(done)] {
+        if (!m_authenticated) {
+            m_authenticated = true;
+            spdlog::info("GameServices: signed in as {}", m_playerName);
+        }
+        if (done) {
+            done(true);
+        }
+    });
+}
+
+void LocalGameServices::LoadAchievements(
+    std::function<void(std::vector<AchievementDescription>)> done) {
+    if (done) {
+        Later([this, done = std::move(done)] { done(Describe()); });
+    }
+}
+
+void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboardId, Done done) {
+    if (leaderboardId.empty()) {
+        spdlog::warn("GameServices: score {} refused: no leaderboard id", score);
+        Answer(std::move(done), false);
+        return;
+    }
+    Answer(std::move(done), m_store->RecordScore(leaderboardId, score, Now()));
+}
+
+void LocalGameServices::ReportProgress(const std::string& achievementId, double percent,
+                                       Done done) {
+    if (!IsAchievement(achievementId)) {
+        spdlog::warn("GameServices: no achievement '{}' in this game", achievementId);
+        Answer(std::move(done), false);
+        return;
+    }
+    if (!std::isfinite(percent)) {
+        spdlog::warn("GameServices: progress {} of '{}' refused", percent, achievementId);
+        Answer(std::move(done), false);
+        return;
+    }
+    const bool wasUnlocked = Unlocked(m_store->FindAchievement(achievementId));
+    const bool ok = m_store->RecordProgress(achievementId, std::clamp(percent, 0.0, 100.0), Now());
+    if (ok && !wasUnlocked && percent >= 100.0) {
+        spdlog::info("GameServices: achievement '{}' unlocked", achievementId);
+    }
+    Answer(std::move(done), ok);
+}
+
+void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {
+    if (leaderboardId.empty()) {
+        spdlog::warn("GameServices: no leaderboard id to show");
+        return;
+    }
+    const std::optional<GameServicesStore::Score> best = m_store->Best(leaderboardId);
+    GameServicesScreen::Content content{
+        .title = LeaderboardTitle(leaderboardId),
+        .subtitle = m_playerName,
+        .caption = "YOUR BEST",
+        .headline = best ? std::to_string(best->score) : "-",
+        .rows = {},
+        .emptyText = "No score yet",
+    };
+    for (const GameServicesStore::Score& entry : m_store->History(leaderboardId, kHistoryShown)) {
+        content.rows.push_back({.label = std::to_string(entry.score),
+                                .detail = DateAndTime(entry.time),
+                                .lit = best && entry.score == best->score});
+    }
+    Present(content);
+}
+
+void LocalGameServices::ShowAchievements() {
+    GameServicesScreen::Content content{
+        .title = "ACHIEVEMENTS",
+        .subtitle = m_playerName,
+        .caption = "UNLOCKED",
+        .headline = {},
+        .rows = {},
+        .emptyText = "No achievements in this game",
+    };
+    int unlocked = 0;
+    for (const Listing& listing : m_config.achievements) {
+        const std::optional<GameServicesStore::Achievement> record =
+            m_store->FindAchievement(listing.id);
+        unlocked += Unlocked(record) ? 1 : 0;
+        content.rows.push_back({.label = listing.title.empty() ? listing.id : listing.title,
+                                .detail = Status(record),
+                                .lit = Unlocked(record)});
+    }
+    content.headline = fmt::format("{} / {}", unlocked, m_config.achievements.size());
+    Present(content);
+}
+
+void LocalGameServices::OnFrameStart(Host& /*host*/) {
+    // Calls queued by these callbacks wait for the next frame.
+    std::vector<std::function<void()>> due;
+    due.swap(m_later);
+    for (const auto& call : due) {
+        call();
+    }
+}
+
+void LocalGameServices::CloseScreen() {
+    if (!m_screen) {
+        return;
+    }
+    m_screen->onDestroyed.RemoveAllListeners();
+    m_screen->Close();
+    m_screen = nullptr;
+}
+
+void LocalGameServices::Later(std::function<void()> call) {
+    m_later.push_back(std::move(call));
+}
+
+void LocalGameServices::Answer(Done done, bool result) {
+    if (done) {
+        Later([done = std::move(done), result] { done(result); });
+    }
+}
+
+bool LocalGameServices::IsAchievement(const std::string& id) const {
+    return std::any_of(m_config.achievements.begin(), m_config.achievements.end(),
+                       [&](const Listing& listing) { return listing.id == id; });
+}
+
+std::vector<AchievementDescription> LocalGameServices::Describe() const {
+    std::vector<AchievementDescription> descriptions;
+    descriptions.reserve(m_config.achievements.size());
+    for (const Listing& listing : m_config.achievements) {
+        descriptions.push_back({.id = listing.id,
+                                .title = listing.title,
+                                .unlocked = Unlocked(m_store->FindAchievement(listing.id))});
+    }
+    return descriptions;
+}
+
+std::string LocalGameServices::LeaderboardTitle(const std::string& id) const {
+    const auto found = std::find_if(m_config.leaderboards.begin(), m_config.leaderboards.end(),
+                                    [&](const Listing& listing) { return listing.id == id; });
+    return found == m_config.leaderboards.end() || found->title.empty() ? id : found->title;
+}
+
+void LocalGameServices::Present(const GameServicesScreen::Content& content) {
+    CloseScreen();
+    GameServicesScreen& screen =
+        GameServicesScreen::Create(m_host.scene(), kScreenSortingOrder, content);
+    screen.closeButton().onClick.AddListener([this] { CloseScreen(); });
+    screen.onDestroyed.AddListener([this, &screen] { OnScreenDestroyed(screen); });
+    m_screen = &screen;
+}
+
+void LocalGameServices::OnScreenDestroyed(GameServicesScreen& screen) {
+    if (m_screen == &screen) {
+        m_screen = nullptr;
+    }
+}
+
+}  // namespace engine
