@@ -125,6 +125,7 @@ int App::Run() {
     HostConfig config;
     config.headless = m_options.headless;
     config.seed = m_options.seed;
+    config.autoplay = m_options.autoplay;
     config.dataDir = PrepareDataDir();
     // Headless runs keep every request to the outside world inside the process.
     config.platform = m_options.headless

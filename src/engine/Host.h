@@ -33,6 +33,8 @@ struct HostConfig {
     // Folder of the Prefs file and other saved data; empty keeps the store in memory.
     std::filesystem::path dataDir;
     std::filesystem::path assetDir = TUMBLEROOST_ASSET_DIR;
+    // A bot plays the current mode (the authored scene attaches it).
+    bool autoplay = false;
     // Null gives the recording platform (headless and tests).
     std::unique_ptr<platform::Platform> platform;
 };
