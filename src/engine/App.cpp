@@ -1,6 +1,7 @@
 #include "engine/App.h"
 
 #include "engine/Driver.h"
+#include "engine/services/HouseAds.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -132,6 +133,7 @@ int App::Run() {
                           ? platform::CreateRecordingPlatform(config.dataDir)
                           : std::make_unique<platform::DesktopPlatform>(config.dataDir);
     Host host(std::move(config));
+    host.AddSystem(std::make_unique<HouseAds>(host));
     m_buildScene(host);
     if (m_options.headless) {
         RunHeadless(host);
