@@ -1,11 +1,11 @@
 #include "engine/App.h"
 
 #include "engine/Driver.h"
-#include "engine/services/HouseAds.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Window.h"
+#include "engine/services/HouseAds.h"
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>

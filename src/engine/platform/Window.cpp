@@ -134,6 +134,12 @@ void Window::Handle(const SDL_Event& event) {
         // Touches also arrive as mouse events, and on phones mice as touches: each is taken
         // from its own kind only.
         case SDL_MOUSEBUTTONDOWN:
+            // The right button is a key of the development build (a tap without a finger).
+            if (event.button.which != SDL_TOUCH_MOUSEID &&
+                event.button.button == SDL_BUTTON_RIGHT) {
+                m_host.input().QueueKeyDown("mouse_right");
+                m_host.input().QueueKeyUp("mouse_right");
+            }
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
                 m_mouseHeld = true;
                 PointerDown(WindowToCanvas(event.button.x, event.button.y));
