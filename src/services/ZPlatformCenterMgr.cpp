@@ -23,7 +23,13 @@ void ZPlatformCenterMgr::ProcessAuthentication(bool success) {
         return;
     }
     spdlog::info("Authenticated, checking achievements");
-    platform()->LoadAchievements([this](std::vector<engine::AchievementDescription> found) {
+    // Public callback: a caller may report success with no platform in the host.
+    engine::GameServices* services = platform();
+    if (!services) {
+        ProcessLoadedAchievements({});
+        return;
+    }
+    services->LoadAchievements([this](std::vector<engine::AchievementDescription> found) {
         ProcessLoadedAchievements(found);
     });
 }
