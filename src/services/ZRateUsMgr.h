@@ -2,5 +2,15 @@
 
 #include "app/ZSingleton.h"
 
-// The rate-us link-out. The class grows with the sharing and social services.
-class ZRateUsMgr : public engine::Cloneable<ZRateUsMgr, ZSingleton<ZRateUsMgr>> {};
+// The rate-us link-out to the game's store page.
+class ZRateUsMgr : public engine::Cloneable<ZRateUsMgr, ZSingleton<ZRateUsMgr>> {
+public:
+    static constexpr const char* kRateUsKey = "rateus";
+
+    // Creates the "rateus" key as 0 when missing and reads it.
+    void OnStart() override;
+    // Opens ZGameMgr::RATEUS_URL_ANDROID.
+    void RateUs();
+
+    int isRateUs = 0;
+};
