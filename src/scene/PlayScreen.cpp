@@ -1,9 +1,378 @@
+// The play screen: one canvas over the stage with the coin counter, the level counter, the
+// failure word, the notices, the success panel and the privacy notice, plus the pause overlay
+// and the full-screen play area that takes the taps. The bottom strip of the canvas is left to
+// the advert banner.
+#include "app/PauseScene.h"
+#include "app/ZGameMgr.h"
+#include "control/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PlayArea.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scene/CanvasPin.h"
+#include "scene/Palette.h"
+#include "scene/ResourcePaths.h"
 #include "scene/SceneParts.h"
+#include "scene/UiBuilder.h"
+#include "ui/ZHeartbeatAnim.h"
+#include "ui/ZJumper.h"
+#include "ui/ZRotator.h"
+
+#include <array>
+#include <iterator>
 
 namespace scene {
 
-PlayScreenParts BuildPlayScreen(engine::Host& /*host*/, GameScene& /*game*/) {
-    return {};
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using engine::ui::Alignment;
+namespace pal = palette;
+
+constexpr int kPlaySortingOrder = 0;
+constexpr int kPrivacySortingOrder = 20;
+constexpr int kPauseSortingOrder = 30;
+constexpr Vec2 kCanvas{720.f, 1280.f};
+constexpr Vec2 kCentre = kCanvas * 0.5f;
+// Top row: the coin counter on the left, the home button on the right.
+constexpr float kTopRowY = 1218.f;
+// Where the "+n" of the last coin change shows, right of the coin counter.
+constexpr Vec2 kCoinPopup{372.f, kTopRowY};
+// The notice of a new agent is drawn large and shown at this scale; it pulses above it.
+constexpr float kNoticeScale = 0.4f;
+// World texts sort in front of the stage's art.
+constexpr int kPopupSortingOrder = 100;
+constexpr float kPopupDistance = 10.f;
+
+constexpr const char* kPrivacyPolicyUrl = "https://orvo.games/privacy";
+
+GameObject& StretchedGroup(UiBuilder& ui, GameObject& parent, const std::string& name) {
+    engine::ui::RectTransform& rect = ui.Group(parent, name, kCentre, kCanvas);
+    rect.Stretch();
+    return rect.gameObject();
+}
+
+// Coins: balance / price over a fill bar whose horizontal scale is the fill ratio.
+void BuildCoinCounter(UiBuilder& ui, GameObject& root, GameScene& game) {
+    GameObject& counter =
+        ui.Group(root, "coinCounter", {190.f, kTopRowY}, {340.f, 88.f}).gameObject();
+    ui.Picture(counter, "coinCounterBack", sprites::kPill, {170.f, 44.f}, {340.f, 88.f},
+               pal::kGlassDark);
+    ui.Picture(counter, "coinBarBack", sprites::kBar, {198.f, 24.f}, {220.f, 20.f},
+               Color(0.f, 0.f, 0.f, 0.3f));
+    engine::ui::Image& bar =
+        ui.Picture(counter, "objectFullBar", sprites::kBar, {0.f, 0.f}, {216.f, 16.f}, pal::kSun);
+    engine::ui::RectTransform& barRect =
+        *bar.gameObject().GetComponent<engine::ui::RectTransform>();
+    barRect.pivot = {0.f, 0.5f};
+    barRect.SetAnchoredPosition({90.f, 24.f});
+    bar.gameObject().transform().SetLocalScale({0.f, 1.f, 1.f});
+    game.m_objectFullBar = &bar.gameObject();
+    ui.Picture(counter, "coinIcon", sprites::kCoin, {44.f, 44.f}, {70.f, 70.f});
+    game.m_textHit = &ui.Label(counter, "textHit", "0/0", {198.f, 58.f}, {230.f, 36.f}, 30);
+}
+
+// The "+n" of the last coin change: world texts that stay beside the coin counter.
+void BuildCoinPopups(engine::Host& host, GameScene& game) {
+    const auto popup = [&host](const std::string& name, Vec2 at, const Color& color, int order) {
+        GameObject& object = host.scene().CreateObject(name);
+        auto& text = object.AddComponent<engine::TextMesh>();
+        text.characterSize = 40.f;
+        text.anchor = engine::TextMesh::Anchor::MiddleLeft;
+        text.alignment = engine::Font::Align::Left;
+        text.SetColor(color);
+        text.sortingOrder = order;
+        auto& pin = object.AddComponent<CanvasPin>();
+        pin.canvasPoint = at;
+        pin.distance = kPopupDistance;
+        return &text;
+    };
+    game.m_textMeshCoinShadow = popup("textMeshCoinShadow", kCoinPopup + Vec2(3.f, -3.f),
+                                      pal::kTextShadow, kPopupSortingOrder);
+    game.m_textMeshCoin = popup("textMeshCoin", kCoinPopup, pal::kSun, kPopupSortingOrder + 1);
+}
+
+void BuildHomeButton(UiBuilder& ui, GameObject& root, GameScene& game) {
+    engine::ui::Button& home =
+        ui.PictureButton(root, "btn_home", sprites::kButtonHome, {650.f, kTopRowY}, {100.f, 100.f},
+                         [] { GameScene::instance->ShowHomeShop(); });
+    game.m_listButtons = {&home.gameObject()};
+}
+
+// The swing speed of the barriers, under the home button.
+engine::ui::Text& BuildSpeedLabel(UiBuilder& ui, GameObject& root) {
+    GameObject& panel = ui.Group(root, "speedPanel", {640.f, 1128.f}, {140.f, 48.f}).gameObject();
+    ui.Picture(panel, "speedBack", sprites::kPillSmall, {70.f, 24.f}, {140.f, 48.f},
+               pal::kGlassDark);
+    ui.Picture(panel, "speedIcon", sprites::kIconSpeed, {26.f, 24.f}, {38.f, 38.f});
+    return ui.Label(panel, "textSpeed", "", {84.f, 24.f}, {90.f, 40.f}, 26);
+}
+
+// The level counter in big white figures over a shadow copy, its caption, label and tries.
+void BuildScoreBlock(UiBuilder& ui, GameObject& root, GameScene& game) {
+    constexpr int kScoreFont = 150;
+    constexpr Vec2 kScoreAt{360.f, 1056.f};
+    constexpr Vec2 kScoreBox{600.f, 170.f};
+    const Vec2 drop = Vec2(1.f, -1.f) * (UiBuilder::kShadowDrop * kScoreFont);
+    game.m_textLevel = &ui.Label(root, "textLevel", "Level", {360.f, 1150.f}, {400.f, 50.f}, 40);
+    game.m_textScoreShadow = &ui.Label(root, "textScoreShadow", "0", kScoreAt + drop, kScoreBox,
+                                       kScoreFont, pal::kTextShadow);
+    game.m_textScore = &ui.Label(root, "textScore", "0", kScoreAt, kScoreBox, kScoreFont);
+    game.m_textBest = &ui.Label(root, "textBest", "JUMPS", {360.f, 966.f}, {400.f, 50.f}, 44);
+    ui.Picture(root, "triesBack", sprites::kPillSmall, {360.f, 918.f}, {190.f, 42.f},
+               pal::kGlassDark);
+    game.m_textTries2 = &ui.Label(root, "textTries2", "0 TRIES", {360.f, 918.f}, {300.f, 40.f}, 28,
+                                  pal::kGoldLight);
+}
+
+// A hidden notice: a coloured pill with an icon and a line of text.
+GameObject& BuildNotice(UiBuilder& ui, GameObject& root, const std::string& name,
+                        const std::string& icon, const std::string& text, const Color& color) {
+    GameObject& notice = ui.Group(root, name, {360.f, 800.f}, {480.f, 96.f}).gameObject();
+    ui.Picture(notice, name + "Back", sprites::kPill, {240.f, 48.f}, {480.f, 96.f}, color);
+    ui.Picture(notice, name + "Icon", icon, {56.f, 48.f}, {72.f, 72.f});
+    ui.Label(notice, name + "Text", text, {270.f, 48.f}, {360.f, 60.f}, 34);
+    notice.SetActive(false);
+    return notice;
+}
+
+// The failure word, the notices and the picture telling that a new agent can be bought.
+void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
+    engine::ui::RectTransform& miss = ui.Group(root, "objectMiss", {0.f, 0.f}, {700.f, 200.f});
+    // The controller puts the holder back above the middle of the screen at every set-up.
+    miss.anchorMin = miss.anchorMax = Vec2(0.5f);
+    miss.SetAnchoredPosition({0.f, 232.39f});
+    game.m_objectMiss = &miss.gameObject();
+    game.m_textMiss = &ui.Label(miss.gameObject(), "textMiss", "", {350.f, 100.f}, {700.f, 200.f},
+                                120, pal::kRed);
+    miss.gameObject().SetActive(false);
+
+    game.m_objectEarned =
+        &BuildNotice(ui, root, "objectEarned", sprites::kIconCoins, "COINS EARNED!", pal::kGreen);
+    game.m_objectNoInternet = &BuildNotice(ui, root, "objectNoInternet", sprites::kIconNoInternet,
+                                           "NO INTERNET", pal::kRed);
+    game.m_objectWatchVideo = &BuildNotice(ui, root, "objectWatchVideo", sprites::kIconVideo,
+                                           "WATCH A VIDEO", pal::kBlue);
+
+    constexpr Vec2 kNoticeBox{900.f, 630.f};
+    engine::ui::Image& notice =
+        ui.Picture(root, "rendererTutorial", sprites::kNoticeNewAgent, {360.f, 700.f}, kNoticeBox);
+    ui.ShadowedLabel(notice.gameObject(), "textNewAgent", "NEW AGENT!", {450.f, 10.f},
+                     {900.f, 140.f}, 110);
+    notice.gameObject().transform().SetLocalScale(Vec3(kNoticeScale));
+    notice.gameObject().SetActive(false);
+    game.m_rendererTutorial = &notice;
+    game.m_spriteNewAvailable = ui.Sprite(sprites::kNoticeNewAgent);
+}
+
+// The first-play hint the jump obstacles show and hide.
+engine::ui::Image& BuildTapHint(UiBuilder& ui, GameObject& root) {
+    engine::ui::Image& hint =
+        ui.Picture(root, "tutorialHint", sprites::kHintTap, {360.f, 420.f}, {360.f, 260.f});
+    ui.ShadowedLabel(hint.gameObject(), "textTutorialHint", "TAP TO JUMP", {180.f, -24.f},
+                     {480.f, 60.f}, 44);
+    hint.gameObject().SetActive(false);
+    return hint;
+}
+
+// Confetti that spins and bobs around the trophy while the success panel is up.
+void BuildConfetti(UiBuilder& ui, GameObject& panel, GameScene& game) {
+    struct Piece {
+        Vec2 at;
+        float size;
+        bool star;
+        Color color;
+        float spin;
+    };
+    const std::array<Piece, 14> pieces{{
+        {{150.f, 1010.f}, 34.f, true, pal::kSun, 90.f},
+        {{585.f, 1030.f}, 30.f, true, pal::kPink, -120.f},
+        {{220.f, 1110.f}, 30.f, false, pal::kSkyBlue, 200.f},
+        {{505.f, 1120.f}, 30.f, false, pal::kGreen, -160.f},
+        {{95.f, 880.f}, 28.f, false, pal::kOrange, 140.f},
+        {{630.f, 900.f}, 28.f, false, pal::kPurple, -180.f},
+        {{360.f, 1160.f}, 38.f, true, pal::kWhite, 60.f},
+        {{110.f, 700.f}, 30.f, true, pal::kGreenLight, -90.f},
+        {{615.f, 720.f}, 30.f, true, pal::kSun, 110.f},
+        {{70.f, 520.f}, 28.f, false, pal::kPink, 170.f},
+        {{650.f, 540.f}, 28.f, false, pal::kSkyBlue, -150.f},
+        {{290.f, 1060.f}, 24.f, false, pal::kRed, 220.f},
+        {{440.f, 1065.f}, 24.f, false, pal::kSun, -210.f},
+        {{80.f, 1090.f}, 26.f, true, pal::kOrange, 80.f},
+    }};
+    GameObject& confetti = StretchedGroup(ui, panel, "objectSuccessParticles");
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const Vec2 size = piece.star ? Vec2(piece.size) : Vec2(piece.size, piece.size * 0.5f);
+        GameObject& bit = ui.Picture(confetti, "confetti" + std::to_string(i),
+                                     piece.star ? sprites::kStar : sprites::kConfetti, piece.at,
+                                     size, piece.color)
+                              .gameObject();
+        bit.AddComponent<ZRotator>().speed = {0.f, 0.f, piece.spin};
+        auto& bob = bit.AddComponent<ZJumper>();
+        bob.positionChange = {0.f, 14.f + 2.f * float(i % 4), 0.f};
+        bob.duration = 0.5f + 0.07f * float(i % 5);
+        bob.startDelay = 0.05f * float(i % 3);
+        bob.easeType = engine::Ease::InOutSine;
+    }
+    game.m_objectSuccessParticles = &confetti;
+}
+
+// The success panel: a card under a trophy with the level reached and the tries it took.
+void BuildSuccessPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
+    GameObject& panel = StretchedGroup(ui, root, "objectShareResults");
+    ui.Backdrop(panel, "resultsDim", pal::kDim);
+    ui.Picture(panel, "resultsCard", sprites::kCardResults, {360.f, 680.f}, {600.f, 640.f});
+    BuildConfetti(ui, panel, game);
+    ui.Picture(panel, "resultsTrophy", sprites::kTrophy, {360.f, 960.f}, {260.f, 260.f});
+    game.m_textResultsScore =
+        &ui.Label(panel, "textResultsScore", "", {360.f, 760.f}, {560.f, 100.f}, 80, pal::kInk);
+    game.m_textResultsDesc =
+        &ui.Label(panel, "textResultsDesc", "", {360.f, 670.f}, {560.f, 56.f}, 40, pal::kInkSoft);
+    GameObject& next =
+        ui.Group(panel, "objectShareResultsNextLevel", {360.f, 500.f}, {300.f, 110.f}).gameObject();
+    ui.CaptionButton(next, "btn_nextlevel", sprites::kButtonGreen, "NEXT", {150.f, 55.f},
+                     {300.f, 110.f}, [] { GameScene::instance->PlayfromResults(); });
+    auto& beat = next.AddComponent<ZHeartbeatAnim>();
+    beat.scaleUp = 1.08f;
+    beat.timeScale = 0.15f;
+    beat.timeHeartbeat = 0.9f;
+    game.m_objectShareResults = &panel;
+    game.m_objectShareResultsNextLevel = &next;
+    panel.SetActive(false);
+}
+
+// The privacy notice of a first start, in front of every screen: a tick box that unlocks the
+// OK button, and a link to the policy.
+void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
+    GameObject& panel = ui.Canvas("objectPrivacyPolicy", kPrivacySortingOrder, &root);
+    ui.Backdrop(panel, "privacyDim", pal::kDim);
+    ui.Picture(panel, "privacyCard", sprites::kCardPrivacy, {360.f, 660.f}, {640.f, 800.f});
+    ui.Picture(panel, "privacyIcon", sprites::kIconShield, {360.f, 970.f}, {120.f, 120.f});
+    ui.Label(panel, "privacyTitle", "YOUR PRIVACY", {360.f, 870.f}, {560.f, 64.f}, 50, pal::kInk);
+    ui.Label(panel, "privacyText",
+             "Tumbleroost keeps your progress on this device and shows adverts. Please read "
+             "our privacy policy and accept it to play.",
+             {360.f, 750.f}, {540.f, 170.f}, 30, pal::kInkSoft);
+    engine::ui::Text& link = ui.Label(panel, "btn_privacy_url", "Read the Privacy Policy",
+                                      {360.f, 630.f}, {520.f, 60.f}, 32, pal::kBlue);
+    link.gameObject().AddComponent<engine::ui::Button>().onClick.AddListener(
+        [] { GameScene::instance->PrivacyPolicyURL(); });
+
+    GameObject& accept =
+        ui.Group(panel, "btn_privacy_accept", {360.f, 530.f}, {520.f, 90.f}).gameObject();
+    accept.AddComponent<engine::ui::Button>().onClick.AddListener(
+        [] { GameScene::instance->PrivacyPolicyAccept(); });
+    game.m_objectPrivacyPolicyAccept = &ui.Picture(accept, "objectPrivacyPolicyAccept",
+                                                   sprites::kCheckOff, {45.f, 45.f}, {76.f, 76.f});
+    ui.Label(accept, "privacyAcceptText", "I have read and accept it", {300.f, 45.f}, {420.f, 60.f},
+             32, pal::kInk, Alignment::MiddleLeft);
+    game.m_spritePrivacyPolicyAccept = ui.Sprite(sprites::kCheckOn);
+    game.m_spritePrivacyPolicyNotSelected = ui.Sprite(sprites::kCheckOff);
+
+    engine::ui::Button& ok = ui.CaptionButton(panel, "objectPrivacyPolicyOK", sprites::kButtonGreen,
+                                              "OK", {360.f, 380.f}, {300.f, 110.f},
+                                              [] { GameScene::instance->PrivacyPolicyOK(); });
+    ok.interactable = false;
+    game.m_objectPrivacyPolicyOK = ok.gameObject().GetComponent<engine::ui::Image>();
+    game.m_objectPrivacyPolicy = &panel;
+    game.m_privacyPolicyURL = kPrivacyPolicyUrl;
+    panel.SetActive(false);
+}
+
+// The pause overlay: a panel of the application manager, which hides it at start.
+void BuildPauseOverlay(UiBuilder& ui, engine::Host& host) {
+    GameObject& overlay = ui.Canvas("PauseScene", kPauseSortingOrder);
+    PauseScene& panel = overlay.AddComponent<PauseScene>();
+    ui.Backdrop(overlay, "pauseDim", pal::kDim);
+    ui.ShadowedLabel(overlay, "textPaused", "PAUSED", {360.f, 760.f}, {600.f, 110.f}, 90);
+    ui.PictureButton(overlay, "btn_resume", sprites::kButtonPlay, {360.f, 560.f}, {380.f, 130.f},
+                     [] { GameScene::instance->Resume(); });
+    if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
+        mgr->m_pauseObject = &overlay;
+        mgr->AddScene(&panel);
+    }
+    overlay.SetActive(false);
+}
+
+void SetColours(GameScene& game) {
+    game.m_colorTextSuccess = pal::kWhite;
+    game.m_colorTextCorrect = pal::kGoldLight;
+    game.m_colorTextMiss = pal::kRed;
+    game.m_colorScore = pal::Hex(0xFFF4C2);
+    game.m_listMessageColors = {pal::kRed, pal::kSun, pal::kGreen, pal::kSkyBlue};
+    game.m_listColorBG.assign(std::begin(pal::kSkies), std::end(pal::kSkies));
+    game.m_colorFullBarYellow = pal::kSun;
+    game.m_colorFullBarGain = pal::kGreenLight;
+    game.m_colorFullBarFull = pal::kGreen;
+    game.m_colorCOinYellow = pal::kGold;
+}
+
+void SetTuning(GameScene& game) {
+    game.m_listModes = {"JUMP",    "PERSPECTIVE",    "LEVEL",    "CLASSIC",
+                        "EXTREME", "EXTREME FLAPPY", "ONE PIXEL"};
+    game.m_listPrices = {100,  200,  300,  400,  500,  600,  800,  1000, 1200, 1400, 1600, 1800,
+                         2000, 2250, 2500, 2750, 3000, 3500, 4000, 4500, 5000, 6000, 7000, 8000};
+    // One entry per achievement level; z is the coins paid for reaching it.
+    game.m_listAchievementTuning.clear();
+    constexpr float kRewards[] = {0.f,   20.f,  30.f,  40.f,  50.f,  75.f,
+                                  100.f, 125.f, 150.f, 200.f, 250.f, 300.f};
+    for (size_t level = 0; level < std::size(kRewards); ++level) {
+        game.m_listAchievementTuning.emplace_back(float(level), 10.f * float(level),
+                                                  kRewards[level]);
+    }
+}
+
+void SetSounds(engine::Host& host, GameScene& game) {
+    const auto clip = [&host](const char* path) {
+        return host.resources().Get<engine::AudioClip>(path);
+    };
+    game.m_audioButton = clip(sounds::kButton);
+    game.m_audioConfirm = clip(sounds::kConfirm);
+    game.m_audioError = clip(sounds::kError);
+    game.m_audioDie = clip(sounds::kDie);
+    game.m_audioScore = clip(sounds::kScore);
+    game.m_audioReward = clip(sounds::kReward);
+    game.m_audioSuccess = clip(sounds::kSuccess);
+    game.m_audioCoin = clip(sounds::kCoin);
+    game.m_audioAddCoinGain = clip(sounds::kCoinGain);
+    game.m_audioAddCoinFull = clip(sounds::kCoinFull);
+    game.m_audioLevelFinished = clip(sounds::kApplause);
+}
+
+}  // namespace
+
+PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
+    UiBuilder ui(host);
+    PlayScreenParts parts;
+    parts.playArea = &host.scene().CreateObject("playArea").AddComponent<engine::ui::PlayArea>();
+
+    GameObject& root = ui.Canvas("GameScene", kPlaySortingOrder);
+    BuildCoinCounter(ui, root, game);
+    BuildHomeButton(ui, root, game);
+    parts.speedLabel = &BuildSpeedLabel(ui, root);
+    BuildScoreBlock(ui, root, game);
+    parts.obstacleHint = &BuildTapHint(ui, root);
+    BuildMessages(ui, root, game);
+    BuildSuccessPanel(ui, root, game);
+    BuildPrivacyPanel(ui, root, game);
+    BuildPauseOverlay(ui, host);
+    BuildCoinPopups(host, game);
+
+    SetColours(game);
+    SetTuning(game);
+    SetSounds(host, game);
+    return parts;
 }
 
 }  // namespace scene
