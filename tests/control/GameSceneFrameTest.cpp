@@ -1,0 +1,130 @@
+#include "ControlFixture.h"
+
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace control_test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class GameSceneFrameTest : public ControlFixture {
+protected:
+    void PressBack() {
+        host.input().QueueKeyDown("escape");
+        host.Step();
+        host.input().QueueKeyUp("escape");
+    }
+};
+
+TEST_F(GameSceneFrameTest, BackOnTheHomeScreenQuits) {
+    Start();
+    ASSERT_TRUE(home->m_isInHome);
+    PressBack();
+    EXPECT_TRUE(host.quitRequested());
+}
+
+TEST_F(GameSceneFrameTest, BackDuringPlayOpensTheHomeScreen) {
+    Start();
+    game->PlayFromHomeShop();
+    home->m_isInHome = false;
+    game->m_isInGame = true;
+    PressBack();
+    EXPECT_FALSE(host.quitRequested());
+    EXPECT_TRUE(homeObject->activeSelf());
+    EXPECT_TRUE(home->m_isInHome);
+    EXPECT_FALSE(game->m_isInGame);
+    PressBack();
+    EXPECT_TRUE(host.quitRequested()) << "the next back press is on the home screen";
+}
+
+TEST_F(GameSceneFrameTest, PauseSkipsTheWholeFrameStep) {
+    Start();
+    const int updates = mode->updates;
+    const float adsTime = game->m_currentAdsTime;
+    ZGameMgr::instance->isPause = true;
+    PressBack();
+    host.Step(10);
+    EXPECT_FALSE(host.quitRequested());
+    EXPECT_EQ(mode->updates, updates);
+    EXPECT_FLOAT_EQ(game->m_currentAdsTime, adsTime);
+
+    ZGameMgr::instance->isPause = false;
+    host.Step();
+    EXPECT_EQ(mode->updates, updates + 1);
+    EXPECT_FLOAT_EQ(game->m_currentAdsTime, adsTime - engine::Host::kHeadlessFrame);
+}
+
+TEST_F(GameSceneFrameTest, FirstTapLeavesTheMenuLaterTapsGoStraightToTheMode) {
+    Start();
+    mode->calls.clear();
+    game->ButtonDown();
+    EXPECT_EQ(game->m_eState, GAME_STATE::SHOOT);
+    EXPECT_FALSE(game->m_isAtMenu);
+    game->m_eState = GAME_STATE::IDLE;
+    game->ButtonDown();
+    game->ButtonUp();
+    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE) << "only the first tap after a set-up";
+    EXPECT_EQ(mode->calls, (Calls{"ButtonDown score=-1 tries=0", "ButtonDown score=-1 tries=0",
+                                  "ButtonUp score=-1 tries=0"}));
+}
+
+struct ColorCase {
+    int level;
+    size_t entry;
+    friend void PrintTo(const ColorCase& c, std::ostream* os) {
+        *os << "level " << c.level << " -> entry " << c.entry;
+    }
+};
+
+class GameSceneColorTest : public GameSceneFrameTest,
+                           public ::testing::WithParamInterface<ColorCase> {};
+
+TEST_P(GameSceneColorTest, BackgroundFollowsTheLevelRoundTheList) {
+    Start();
+    camera->backgroundColor = engine::Color(0.f);
+    game->m_currentLevel = GetParam().level;
+    game->UpdateColor();
+    EXPECT_EQ(camera->backgroundColor, kBackgrounds[GetParam().entry]);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourColours, GameSceneColorTest,
+                         ::testing::Values(ColorCase{5, 1}, ColorCase{4, 0}, ColorCase{-1, 0},
+                                           ColorCase{0, 0}, ColorCase{7, 3}));
+
+TEST_F(GameSceneFrameTest, FirstRunStoresTheDefaultsAndShowsTheTutorialLevel) {
+    Start();
+    engine::Prefs& prefs = host.prefs();
+    EXPECT_EQ(prefs.GetInt("birdbought0"), 1);
+    EXPECT_EQ(prefs.GetInt("ballbought0"), 1);
+    for (const char* key : {"birdbought1", "birdbought7", "ballbought1", "ballbought9"}) {
+        EXPECT_TRUE(prefs.HasKey(key)) << key;
+        EXPECT_EQ(prefs.GetInt(key), 0) << key;
+    }
+    EXPECT_EQ(prefs.GetInt("Level"), 1);
+    EXPECT_TRUE(prefs.HasKey("Attempts0"));
+    EXPECT_EQ(prefs.GetInt(kSaveName), -1);
+    EXPECT_EQ(game->m_currentAds, 2);
+    EXPECT_FLOAT_EQ(game->m_currentAdsTime, 35.f - engine::Host::kHeadlessFrame);
+    EXPECT_FALSE(game->m_isInGame);
+    EXPECT_EQ(game->m_textHit->text(), "0/100");
+}
+
+TEST_F(GameSceneFrameTest, StartUpForcesTheFirstAgentOwnedAndIgnoresTheStoredMode) {
+    host.prefs().SetInt("birdbought0", 0);
+    host.prefs().SetInt("birdbought3", 1);
+    host.prefs().SetInt("Mode", 4);
+    Start();
+    EXPECT_EQ(host.prefs().GetInt("birdbought0"), 1);
+    EXPECT_EQ(host.prefs().GetInt("birdbought3"), 1);
+    EXPECT_EQ(game->GetCurrentMode(), 0);
+}
+
+}  // namespace
+}  // namespace control_test
