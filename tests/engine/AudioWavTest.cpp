@@ -25,7 +25,11 @@ void Put32(Bytes& b, uint32_t v) {
 }
 
 void PutId(Bytes& b, const char* id) {
-    b.insert(b.end(), id, id + 4);
+    // Byte by byte: a range insert into an empty vector trips a false overflow warning of
+    // GCC 12 at -O2.
+    for (int i = 0; i < 4; ++i) {
+        b.push_back(static_cast<uint8_t>(id[i]));
+    }
 }
 
 struct WavFormat {
