@@ -95,8 +95,7 @@ void ZPolesManager::Reset() {
     PlaceGround();
     if (level == 0) {
         ShowHint(m_spriteTutorial2);
-        tweens.DelayedCall(
-            kHintHideDelay, [this] { HideTutorial(); }, &gameObject());
+        HideHintLater();
     }
     const GapShape shape = ShapeFor(level);
     m_objectTop->transform().SetLocalPosition({0.f, shape.y, 0.f});
@@ -114,6 +113,9 @@ void ZPolesManager::Reset() {
         tweens.Cancel(*m_objectTop);
         tweens.Cancel(*m_objectBottom);
     } else if (std::abs(level % 2) == 1) {
+        // One swing per barrier, however often the gap is reset at an odd level.
+        tweens.Cancel(*m_objectTop);
+        tweens.Cancel(*m_objectBottom);
         m_objectTop->transform().Translate({0.f, kOddLevelOffset, 0.f});
         m_objectBottom->transform().Translate({0.f, -kOddLevelOffset, 0.f});
         tweens.MoveLocalY(*m_objectTop, -kOddLevelSwing, kOddLevelSwingTime)
@@ -146,6 +148,17 @@ void ZPolesManager::ShowHint(const std::shared_ptr<engine::Sprite>& sprite) {
         .Scale(hint, hint.transform().localScale() + engine::Vec3(0.1f), 0.2f)
         .SetEase(engine::Ease::InOutQuad)
         .SetLoops(2, engine::LoopType::PingPong);
+}
+
+void ZPolesManager::HideHintLater() {
+    if (!m_rendererTutorial) {
+        return;
+    }
+    // Timed on the hint itself: pausing the obstacles (a freezing agent) must not keep the
+    // hint up.
+    engine::GameObject& hint = m_rendererTutorial->gameObject();
+    host().tweens().DelayedCall(
+        kHintHideDelay, [&hint] { hint.SetActive(false); }, &hint);
 }
 
 void ZPolesManager::HideTutorial() {

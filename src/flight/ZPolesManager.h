@@ -59,6 +59,7 @@ private:
     static GapShape ShapeFor(int level);
     void Swing(float height);
     void ShowHint(const std::shared_ptr<engine::Sprite>& sprite);
+    void HideHintLater();
     void SetCitySpeeds(int level);
     void PlaceGround();
 };
