@@ -272,7 +272,7 @@ VectorSprite Trophy() {
     VectorSprite sheet = Sheet({240.f, 240.f});
     // Handles are discs with the burst's colour inside them, half hidden by the bowl.
     const Color burst = pal::Hex(0xFFF1B8);
-    sheet.Polygon(StarPoints({0.f, 20.f}, 118.f, 92.f, 10), burst);
+    sheet.Polygon(StarPoints({0.f, 0.f}, 118.f, 94.f, 10), burst);
     for (float side : {-1.f, 1.f}) {
         sheet.Circle({58.f * side, 52.f}, 27.f, pal::kGoldDark);
         sheet.Circle({58.f * side, 52.f}, 16.f, burst);

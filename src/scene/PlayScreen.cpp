@@ -46,6 +46,9 @@ constexpr Vec2 kCanvas{720.f, 1280.f};
 constexpr Vec2 kCentre = kCanvas * 0.5f;
 // Top row: the coin counter on the left, the home button on the right.
 constexpr float kTopRowY = 1218.f;
+// The field of play: from the banner strip up to the tries counter.
+constexpr float kPlayFieldY = 505.f;
+constexpr float kPlayFieldHeight = 790.f;
 // Where the "+n" of the last coin change shows, right of the coin counter.
 constexpr Vec2 kCoinPopup{372.f, kTopRowY};
 // The notice of a new agent is drawn large and shown at this scale; it pulses above it.
@@ -146,10 +149,15 @@ GameObject& BuildNotice(UiBuilder& ui, GameObject& root, const std::string& name
     return notice;
 }
 
-// The failure word, the notices and the picture telling that a new agent can be bought.
+// The failure word and the notices.
 void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
-    engine::ui::RectTransform& miss = ui.Group(root, "objectMiss", {0.f, 0.f}, {700.f, 200.f});
-    // The controller puts the holder back above the middle of the screen at every set-up.
+    // The controller puts the failure word back above the middle of its parent at every set-up;
+    // the parent is the field of play between the banner strip and the counters, so the word
+    // shows in the open sky under them.
+    GameObject& field =
+        ui.Group(root, "playField", {kCentre.x, kPlayFieldY}, {kCanvas.x, kPlayFieldHeight})
+            .gameObject();
+    engine::ui::RectTransform& miss = ui.Group(field, "objectMiss", {0.f, 0.f}, {700.f, 200.f});
     miss.anchorMin = miss.anchorMax = Vec2(0.5f);
     miss.SetAnchoredPosition({0.f, 232.39f});
     game.m_objectMiss = &miss.gameObject();
@@ -163,7 +171,10 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
                                            "NO INTERNET", pal::kRed);
     game.m_objectWatchVideo = &BuildNotice(ui, root, "objectWatchVideo", sprites::kIconVideo,
                                            "WATCH A VIDEO", pal::kBlue);
+}
 
+// The picture telling that a new agent can be bought, in front of the success panel.
+void BuildNewAgentNotice(UiBuilder& ui, GameObject& root, GameScene& game) {
     constexpr Vec2 kNoticeBox{900.f, 630.f};
     engine::ui::Image& notice =
         ui.Picture(root, "rendererTutorial", sprites::kNoticeNewAgent, {360.f, 700.f}, kNoticeBox);
@@ -178,8 +189,8 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
 // The first-play hint the jump obstacles show and hide.
 engine::ui::Image& BuildTapHint(UiBuilder& ui, GameObject& root) {
     engine::ui::Image& hint =
-        ui.Picture(root, "tutorialHint", sprites::kHintTap, {360.f, 420.f}, {360.f, 260.f});
-    ui.ShadowedLabel(hint.gameObject(), "textTutorialHint", "TAP TO JUMP", {180.f, -24.f},
+        ui.Picture(root, "tutorialHint", sprites::kHintTap, {330.f, 740.f}, {300.f, 216.f});
+    ui.ShadowedLabel(hint.gameObject(), "textTutorialHint", "TAP TO JUMP", {150.f, -20.f},
                      {480.f, 60.f}, 44);
     hint.gameObject().SetActive(false);
     return hint;
@@ -365,6 +376,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     parts.obstacleHint = &BuildTapHint(ui, root);
     BuildMessages(ui, root, game);
     BuildSuccessPanel(ui, root, game);
+    BuildNewAgentNotice(ui, root, game);
     BuildPrivacyPanel(ui, root, game);
     BuildPauseOverlay(ui, host);
     BuildCoinPopups(host, game);

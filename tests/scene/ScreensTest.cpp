@@ -1,0 +1,325 @@
+// The play screen, the home screen and the application manager as the authored scene builds
+// them: what is shown at start, what the controller's fields point at, and what the buttons do.
+#include "app/ZGameMgr.h"
+#include "control/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scene/AuthoredScene.h"
+#include "scene/ResourcePaths.h"
+#include "shop/HomeShopScene.h"
+#include "ui/ZAnimScaler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+
+engine::HostConfig Headless() {
+    engine::HostConfig config;
+    config.headless = true;
+    config.seed = 1;
+    return config;
+}
+
+class ScreensTest : public ::testing::Test {
+protected:
+    ScreensTest() { host.Step(2); }
+
+    GameScene& Build() {
+        BuildAuthoredScene(host);
+        return *GameScene::instance;
+    }
+
+    GameObject& Object(const std::string& name) {
+        GameObject* object = host.scene().Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+    bool Active(const std::string& name) { return Object(name).activeInHierarchy(); }
+    std::string Text(const std::string& name) {
+        return Object(name).GetComponent<engine::ui::Text>()->text();
+    }
+    void Click(const std::string& name) {
+        auto* button = Object(name).GetComponent<engine::ui::Button>();
+        ASSERT_NE(button, nullptr) << name;
+        button->Click();
+        host.Step(1);
+    }
+    std::shared_ptr<engine::Sprite> Sprite(const std::string& path) {
+        return host.resources().Get<engine::Sprite>(path);
+    }
+    void AcceptPrivacy() {
+        Click("btn_privacy_accept");
+        Click("objectPrivacyPolicyOK");
+    }
+
+    engine::Host host{Headless()};
+    GameScene& game = Build();
+};
+
+std::string NameOf(const GameObject* object) {
+    return object ? object->name() : "(none)";
+}
+
+template <class T>
+std::string NameOf(const T* behaviour) {
+    return behaviour ? behaviour->gameObject().name() : "(none)";
+}
+
+TEST_F(ScreensTest, FirstStartShowsHomeAndPrivacyNoticeWithEveryOtherPanelHidden) {
+    const std::vector<std::pair<std::string, bool>> expected{
+        {"GameScene", true},
+        {"objectHomeShop", true},
+        {"objectPrivacyPolicy", true},
+        {"textScore", true},
+        {"textScoreShadow", true},
+        {"textBest", true},
+        {"textTries2", true},
+        {"textHit", true},
+        {"btn_home", true},
+        {"tutorialHint", true},
+        {"objectShareResults", false},
+        {"objectMiss", false},
+        {"objectEarned", false},
+        {"objectNoInternet", false},
+        {"objectWatchVideo", false},
+        {"rendererTutorial", false},
+        {"PauseScene", false},
+    };
+    for (const auto& [name, active] : expected) {
+        EXPECT_EQ(Active(name), active) << name;
+    }
+    EXPECT_FALSE(Object("objectPrivacyPolicyOK").GetComponent<engine::ui::Button>()->interactable);
+    EXPECT_EQ(Text("textScore"), "-1");
+    EXPECT_EQ(Text("textBest"), "JUMPS");
+    EXPECT_EQ(Text("textHit"), "0/50");
+    EXPECT_EQ(Text("textAgentNo"), "AGENT 001");
+    EXPECT_EQ(ZGameMgr::instance->m_pauseObject, &Object("PauseScene"));
+}
+
+TEST_F(ScreensTest, ControllerAndHomeFieldsPointAtObjectsNamedAfterThem) {
+    const HomeShopScene& home = *HomeShopScene::instance;
+    const std::vector<std::pair<std::string, std::string>> fields{
+        {NameOf(game.m_textScore), "textScore"},
+        {NameOf(game.m_textScoreShadow), "textScoreShadow"},
+        {NameOf(game.m_textBest), "textBest"},
+        {NameOf(game.m_textLevel), "textLevel"},
+        {NameOf(game.m_textTries2), "textTries2"},
+        {NameOf(game.m_textHit), "textHit"},
+        {NameOf(game.m_textMiss), "textMiss"},
+        {NameOf(game.m_objectMiss), "objectMiss"},
+        {NameOf(game.m_objectFullBar), "objectFullBar"},
+        {NameOf(game.m_objectEarned), "objectEarned"},
+        {NameOf(game.m_objectNoInternet), "objectNoInternet"},
+        {NameOf(game.m_objectWatchVideo), "objectWatchVideo"},
+        {NameOf(game.m_rendererTutorial), "rendererTutorial"},
+        {NameOf(game.m_objectShareResults), "objectShareResults"},
+        {NameOf(game.m_objectShareResultsNextLevel), "objectShareResultsNextLevel"},
+        {NameOf(game.m_objectSuccessParticles), "objectSuccessParticles"},
+        {NameOf(game.m_textResultsScore), "textResultsScore"},
+        {NameOf(game.m_textResultsDesc), "textResultsDesc"},
+        {NameOf(game.m_objectPrivacyPolicy), "objectPrivacyPolicy"},
+        {NameOf(game.m_objectPrivacyPolicyAccept), "objectPrivacyPolicyAccept"},
+        {NameOf(game.m_objectPrivacyPolicyOK), "objectPrivacyPolicyOK"},
+        {NameOf(game.m_textMeshCoin), "textMeshCoin"},
+        {NameOf(game.m_textMeshCoinShadow), "textMeshCoinShadow"},
+        {NameOf(game.m_objectHomeShop), "objectHomeShop"},
+        {NameOf(home.m_imageChar), "imageChar"},
+        {NameOf(home.m_textName), "textName"},
+        {NameOf(home.m_textDesc), "textDesc"},
+        {NameOf(home.m_textAgentNo), "textAgentNo"},
+        {NameOf(home.m_textPrice), "textPrice"},
+        {NameOf(home.m_imagePlay), "imagePlay"},
+        {NameOf(home.m_imageLoading[0]), "imageLoading0"},
+        {NameOf(home.m_imageLoading[2]), "imageLoading2"},
+    };
+    for (const auto& [actual, expected] : fields) {
+        EXPECT_EQ(actual, expected);
+    }
+    ASSERT_FALSE(game.m_listButtons.empty());
+    EXPECT_EQ(NameOf(game.m_listButtons[0]), "btn_home");
+    EXPECT_NE(game.m_scriptAnimScaler, nullptr);
+    for (const auto& clip :
+         {game.m_audioButton, game.m_audioConfirm, game.m_audioError, game.m_audioDie,
+          game.m_audioScore, game.m_audioReward, game.m_audioSuccess, game.m_audioCoin,
+          game.m_audioAddCoinGain, game.m_audioAddCoinFull, game.m_audioLevelFinished,
+          home.m_audioButton, home.m_audioConfirm, home.m_audioUnlock, home.m_audioWrong}) {
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->duration(), 0.03);
+    }
+}
+
+TEST_F(ScreensTest, ListsFollowTheModeOrderAndPricesRise) {
+    const std::vector<std::string> keys{"jump",    "perspective",   "level",   "classic",
+                                        "extreme", "extremeflappy", "onepixel"};
+    const auto& boards = ZGameMgr::instance->m_listLeaderboard;
+    ASSERT_EQ(boards.size(), keys.size());
+    ASSERT_EQ(game.m_listModes.size(), keys.size());
+    for (size_t mode = 0; mode < keys.size(); ++mode) {
+        EXPECT_EQ(boards[mode].saveName, "score_" + keys[mode]);
+        EXPECT_EQ(boards[mode].leaderboardAndroid, "lb_" + keys[mode]);
+    }
+    EXPECT_EQ(host.prefs().GetInt("score_jump"), -1);
+
+    ASSERT_EQ(game.m_listAgents.size(), 8u);
+    for (size_t i = 0; i < game.m_listAgents.size(); ++i) {
+        const AgentBird& agent = game.m_listAgents[i];
+        EXPECT_EQ(agent.imagePortrait, Sprite(scene::sprites::AgentPortrait(int(i))));
+        EXPECT_GE(agent.type, 0);
+        EXPECT_LE(agent.type, 2);
+        if (i > 0) {
+            EXPECT_GT(agent.price, game.m_listAgents[i - 1].price) << agent.name;
+        }
+    }
+    // A success pays 10: the first agent to buy comes within a handful of them.
+    EXPECT_LE(game.m_listAgents[1].price, 60);
+    EXPECT_NE(game.m_listAgents[6].desc.find("freeze"), std::string::npos);
+    EXPECT_NE(game.m_listAgents[7].desc.find("three"), std::string::npos);
+    for (size_t i = 1; i < game.m_listPrices.size(); ++i) {
+        EXPECT_GT(game.m_listPrices[i], game.m_listPrices[i - 1]);
+    }
+    EXPECT_GE(game.m_listMessageColors.size(), 3u);
+    EXPECT_GE(game.m_listColorBG.size(), 4u);
+}
+
+TEST_F(ScreensTest, PrivacyOkWorksOnlyOnceTickedAndThenPopsThePlayButton) {
+    Click("objectPrivacyPolicyOK");
+    EXPECT_TRUE(Active("objectPrivacyPolicy"));
+
+    Click("btn_privacy_accept");
+    EXPECT_EQ(game.m_objectPrivacyPolicyAccept->sprite, Sprite(scene::sprites::kCheckOn));
+    EXPECT_TRUE(Object("objectPrivacyPolicyOK").GetComponent<engine::ui::Button>()->interactable);
+    Click("btn_privacy_accept");
+    EXPECT_EQ(game.m_objectPrivacyPolicyAccept->sprite, Sprite(scene::sprites::kCheckOff));
+
+    AcceptPrivacy();
+    EXPECT_FALSE(Active("objectPrivacyPolicy"));
+    EXPECT_EQ(host.prefs().GetInt("PrivacyPolicy"), 1);
+    const float popped = Object("btn_play").transform().localScale().x;
+    EXPECT_LT(popped, 0.9f);
+    host.Step(60);
+    EXPECT_FLOAT_EQ(Object("btn_play").transform().localScale().x, 1.f);
+}
+
+TEST_F(ScreensTest, HomeButtonsPageTheAgentsAndPlayLeavesForTheGame) {
+    AcceptPrivacy();
+    EXPECT_EQ(Text("textName"), "PIP");
+    EXPECT_FALSE(Active("textPrice"));
+    EXPECT_EQ(HomeShopScene::instance->m_imagePlay->sprite, Sprite(scene::sprites::kButtonPlay));
+
+    Click("btn_next");
+    EXPECT_EQ(Text("textName"), "BLAZE");
+    EXPECT_EQ(Text("textAgentNo"), "AGENT 002");
+    EXPECT_TRUE(Active("textPrice"));
+    EXPECT_EQ(Text("textPrice"), "BUY 50");
+    EXPECT_EQ(HomeShopScene::instance->m_imagePlay->sprite, Sprite(scene::sprites::kButtonBuy));
+    Click("btn_next");
+    EXPECT_EQ(HomeShopScene::instance->m_imagePlay->sprite, Sprite(scene::sprites::kButtonLocked));
+    Click("btn_prev");
+    Click("btn_prev");
+    Click("btn_prev");
+    EXPECT_EQ(Text("textName"), "TRIO");
+    Click("btn_next");
+
+    Click("btn_play");
+    EXPECT_FALSE(Active("objectHomeShop"));
+    EXPECT_TRUE(Active("GameScene"));
+    // A tap in the open sky goes past every widget to the play area and the controller.
+    host.input().QueuePointer(engine::Input::PointerEvent::Type::Down, {600.f, 700.f});
+    host.Step(1);
+    host.input().QueuePointer(engine::Input::PointerEvent::Type::Up, {600.f, 700.f});
+    host.Step(1);
+    EXPECT_EQ(game.m_eState, GAME_STATE::SHOOT);
+
+    Click("btn_home");
+    EXPECT_TRUE(Active("objectHomeShop"));
+}
+
+TEST_F(ScreensTest, SuccessPanelNextButtonGoesBackToPlay) {
+    AcceptPrivacy();
+    Click("btn_play");
+    game.Score(1);
+    game.Score(1);
+    host.Step(90);
+    EXPECT_TRUE(Active("objectShareResults"));
+    EXPECT_TRUE(Active("objectSuccessParticles"));
+    EXPECT_FALSE(Active("objectShareResultsNextLevel"));
+    EXPECT_EQ(Text("textResultsScore"), "1 JUMPS");
+    host.Step(60);
+    ASSERT_TRUE(Active("btn_nextlevel"));
+    Click("btn_nextlevel");
+    EXPECT_FALSE(Active("objectShareResults"));
+    EXPECT_FALSE(HomeShopScene::instance->m_isInHome);
+}
+
+TEST_F(ScreensTest, PauseOverlayResumesPlay) {
+    Object("PauseScene").SetActive(true);
+    host.time().timeScale = 0.f;
+    ZGameMgr::instance->isPause = true;
+    host.Step(1);
+    Click("btn_resume");
+    EXPECT_FALSE(Active("PauseScene"));
+    EXPECT_FLOAT_EQ(host.time().timeScale, 1.f);
+    EXPECT_FALSE(ZGameMgr::instance->isPause);
+}
+
+TEST_F(ScreensTest, FillBarShrinksTowardsItsLeftEnd) {
+    engine::Transform& bar = game.m_objectFullBar->transform();
+    const auto& rect = *game.m_objectFullBar->GetComponent<engine::ui::RectTransform>();
+    bar.SetLocalScale({1.f, 1.f, 1.f});
+    const auto full = rect.canvasRect();
+    bar.SetLocalScale({0.25f, 1.f, 1.f});
+    const auto quarter = rect.canvasRect();
+    EXPECT_NEAR(quarter.min.x, full.min.x, 0.01f);
+    EXPECT_NEAR(quarter.width(), full.width() * 0.25f, 0.01f);
+}
+
+TEST_F(ScreensTest, CoinPopupStaysBesideTheCoinCounterWhereverTheCameraGoes) {
+    game.AddCoins(5, false);
+    host.Step(1);
+    EXPECT_EQ(game.m_textMeshCoin->text(), "+5");
+    engine::Camera* camera = engine::RenderSystem::Of(host).mainCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto popupOnCanvas = [&] {
+        return camera->WorldToCanvasPoint(game.m_textMeshCoin->transform().position());
+    };
+    const auto counter = game.m_textHit->gameObject()
+                             .transform()
+                             .parent()
+                             ->gameObject()
+                             .GetComponent<engine::ui::RectTransform>()
+                             ->canvasRect();
+    const auto before = popupOnCanvas();
+    ASSERT_TRUE(before);
+    // Canvas points of the camera run from the top; widget rects from the bottom.
+    EXPECT_GT(before->x, counter.max().x);
+    EXPECT_NEAR(1280.f - before->y, counter.center().y, 2.f);
+
+    camera->transform().Translate({3.f, -2.f, 0.f});
+    host.Step(1);
+    const auto after = popupOnCanvas();
+    ASSERT_TRUE(after);
+    EXPECT_NEAR(after->x, before->x, 0.5f);
+    EXPECT_NEAR(after->y, before->y, 0.5f);
+}
+
+}  // namespace
