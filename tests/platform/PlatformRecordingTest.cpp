@@ -73,7 +73,9 @@ TEST_F(PlatformRecordingTest, RecordsLinksSharesAndReminders) {
                                 .text = "#roost",
                                 .mimeType = "image/png",
                                 .subject = "#roost",
-                                .chooserTitle = "Select sharing app"}));
+                                .chooserTitle = "Select sharing app",
+                                .stream = "file:///data/roost/tumbleroost_screenshot.png",
+                                .chooser = true}));
     NotificationRequest reminder;
     reminder.id = 1;
     reminder.delayMs = 60000;

@@ -164,6 +164,10 @@ bool DesktopPlatform::OpenWithDesktop(const std::filesystem::path& file) {
 }
 
 bool DesktopPlatform::DoShare(const ShareRequest& request) {
+    // What a phone's share sheet would get; the desktop shows the picture and keeps the text.
+    spdlog::info("Platform: share {} '{}' as {}: subject '{}', stream '{}'",
+                 request.chooser ? "sheet" : "without a sheet", request.chooserTitle,
+                 request.mimeType, request.subject, request.stream);
     bool shared = false;
     if (!request.imagePath.empty()) {
         shared = OpenWithDesktop(request.imagePath);

@@ -87,7 +87,7 @@ bool Platform::FileExists(const std::filesystem::path& file) const {
 }
 
 bool Platform::Share(const ShareRequest& request) {
-    if (request.imagePath.empty() && request.text.empty()) {
+    if (request.imagePath.empty() && request.text.empty() && request.stream.empty()) {
         spdlog::warn("Platform: nothing to share");
         return false;
     }

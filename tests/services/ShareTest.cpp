@@ -1,0 +1,187 @@
+#include "app/ZGameMgr.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "services/ZFollowUsMgr.h"
+#include "services/ZNativeShare.h"
+#include "services/ZRateUsMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::platform::RecordingPlatform;
+using engine::platform::ShareRequest;
+
+// A host whose data folder is a fresh temporary folder and whose screen capture
+// writes the picture only when the test says so.
+class ShareTest : public ::testing::Test {
+protected:
+    ShareTest() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("tumbleroost-share-" + std::to_string(getpid()) + "-" + test->name());
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder);
+        platform.SetDataFolder(dataFolder);
+        platform.SetScreenCapturer([this](const std::filesystem::path& file) {
+            if (captureWrites) {
+                WritePicture(file);
+            }
+            return captureWrites;
+        });
+        {
+            engine::SceneBuild build(host.scene());
+            mgr = &host.scene().CreateObject("GameMgr").AddComponent<ZGameMgr>();
+            mgr->GAME_HASHTAG = "#tumbleroost";
+            mgr->RATEUS_URL_ANDROID = "market://details?id=com.orvo.tumbleroost";
+            mgr->FOLLOWUS_URL_ANDROID = "https://social.example/follow";
+            mgr->LIKEUS_URL_ANDROID = "https://social.example/like";
+            mgr->SUBSCRIBE_URL_ANDROID = "https://video.example/channel";
+            mgr->FOLLOWTWITCH_URL_ANDROID = "https://stream.example/orvo";
+            mgr->MOREGAMES_URL_ANDROID = "market://search?q=pub:Orvo";
+        }
+        host.Step();
+        platform.ClearRecords();
+    }
+    ~ShareTest() override { std::filesystem::remove_all(dataFolder); }
+
+    static void WritePicture(const std::filesystem::path& file) {
+        std::ofstream(file, std::ios::binary) << "png";
+    }
+    std::string ScreenshotPath() const {
+        return (dataFolder / "tumbleroost_screenshot.png").string();
+    }
+
+    engine::Host host;
+    RecordingPlatform& platform = dynamic_cast<RecordingPlatform&>(host.platform());
+    std::filesystem::path dataFolder;
+    bool captureWrites = false;
+    ZGameMgr* mgr = nullptr;
+};
+
+TEST_F(ShareTest, FollowAndRateKeysAreCreatedWhenMissingAndReadAtStart) {
+    host.prefs().SetInt("followus", 2);
+    ZFollowUsMgr* follow = ZFollowUsMgr::Instance();
+    ZRateUsMgr* rate = ZRateUsMgr::Instance();
+    host.Step();
+    EXPECT_EQ(follow->isFollowUs, 2);
+    EXPECT_EQ(rate->isRateUs, 0);
+    EXPECT_TRUE(host.prefs().HasKey("rateus"));
+    EXPECT_EQ(host.prefs().GetInt("followus"), 2);
+}
+
+TEST_F(ShareTest, LinkOutsOpenTheirConfiguredPage) {
+    ZFollowUsMgr* follow = ZFollowUsMgr::Instance();
+    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+        {[&] { follow->MoreGames(); }, mgr->MOREGAMES_URL_ANDROID},
+        {[&] { follow->LikeUs(); }, mgr->LIKEUS_URL_ANDROID},
+        {[&] { follow->FollowTwitch(); }, mgr->FOLLOWTWITCH_URL_ANDROID},
+        {[&] { follow->Subscribe(); }, mgr->SUBSCRIBE_URL_ANDROID},
+        {[&] { follow->FollowUs(); }, mgr->FOLLOWUS_URL_ANDROID},
+        {[&] { ZRateUsMgr::Instance()->RateUs(); }, mgr->RATEUS_URL_ANDROID},
+    };
+    for (const auto& [open, url] : cases) {
+        platform.ClearRecords();
+        open();
+        EXPECT_EQ(platform.openedUrls(), (std::vector<std::string>{url}));
+    }
+}
+
+TEST_F(ShareTest, AScreenshotLeftFromAnEarlierShareIsSharedAtOnce) {
+    WritePicture(ScreenshotPath());
+    ZFollowUsMgr::Instance()->ShareScreenshotWithText("my best jump");
+
+    EXPECT_EQ(platform.captures(), (std::vector<std::filesystem::path>{ScreenshotPath()}));
+    ASSERT_EQ(platform.shares().size(), 1u) << "shared in the same frame";
+    const ShareRequest& sent = platform.shares()[0];
+    EXPECT_EQ(sent.imagePath, ScreenshotPath());
+    EXPECT_EQ(sent.stream, "file://" + ScreenshotPath());
+    EXPECT_EQ(sent.mimeType, "image/png");
+    EXPECT_EQ(sent.text, "my best jump");
+    EXPECT_EQ(sent.subject, "");
+    EXPECT_TRUE(sent.chooser);
+    EXPECT_EQ(sent.chooserTitle, "#tumbleroost");
+}
+
+TEST_F(ShareTest, AFreshShareWaitsForTheCaptureAndPollsEveryHalfSecond) {
+    ZFollowUsMgr::Instance()->Share();
+    host.Step(20);
+    EXPECT_TRUE(platform.shares().empty());
+
+    WritePicture(ScreenshotPath());
+    host.Step(5);
+    EXPECT_TRUE(platform.shares().empty()) << "the file is looked for every half second";
+    host.Step(6);
+    ASSERT_EQ(platform.shares().size(), 1u);
+    EXPECT_EQ(platform.shares()[0].text, "");
+    host.Step(60);
+    EXPECT_EQ(platform.shares().size(), 1u) << "the check ends with its share";
+}
+
+TEST_F(ShareTest, ANewShareReplacesOneStillWaitingForItsFile) {
+    ZFollowUsMgr* follow = ZFollowUsMgr::Instance();
+    follow->ShareScreenshotWithText("first");
+    host.Step(10);
+    follow->ShareScreenshotWithText("second");
+    WritePicture(ScreenshotPath());
+    host.Step(40);
+    ASSERT_EQ(platform.shares().size(), 1u);
+    EXPECT_EQ(platform.shares()[0].text, "second");
+    EXPECT_EQ(platform.captures().size(), 2u);
+}
+
+TEST_F(ShareTest, TheNativeShareSheetIsAlwaysTitledSelectSharingApp) {
+    for (const char* title : {"", "Pick an app", "Select sharing app"}) {
+        platform.ClearRecords();
+        engine::LogCapture::Instance().Clear();
+        ZNativeShare::Share("body", ScreenshotPath(), "", "#tumbleroost", "image/png", true, title);
+        ASSERT_EQ(platform.shares().size(), 1u) << title;
+        EXPECT_EQ(platform.shares()[0].chooserTitle, "Select sharing app") << title;
+        std::vector<std::string> lines = engine::LogCapture::Instance().Drain();
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("Platform"); });
+        EXPECT_EQ(lines, (std::vector<std::string>{"ZShare", "ShareMultiple", "ShareAndroid"}));
+    }
+}
+
+TEST_F(ShareTest, ShareAndroidStreamsTheFilesContentLinkOverTheUrl) {
+    const std::string content =
+        "content://com.orvo.tumbleroost.provider/files/"
+        "tumbleroost_screenshot.png";
+    struct Case {
+        const char* what;
+        std::string url;
+        std::vector<std::string> files;
+        bool chooser;
+        std::string stream;
+    };
+    const Case cases[] = {
+        {"url and file", "https://orvo.example/game", {ScreenshotPath()}, true, content},
+        {"file only", "", {ScreenshotPath()}, false, content},
+        {"url only", "https://orvo.example/game", {}, true, "https://orvo.example/game"},
+    };
+    for (const Case& c : cases) {
+        platform.ClearRecords();
+        ZNativeShare::ShareAndroid("body", "subject", c.url, c.files, "image/png", c.chooser,
+                                   "Select sharing app");
+        ASSERT_EQ(platform.shares().size(), 1u) << c.what;
+        const ShareRequest& sent = platform.shares()[0];
+        EXPECT_EQ(sent.stream, c.stream) << c.what;
+        EXPECT_EQ(sent.imagePath, c.files.empty() ? "" : c.files[0]) << c.what;
+        EXPECT_EQ(sent.chooser, c.chooser) << c.what;
+        EXPECT_EQ(sent.subject, "subject") << c.what;
+        EXPECT_EQ(sent.text, "body") << c.what;
+        EXPECT_EQ(sent.mimeType, "image/png") << c.what;
+    }
+}
+
+}  // namespace
