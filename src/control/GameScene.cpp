@@ -19,8 +19,12 @@
 #include "engine/ui/Text.h"
 #include "flight/ZPolesManager.h"
 #include "modes/KVGamesceneInstance.h"
+#include "services/ConfiguredLink.h"
+#include "services/ScreenshotCapture.h"
 #include "services/ZAdsMgr.h"
 #include "services/ZAnalytics.h"
+#include "services/ZFollowUsMgr.h"
+#include "services/ZNativeShare.h"
 #include "services/ZNotificationMgr.h"
 #include "services/ZPlatformCenterMgr.h"
 #include "shop/HomeShopScene.h"
@@ -77,6 +81,18 @@ void ShowTextObject(engine::ui::Text* text, bool visible) {
     if (text) {
         text->gameObject().SetActive(visible);
     }
+}
+
+void ShareThroughFollowUs() {
+    if (ZFollowUsMgr* follow = ZFollowUsMgr::Instance()) {
+        follow->Share();
+    }
+    ZAnalytics::Instance()->SendShareButton();
+}
+
+const std::string& GameHashtag() {
+    static const std::string none;
+    return ZGameMgr::instance ? ZGameMgr::instance->GAME_HASHTAG : none;
 }
 
 void SetIntIfMissing(engine::Prefs& prefs, const std::string& key, int value) {
@@ -701,6 +717,53 @@ void GameScene::OpenLeaderboard() {
 
 void GameScene::OpenAchievements() {
     ZPlatformCenterMgr::Instance()->OpenAchievements();
+}
+
+// Sharing and link-outs -------------------------------------------------------------------
+
+void GameScene::SharePhoto() {
+    engine::platform::Platform& platform = host().platform();
+    if (platform.storageWritePermitted()) {
+        ShareThroughFollowUs();
+        return;
+    }
+    // The picture lives in the app's own folder, so a refusal does not stop the share.
+    platform.RequestStorageWritePermission([](bool /*granted*/) { ShareThroughFollowUs(); });
+}
+
+void GameScene::ShareScreenshotWithText(const std::string& text) {
+    m_screenshotCheck.Stop();
+    m_screenshotText = text;
+    m_screenshotPath = ScreenshotCapture::Capture(host(), kScreenshotName);
+    m_screenshotCheck = host().routines().Start(
+        *this, ScreenshotCapture::WriteCheck(host().platform(), m_screenshotPath,
+                                             [this] { ShareScreenshotRoutine(); }));
+}
+
+void GameScene::ShareScreenshotRoutine() {
+    ZNativeShare::Share(m_screenshotText, m_screenshotPath, "", GameHashtag(), "image/png", true,
+                        ZNativeShare::kChooserTitle);
+}
+
+void GameScene::RateUs() {
+    ConfiguredLink::Open(&ZGameMgr::RATEUS_URL_ANDROID, "GameScene");
+    ZAnalytics::Instance()->SendRateUsButton();
+}
+
+void GameScene::LikeUs() {
+    ConfiguredLink::Open(&ZGameMgr::LIKEUS_URL_ANDROID, "GameScene");
+    Play(m_audioButton);
+}
+
+void GameScene::FollowUs() {
+    ConfiguredLink::Open(&ZGameMgr::FOLLOWUS_URL_ANDROID, "GameScene");
+    Play(m_audioButton);
+}
+
+void GameScene::MoreGames() {
+    ConfiguredLink::Open(&ZGameMgr::MOREGAMES_URL_ANDROID, "GameScene");
+    Play(m_audioButton);
+    ZAnalytics::Instance()->SendMoreGamesButton();
 }
 
 // Helpers ----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "control/GAME_STATE.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/StateReporter.h"
 #include "engine/services/AdNetwork.h"
 #include "shop/AgentBird.h"
@@ -101,6 +102,19 @@ public:
     void OpenLeaderboard();
     void OpenAchievements();
 
+    // Sharing and link-outs of the menu and results buttons.
+    // Shares a screenshot through ZFollowUsMgr, once the storage permission is answered.
+    void SharePhoto();
+    void ShareScreenshot() { ShareScreenshotWithText(""); }
+    // Captures the screen and, once the file is written, shares it with `text` through the
+    // share sheet; a share still waiting for its file is replaced.
+    void ShareScreenshotWithText(const std::string& text);
+    void ShareScreenshotRoutine();
+    void RateUs();
+    void LikeUs();
+    void FollowUs();
+    void MoreGames();
+
     // Game state.
     GAME_STATE m_eState = GAME_STATE::START;
     std::vector<KVGamesceneInstance*> m_listGamesceneInstance;
@@ -182,6 +196,10 @@ public:
     engine::GameObject* m_objectHomeShop = nullptr;
     std::vector<AgentBird> m_listAgents;
 
+    // Screenshot share.
+    std::string m_screenshotText;
+    std::string m_screenshotPath;
+
     // Sounds.
     std::shared_ptr<engine::AudioClip> m_audioButton;
     std::shared_ptr<engine::AudioClip> m_audioConfirm;
@@ -211,4 +229,6 @@ private:
     void Play(const std::shared_ptr<engine::AudioClip>& clip);
     void PlayBackKey();
     void ActivateMode(int mode);
+
+    engine::RoutineHandle m_screenshotCheck;
 };
