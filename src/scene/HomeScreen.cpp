@@ -29,7 +29,7 @@ namespace pal = palette;
 
 // In front of the play screen, behind the privacy notice.
 constexpr int kHomeSortingOrder = 10;
-constexpr Vec2 kPortraitAt{360.f, 760.f};
+constexpr Vec2 kPortraitAt{360.f, 735.f};
 constexpr Vec2 kActionButton{380.f, 130.f};
 
 // Soft clouds drifting left across the backdrop, wrapping round past the left edge.
@@ -60,15 +60,16 @@ void BuildSky(UiBuilder& ui, GameObject& root) {
 }
 
 void BuildHeader(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
-    ui.ShadowedLabel(root, "textTitle", "TUMBLEROOST", {360.f, 1190.f}, {680.f, 90.f}, 66);
-    ui.Picture(root, "agentNoBack", sprites::kPillSmall, {360.f, 1080.f}, {260.f, 64.f},
+    // The top row is left to the coin counter, which shows over this screen.
+    ui.ShadowedLabel(root, "textTitle", "TUMBLEROOST", {360.f, 1112.f}, {680.f, 80.f}, 60);
+    ui.Picture(root, "agentNoBack", sprites::kPillSmall, {360.f, 1024.f}, {260.f, 64.f},
                pal::kGlassDark);
     home.m_textAgentNo =
-        &ui.Label(root, "textAgentNo", "", {360.f, 1080.f}, {260.f, 50.f}, 30, pal::kGoldLight);
+        &ui.Label(root, "textAgentNo", "", {360.f, 1024.f}, {260.f, 50.f}, 30, pal::kGoldLight);
     for (size_t i = 0; i < home.m_imageLoading.size(); ++i) {
         home.m_imageLoading[i] =
             &ui.Picture(root, "imageLoading" + std::to_string(i), sprites::kDotOff,
-                        {336.f + 24.f * float(i), 1026.f}, {16.f, 16.f});
+                        {336.f + 24.f * float(i), 974.f}, {16.f, 16.f});
     }
     home.m_imageLoadLit = ui.Sprite(sprites::kDotLit);
     home.m_imageLoadOff = ui.Sprite(sprites::kDotOff);
@@ -84,8 +85,8 @@ void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
                      [] { HomeShopScene::instance->CharPrev(); });
     ui.PictureButton(root, "btn_next", sprites::kArrowRight, {642.f, kPortraitAt.y}, {110.f, 110.f},
                      [] { HomeShopScene::instance->CharNext(); });
-    home.m_textName = &ui.Label(root, "textName", "", {360.f, 490.f}, {600.f, 84.f}, 72);
-    home.m_textDesc = &ui.Label(root, "textDesc", "", {360.f, 400.f}, {560.f, 90.f}, 30,
+    home.m_textName = &ui.Label(root, "textName", "", {360.f, 468.f}, {600.f, 84.f}, 72);
+    home.m_textDesc = &ui.Label(root, "textDesc", "", {360.f, 380.f}, {560.f, 90.f}, 30,
                                 engine::Color(1.f, 1.f, 1.f, 0.85f));
 }
 
@@ -93,7 +94,7 @@ void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
 // padlock for the agents further down the roster.
 void BuildActionButton(UiBuilder& ui, GameObject& root, GameScene& game, HomeShopScene& home) {
     // The button is the hit area; the picture the home screen switches is its child.
-    GameObject& button = ui.Group(root, "btn_play", {360.f, 250.f}, kActionButton).gameObject();
+    GameObject& button = ui.Group(root, "btn_play", {360.f, 236.f}, kActionButton).gameObject();
     button.AddComponent<engine::ui::Button>().onClick.AddListener(
         [] { HomeShopScene::instance->PlayButton(); });
     home.m_imagePlay =

@@ -40,6 +40,8 @@ using engine::ui::Alignment;
 namespace pal = palette;
 
 constexpr int kPlaySortingOrder = 0;
+// In front of the home screen (10), behind the privacy notice.
+constexpr int kCoinSortingOrder = 15;
 constexpr int kPrivacySortingOrder = 20;
 constexpr int kPauseSortingOrder = 30;
 constexpr Vec2 kCanvas{720.f, 1280.f};
@@ -65,10 +67,12 @@ GameObject& StretchedGroup(UiBuilder& ui, GameObject& parent, const std::string&
     return rect.gameObject();
 }
 
-// Coins: balance / price over a fill bar whose horizontal scale is the fill ratio.
+// Coins: balance / price over a fill bar whose horizontal scale is the fill ratio. The counter
+// has a canvas of its own in front of the home screen, so the balance shows while shopping.
 void BuildCoinCounter(UiBuilder& ui, GameObject& root, GameScene& game) {
+    GameObject& layer = ui.Canvas("coinCounterLayer", kCoinSortingOrder, &root);
     GameObject& counter =
-        ui.Group(root, "coinCounter", {190.f, kTopRowY}, {340.f, 88.f}).gameObject();
+        ui.Group(layer, "coinCounter", {190.f, kTopRowY}, {340.f, 88.f}).gameObject();
     ui.Picture(counter, "coinCounterBack", sprites::kPill, {170.f, 44.f}, {340.f, 88.f},
                pal::kGlassDark);
     ui.Picture(counter, "coinBarBack", sprites::kBar, {198.f, 24.f}, {220.f, 20.f},

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -114,6 +116,20 @@ TEST_F(ScreensTest, FirstStartShowsHomeAndPrivacyNoticeWithEveryOtherPanelHidden
     EXPECT_EQ(Text("textHit"), "0/50");
     EXPECT_EQ(Text("textAgentNo"), "AGENT 001");
     EXPECT_EQ(ZGameMgr::instance->m_pauseObject, &Object("PauseScene"));
+}
+
+TEST_F(ScreensTest, CoinCounterShowsOverTheHomeScreen) {
+    AcceptPrivacy();
+    ASSERT_TRUE(Active("objectHomeShop"));
+    const auto file = std::filesystem::path(testing::TempDir()) / "screens_home.png";
+    ASSERT_TRUE(engine::RenderSystem::Of(host).Screenshot(file));
+    const auto picture = engine::Texture::Load(file);
+    ASSERT_TRUE(picture);
+    // The middle of the coin icon, in screen pixels of the 720 x 1280 headless frame.
+    const engine::Color coin = picture->Pixel(64, 62);
+    EXPECT_GT(coin.r, 0.9f);
+    EXPECT_GT(coin.g, 0.6f);
+    EXPECT_LT(coin.b, 0.6f);
 }
 
 TEST_F(ScreensTest, ControllerAndHomeFieldsPointAtObjectsNamedAfterThem) {
