@@ -1,9 +1,16 @@
+#include "app/ZAudioMgr.h"
 #include "app/ZGameMgr.h"
+#include "control/GameScene.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/platform/RecordingPlatform.h"
+#include "scene/AuthoredScene.h"
+#include "services/AnalyticsSink.h"
+#include "services/ZAnalytics.h"
 #include "services/ZFollowUsMgr.h"
 #include "services/ZNativeShare.h"
 #include "services/ZRateUsMgr.h"
@@ -22,23 +29,46 @@ namespace {
 using engine::platform::RecordingPlatform;
 using engine::platform::ShareRequest;
 
-// A host whose data folder is a fresh temporary folder and whose screen capture
-// writes the picture only when the test says so.
-class ShareTest : public ::testing::Test {
+// A host whose data folder is a fresh temporary folder and whose screen capture writes the
+// picture only when the test says so.
+class ShareFolderTest : public ::testing::Test {
 protected:
-    ShareTest() {
+    ShareFolderTest() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dataFolder = std::filesystem::temp_directory_path() /
                      ("tumbleroost-share-" + std::to_string(getpid()) + "-" + test->name());
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
         platform.SetDataFolder(dataFolder);
+        UseStandInCapture();
+    }
+    ~ShareFolderTest() override { std::filesystem::remove_all(dataFolder); }
+
+    // Takes the place of the renderer's capture.
+    void UseStandInCapture() {
         platform.SetScreenCapturer([this](const std::filesystem::path& file) {
             if (captureWrites) {
                 WritePicture(file);
             }
             return captureWrites;
         });
+    }
+    static void WritePicture(const std::filesystem::path& file) {
+        std::ofstream(file, std::ios::binary) << "png";
+    }
+    std::string ScreenshotPath() const {
+        return (dataFolder / "tumbleroost_screenshot.png").string();
+    }
+
+    engine::Host host;
+    RecordingPlatform& platform = dynamic_cast<RecordingPlatform&>(host.platform());
+    std::filesystem::path dataFolder;
+    bool captureWrites = false;
+};
+
+class ShareTest : public ShareFolderTest {
+protected:
+    ShareTest() {
         {
             engine::SceneBuild build(host.scene());
             mgr = &host.scene().CreateObject("GameMgr").AddComponent<ZGameMgr>();
@@ -53,19 +83,7 @@ protected:
         host.Step();
         platform.ClearRecords();
     }
-    ~ShareTest() override { std::filesystem::remove_all(dataFolder); }
 
-    static void WritePicture(const std::filesystem::path& file) {
-        std::ofstream(file, std::ios::binary) << "png";
-    }
-    std::string ScreenshotPath() const {
-        return (dataFolder / "tumbleroost_screenshot.png").string();
-    }
-
-    engine::Host host;
-    RecordingPlatform& platform = dynamic_cast<RecordingPlatform&>(host.platform());
-    std::filesystem::path dataFolder;
-    bool captureWrites = false;
     ZGameMgr* mgr = nullptr;
 };
 
@@ -181,6 +199,105 @@ TEST_F(ShareTest, ShareAndroidStreamsTheFilesContentLinkOverTheUrl) {
         EXPECT_EQ(sent.subject, "subject") << c.what;
         EXPECT_EQ(sent.text, "body") << c.what;
         EXPECT_EQ(sent.mimeType, "image/png") << c.what;
+    }
+}
+
+class EventNames : public AnalyticsSink {
+public:
+    void Record(const AnalyticsEvent& event) override { names.emplace_back(event.name); }
+    std::vector<std::string> names;
+};
+
+// The controller's share and link buttons, on the whole game scene.
+class ControllerShareTest : public ShareFolderTest {
+protected:
+    ControllerShareTest() {
+        BuildAuthoredScene(host);
+        UseStandInCapture();
+        host.Step(2);
+        game = GameScene::instance;
+        EXPECT_TRUE(game && game->isActiveAndEnabled());
+        ZGameMgr::instance->GAME_HASHTAG = "#tumbleroost";
+        game->m_audioButton =
+            std::make_shared<engine::AudioClip>("Button", std::vector<int16_t>(1000, 500), 1000);
+        ZAnalytics::Instance()->SetSink(&events);
+        platform.ClearRecords();
+    }
+    ~ControllerShareTest() override { ZAnalytics::Instance()->SetSink(nullptr); }
+
+    bool ButtonSoundPlaying() const {
+        for (const engine::SoundPlayer* player : ZAudioMgr::Instance()->m_listAudioSource) {
+            if (player->isPlaying() && player->clip() == game->m_audioButton) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    GameScene* game = nullptr;
+    EventNames events;
+};
+
+TEST_F(ControllerShareTest, ARefusedStoragePermissionStillShares) {
+    captureWrites = true;
+    for (bool permitted : {true, false}) {
+        platform.ClearRecords();
+        events.names.clear();
+        platform.SetStorageWritePermitted(permitted);
+        game->SharePhoto();
+        EXPECT_EQ(platform.shares().size(), permitted ? 1u : 0u) << permitted;
+        host.Step();
+        ASSERT_EQ(platform.shares().size(), 1u) << permitted;
+        EXPECT_EQ(platform.shares()[0].stream, "file://" + ScreenshotPath()) << permitted;
+        EXPECT_EQ(events.names, (std::vector<std::string>{"SendShareButton"})) << permitted;
+    }
+}
+
+TEST_F(ControllerShareTest, TheScreenshotGoesToTheShareSheetOnceWritten) {
+    game->ShareScreenshotWithText("42 JUMPS");
+    host.Step(10);
+    EXPECT_TRUE(platform.shares().empty());
+    WritePicture(ScreenshotPath());
+    host.Step(31);
+    ASSERT_EQ(platform.shares().size(), 1u);
+    const ShareRequest& sent = platform.shares()[0];
+    EXPECT_EQ(sent.imagePath, ScreenshotPath());
+    EXPECT_EQ(sent.stream,
+              "content://com.orvo.tumbleroost.provider/files/tumbleroost_screenshot.png");
+    EXPECT_EQ(sent.text, "42 JUMPS");
+    EXPECT_EQ(sent.subject, "#tumbleroost");
+    EXPECT_EQ(sent.chooserTitle, "Select sharing app");
+
+    // The picture of that share is still there: the next one goes out at once.
+    game->ShareScreenshot();
+    ASSERT_EQ(platform.shares().size(), 2u);
+    EXPECT_EQ(platform.shares()[1].text, "");
+}
+
+TEST_F(ControllerShareTest, LinkButtonsOpenTheirPageWithTheirSoundAndEvent) {
+    const ZGameMgr& mgr = *ZGameMgr::instance;
+    struct Case {
+        void (GameScene::*press)();
+        std::string url;
+        bool sound;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {&GameScene::RateUs, mgr.RATEUS_URL_ANDROID, false, {"SendRateUsButton"}},
+        {&GameScene::LikeUs, mgr.LIKEUS_URL_ANDROID, true, {}},
+        {&GameScene::FollowUs, mgr.FOLLOWUS_URL_ANDROID, true, {}},
+        {&GameScene::MoreGames, mgr.MOREGAMES_URL_ANDROID, true, {"SendMoreGamesButton"}},
+    };
+    for (const Case& c : cases) {
+        for (engine::SoundPlayer* player : ZAudioMgr::Instance()->m_listAudioSource) {
+            player->Stop();
+        }
+        platform.ClearRecords();
+        events.names.clear();
+        (game->*c.press)();
+        EXPECT_EQ(platform.openedUrls(), (std::vector<std::string>{c.url})) << c.url;
+        EXPECT_EQ(ButtonSoundPlaying(), c.sound) << c.url;
+        EXPECT_EQ(events.names, c.events) << c.url;
     }
 }
 
