@@ -132,7 +132,7 @@ protected:
         camera = &cameraObject.AddComponent<engine::Camera>();
         cameraObject.AddComponent<ZCameraMgr>();
 
-        mode = &scene.CreateObject("JumpMode").AddComponent<RecordingMode>();
+        KVGamesceneInstance& onlyMode = AddMode();
 
         homeObject = &scene.CreateObject("objectHomeShop");
         home = &homeObject->AddComponent<HomeShopScene>();
@@ -147,9 +147,9 @@ protected:
         home->m_spriteBought = spriteBought;
 
         game = &scene.CreateObject("GameController").AddComponent<GameScene>();
-        game->m_listGamesceneInstance = {mode};
+        game->m_listGamesceneInstance = {&onlyMode};
         game->m_listModes = {"Jump"};
-        game->m_listAgents = {Agent("Ace", 0), Agent("Bolt", 100), Agent("Comet", 300)};
+        game->m_listAgents = Agents();
         game->m_textScore = &AddText("textScore");
         game->m_textScoreShadow = &AddText("textScoreShadow");
         game->m_textBest = &AddText("textBest");
@@ -183,6 +183,16 @@ protected:
         game->m_audioAddCoinFull = audioFull;
     }
 
+    // The one mode of the scene; by default one that records the controller's calls.
+    virtual KVGamesceneInstance& AddMode() {
+        mode = &host.scene().CreateObject("RecordingMode").AddComponent<RecordingMode>();
+        return *mode;
+    }
+
+    virtual std::vector<AgentBird> Agents() {
+        return {Agent("Ace", 0), Agent("Bolt", 100), Agent("Comet", 300)};
+    }
+
     void StepSeconds(float seconds) {
         host.Step(static_cast<int>(std::ceil(seconds / engine::Host::kHeadlessFrame)));
     }
@@ -206,13 +216,14 @@ protected:
     engine::ui::Image& AddImage(const std::string& name) {
         return host.scene().CreateObject(name).AddComponent<engine::ui::Image>();
     }
-    AgentBird Agent(const std::string& name, int price) {
+    AgentBird Agent(const std::string& name, int price, int type = 0) {
         AgentBird agent;
         agent.imagePortrait = MakeSprite();
         agent.name = name;
         agent.desc = name + " runs";
         agent.agentno = "AGENT " + name;
         agent.price = price;
+        agent.type = type;
         return agent;
     }
 
