@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/AdNetwork.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -178,6 +179,16 @@ protected:
         game->m_listColorBG = kBackgrounds;
         game->m_listPrices = {300, 500};
         game->m_listAchievementTuning = {{0.f, 10.f, 5.f}, {0.f, 20.f, 12.7f}};
+        game->m_objectPrivacyPolicy = &scene.CreateObject("objectPrivacyPolicy");
+        game->m_objectPrivacyPolicy->SetActive(false);
+        game->m_objectPrivacyPolicyAccept = &AddImage("objectPrivacyPolicyAccept");
+        game->m_objectPrivacyPolicyAccept->sprite = spritePrivacyNotSelected;
+        game->m_objectPrivacyPolicyOK = &AddImage("objectPrivacyPolicyOK");
+        game->m_objectPrivacyPolicyOK->gameObject()
+            .AddComponent<engine::ui::Button>()
+            .interactable = false;
+        game->m_spritePrivacyPolicyAccept = spritePrivacyAccept;
+        game->m_spritePrivacyPolicyNotSelected = spritePrivacyNotSelected;
         game->m_audioCoin = audioCoin;
         game->m_audioAddCoinGain = audioGain;
         game->m_audioAddCoinFull = audioFull;
@@ -239,6 +250,8 @@ protected:
     std::shared_ptr<engine::Sprite> spritePlay = MakeSprite();
     std::shared_ptr<engine::Sprite> spriteBought = MakeSprite();
     std::shared_ptr<engine::Sprite> spriteNewAvailable = MakeSprite();
+    std::shared_ptr<engine::Sprite> spritePrivacyAccept = MakeSprite();
+    std::shared_ptr<engine::Sprite> spritePrivacyNotSelected = MakeSprite();
     std::shared_ptr<engine::AudioClip> audioCoin = MakeClip("Coin");
     std::shared_ptr<engine::AudioClip> audioGain = MakeClip("Gain");
     std::shared_ptr<engine::AudioClip> audioFull = MakeClip("Full");

@@ -128,3 +128,49 @@ TEST_F(GameSceneFrameTest, StartUpForcesTheFirstAgentOwnedAndIgnoresTheStoredMod
 
 }  // namespace
 }  // namespace control_test
+
+namespace control_test {
+namespace {
+
+class GameScenePrivacyTest : public ControlFixture {
+protected:
+    engine::ui::Button& OkButton() const {
+        return *game->m_objectPrivacyPolicyOK->gameObject().GetComponent<engine::ui::Button>();
+    }
+    bool PanelShowing() const { return game->m_objectPrivacyPolicy->activeSelf(); }
+};
+
+const engine::Color kBlue{0.f, 0.f, 1.f, 1.f};
+
+TEST_F(GameScenePrivacyTest, FirstRunShowsTheNoticeUntilTickedAndConfirmed) {
+    Start();
+    ASSERT_TRUE(PanelShowing());
+    EXPECT_EQ(game->m_objectPrivacyPolicyOK->color(), kBlue);
+
+    game->PrivacyPolicyOK();
+    EXPECT_TRUE(PanelShowing()) << "unticked, OK only complains";
+    EXPECT_FALSE(host.prefs().HasKey("PrivacyPolicy"));
+
+    game->PrivacyPolicyAccept();
+    EXPECT_EQ(game->m_objectPrivacyPolicyAccept->sprite, spritePrivacyAccept);
+    EXPECT_TRUE(OkButton().interactable);
+    EXPECT_EQ(game->m_objectPrivacyPolicyOK->color(), engine::Color(1.f));
+    game->PrivacyPolicyAccept();
+    EXPECT_EQ(game->m_objectPrivacyPolicyAccept->sprite, spritePrivacyNotSelected);
+    EXPECT_FALSE(OkButton().interactable);
+    EXPECT_EQ(game->m_objectPrivacyPolicyOK->color(), kBlue);
+
+    game->PrivacyPolicyAccept();
+    game->PrivacyPolicyOK();
+    EXPECT_FALSE(PanelShowing());
+    EXPECT_EQ(host.prefs().GetInt("PrivacyPolicy"), 1);
+}
+
+TEST_F(GameScenePrivacyTest, AcceptedNoticeIsNotShownAgain) {
+    host.prefs().SetInt("PrivacyPolicy", 1);
+    Start();
+    EXPECT_FALSE(PanelShowing());
+}
+
+}  // namespace
+}  // namespace control_test
