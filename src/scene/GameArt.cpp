@@ -190,6 +190,47 @@ VectorSprite HomeButton() {
     return sheet;
 }
 
+// A blue button with the share glyph (three linked dots) on its left part; its caption goes on
+// the right.
+VectorSprite ShareButton() {
+    VectorSprite sheet = ChunkyPill({240.f, 110.f}, pal::kBlue, pal::kBlueDark);
+    const Vec2 c{-66.f, kFaceLift};
+    const Vec2 left = c + Vec2(-14.f, 0.f);
+    for (const Vec2 end : {c + Vec2(14.f, 16.f), c + Vec2(14.f, -16.f)}) {
+        const Vec2 d = end - left;
+        sheet.RoundedRect((left + end) * 0.5f, {glm::length(d), 6.f}, 3.f, pal::kWhite, Color(0.f),
+                          0.f, glm::degrees(std::atan2(d.y, d.x)));
+        sheet.Circle(end, 9.f, pal::kWhite);
+    }
+    sheet.Circle(left, 9.f, pal::kWhite);
+    return sheet;
+}
+
+// Round menu buttons: a podium for the leaderboard, a medal for the achievements.
+VectorSprite LeaderboardButton() {
+    VectorSprite sheet = ChunkyRound(96.f, pal::kButtonFace, pal::kButtonLip);
+    const float base = -18.f + kFaceLift * 0.5f;
+    sheet.RoundedRect({-20.f, base + 10.f}, {18.f, 20.f}, 3.f, pal::kInk);
+    sheet.RoundedRect({0.f, base + 17.f}, {18.f, 34.f}, 3.f, pal::kGold, pal::kGoldDark, 3.f);
+    sheet.RoundedRect({20.f, base + 6.f}, {18.f, 12.f}, 3.f, pal::kInk);
+    sheet.Polygon(StarPoints({0.f, base + 46.f}, 10.f, 4.f, 5), pal::kGold);
+    return sheet;
+}
+
+VectorSprite AchievementsButton() {
+    VectorSprite sheet = ChunkyRound(96.f, pal::kButtonFace, pal::kButtonLip);
+    const Vec2 c{0.f, kFaceLift * 0.5f - 6.f};
+    sheet.Polygon(
+        {c + Vec2(-16.f, 30.f), c + Vec2(-4.f, 30.f), c + Vec2(4.f, 4.f), c + Vec2(-8.f, 4.f)},
+        pal::kRed);
+    sheet.Polygon(
+        {c + Vec2(16.f, 30.f), c + Vec2(4.f, 30.f), c + Vec2(-4.f, 4.f), c + Vec2(8.f, 4.f)},
+        pal::kBlue);
+    sheet.Circle(c + Vec2(0.f, -6.f), 17.f, pal::kGold, pal::kGoldDark, 3.f);
+    sheet.Polygon(StarPoints(c + Vec2(0.f, -6.f), 9.f, 4.f, 5), pal::kGoldLight);
+    return sheet;
+}
+
 VectorSprite ArrowButton(bool right) {
     VectorSprite sheet = ChunkyRound(110.f, pal::kButtonFace, pal::kButtonLip);
     // A chevron pointing up, turned a quarter to the side.
@@ -477,6 +518,9 @@ void RegisterArt(engine::Host& host) {
     Register(host, sprites::kButtonLocked, LockedButton());
     Register(host, sprites::kButtonGreen, ChunkyPill({300.f, 110.f}, pal::kGreen, pal::kGreenDark));
     Register(host, sprites::kButtonHome, HomeButton());
+    Register(host, sprites::kButtonShare, ShareButton());
+    Register(host, sprites::kButtonLeaderboard, LeaderboardButton());
+    Register(host, sprites::kButtonAchievements, AchievementsButton());
     Register(host, sprites::kArrowLeft, ArrowButton(false));
     Register(host, sprites::kArrowRight, ArrowButton(true));
     Register(host, sprites::kCheckOn, CheckBox(true));

@@ -75,6 +75,15 @@ void BuildHeader(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
     home.m_imageLoadOff = ui.Sprite(sprites::kDotOff);
 }
 
+// The game services' screens, from the top row right of the coin counter.
+void BuildMenuButtons(UiBuilder& ui, GameObject& root) {
+    constexpr float kTopRowY = 1218.f;
+    ui.PictureButton(root, "btn_leaderboard", sprites::kButtonLeaderboard, {552.f, kTopRowY},
+                     {96.f, 96.f}, [] { GameScene::instance->OpenLeaderboard(); });
+    ui.PictureButton(root, "btn_achievements", sprites::kButtonAchievements, {656.f, kTopRowY},
+                     {96.f, 96.f}, [] { GameScene::instance->OpenAchievements(); });
+}
+
 void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
     ui.Picture(root, "portraitHalo", sprites::kHalo, kPortraitAt, {560.f, 560.f});
     engine::ui::Image& portrait =
@@ -145,6 +154,7 @@ void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home) {
     GameObject& root = ui.Canvas("objectHomeShop", kHomeSortingOrder);
     BuildSky(ui, root);
     BuildHeader(ui, root, home);
+    BuildMenuButtons(ui, root);
     BuildAgentStage(ui, root, home);
     BuildActionButton(ui, root, game, home);
     FillAgents(host, game);

@@ -25,6 +25,8 @@
 #include "ui/ZJumper.h"
 #include "ui/ZRotator.h"
 
+#include <spdlog/spdlog.h>
+
 #include <array>
 #include <iterator>
 
@@ -173,8 +175,14 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
         &BuildNotice(ui, root, "objectEarned", sprites::kIconCoins, "COINS EARNED!", pal::kGreen);
     game.m_objectNoInternet = &BuildNotice(ui, root, "objectNoInternet", sprites::kIconNoInternet,
                                            "NO INTERNET", pal::kRed);
-    game.m_objectWatchVideo = &BuildNotice(ui, root, "objectWatchVideo", sprites::kIconVideo,
-                                           "WATCH A VIDEO", pal::kBlue);
+    // The watch-video notice is a button: a rewarded video buys a continue.
+    GameObject& video =
+        BuildNotice(ui, root, "objectWatchVideo", sprites::kIconVideo, "WATCH A VIDEO", pal::kBlue);
+    ui.Group(video, "btn_watchvideo", {240.f, 48.f}, {480.f, 96.f})
+        .gameObject()
+        .AddComponent<engine::ui::Button>()
+        .onClick.AddListener([] { GameScene::instance->ShowRewardedVideo(); });
+    game.m_objectWatchVideo = &video;
 }
 
 // The picture telling that a new agent can be bought, in front of the success panel.
@@ -254,10 +262,14 @@ void BuildSuccessPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
         &ui.Label(panel, "textResultsScore", "", {360.f, 760.f}, {560.f, 100.f}, 80, pal::kInk);
     game.m_textResultsDesc =
         &ui.Label(panel, "textResultsDesc", "", {360.f, 670.f}, {560.f, 56.f}, 40, pal::kInkSoft);
+    engine::ui::Button& share =
+        ui.PictureButton(panel, "btn_share", sprites::kButtonShare, {210.f, 500.f}, {240.f, 110.f},
+                         [] { GameScene::instance->ShareScreenshot(); });
+    ui.Label(share.gameObject(), "btn_shareCaption", "SHARE", {146.f, 60.f}, {150.f, 60.f}, 36);
     GameObject& next =
-        ui.Group(panel, "objectShareResultsNextLevel", {360.f, 500.f}, {300.f, 110.f}).gameObject();
-    ui.CaptionButton(next, "btn_nextlevel", sprites::kButtonGreen, "NEXT", {150.f, 55.f},
-                     {300.f, 110.f}, [] { GameScene::instance->PlayfromResults(); });
+        ui.Group(panel, "objectShareResultsNextLevel", {475.f, 500.f}, {250.f, 110.f}).gameObject();
+    ui.CaptionButton(next, "btn_nextlevel", sprites::kButtonGreen, "NEXT", {125.f, 55.f},
+                     {250.f, 110.f}, [] { GameScene::instance->PlayfromResults(); });
     auto& beat = next.AddComponent<ZHeartbeatAnim>();
     beat.scaleUp = 1.08f;
     beat.timeScale = 0.15f;
@@ -316,6 +328,8 @@ void BuildPauseOverlay(UiBuilder& ui, engine::Host& host) {
     if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
         mgr->m_pauseObject = &overlay;
         mgr->AddScene(&panel);
+    } else {
+        spdlog::error("PlayScreen: no application manager to take the pause overlay");
     }
     overlay.SetActive(false);
 }

@@ -89,22 +89,12 @@ std::string NameOf(const T* behaviour) {
 
 TEST_F(ScreensTest, FirstStartShowsHomeAndPrivacyNoticeWithEveryOtherPanelHidden) {
     const std::vector<std::pair<std::string, bool>> expected{
-        {"GameScene", true},
-        {"objectHomeShop", true},
-        {"objectPrivacyPolicy", true},
-        {"textScore", true},
-        {"textScoreShadow", true},
-        {"textBest", true},
-        {"textTries2", true},
-        {"textHit", true},
-        {"btn_home", true},
-        {"tutorialHint", true},
-        {"objectShareResults", false},
-        {"objectMiss", false},
-        {"objectEarned", false},
-        {"objectNoInternet", false},
-        {"objectWatchVideo", false},
-        {"rendererTutorial", false},
+        {"GameScene", true},           {"objectHomeShop", true},    {"objectPrivacyPolicy", true},
+        {"textScore", true},           {"textScoreShadow", true},   {"textBest", true},
+        {"textTries2", true},          {"textHit", true},           {"btn_home", true},
+        {"btn_leaderboard", true},     {"btn_achievements", true},  {"tutorialHint", true},
+        {"objectShareResults", false}, {"objectMiss", false},       {"objectEarned", false},
+        {"objectNoInternet", false},   {"objectWatchVideo", false}, {"rendererTutorial", false},
         {"PauseScene", false},
     };
     for (const auto& [name, active] : expected) {
