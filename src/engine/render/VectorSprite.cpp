@@ -74,8 +74,7 @@ VectorSprite& VectorSprite::Circle(Vec2 center, float radius, const Color& fill,
     s.fill = fill;
     s.outline = outline;
     s.outlineWidth = outlineWidth;
-    m_shapes.push_back(std::move(s));
-    return *this;
+    return Add(std::move(s));
 }
 
 VectorSprite& VectorSprite::RoundedRect(Vec2 center, Vec2 size, float cornerRadius,
@@ -90,8 +89,7 @@ VectorSprite& VectorSprite::RoundedRect(Vec2 center, Vec2 size, float cornerRadi
     s.fill = fill;
     s.outline = outline;
     s.outlineWidth = outlineWidth;
-    m_shapes.push_back(std::move(s));
-    return *this;
+    return Add(std::move(s));
 }
 
 VectorSprite& VectorSprite::Polygon(std::vector<Vec2> points, const Color& fill,
@@ -106,7 +104,30 @@ VectorSprite& VectorSprite::Polygon(std::vector<Vec2> points, const Color& fill,
     s.fill = fill;
     s.outline = outline;
     s.outlineWidth = outlineWidth;
-    m_shapes.push_back(std::move(s));
+    return Add(std::move(s));
+}
+
+VectorSprite& VectorSprite::Add(Shape shape) {
+    switch (shape.kind) {
+        case ShapeKind::Circle:
+            shape.boundsMin = shape.center - Vec2(shape.radius);
+            shape.boundsMax = shape.center + Vec2(shape.radius);
+            break;
+        case ShapeKind::RoundedRect: {
+            const float reach = glm::length(shape.size) * 0.5f;
+            shape.boundsMin = shape.center - Vec2(reach);
+            shape.boundsMax = shape.center + Vec2(reach);
+            break;
+        }
+        case ShapeKind::Polygon:
+            shape.boundsMin = shape.boundsMax = shape.points.front();
+            for (const Vec2& corner : shape.points) {
+                shape.boundsMin = glm::min(shape.boundsMin, corner);
+                shape.boundsMax = glm::max(shape.boundsMax, corner);
+            }
+            break;
+    }
+    m_shapes.push_back(std::move(shape));
     return *this;
 }
 
@@ -146,6 +167,11 @@ Color VectorSprite::Shade(int x, int y) const {
     // Transparent pixels carry the first colour, so filtered edges do not fringe dark.
     Color pixel = m_shapes.empty() ? Color(0.f) : Color(Vec3(m_shapes.front().fill), 0.f);
     for (const Shape& shape : m_shapes) {
+        // Beyond a pixel outside its box a shape covers nothing.
+        if (glm::any(glm::lessThan(point, shape.boundsMin - Vec2(unitsPerPixel))) ||
+            glm::any(glm::greaterThan(point, shape.boundsMax + Vec2(unitsPerPixel)))) {
+            continue;
+        }
         const float d = Distance(shape, point);
         if (shape.outlineWidth > 0.f) {
             pixel = Over(pixel, shape.outline, coverage(d));

@@ -35,6 +35,9 @@ public:
         float rotation = 0.f;
         // Polygon corners, either winding.
         std::vector<Vec2> points;
+        // Box around the shape, so pixels far from it skip its distance.
+        Vec2 boundsMin{0.f};
+        Vec2 boundsMax{0.f};
     };
 
     // `resolution`: texture pixels along the longer side of the box.
@@ -63,6 +66,8 @@ public:
     std::shared_ptr<Sprite> Rasterise() const;
 
 private:
+    VectorSprite& Add(Shape shape);
+
     Vec2 m_size;
     Vec2 m_pivot{0.5f};
     int m_resolution;
