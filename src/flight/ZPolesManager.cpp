@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr float kLowHeight = -1.2f;
-constexpr float kHighHeight = 9.4f;
 constexpr float kGroundSwayHeight = -3.f;
 const engine::Vec3 kGroundRest{1.3f, -5.2f, 0.f};
 constexpr float kOddLevelOffset = 0.08f;

@@ -22,6 +22,10 @@ class ZMover;
 // rows of city movers. The gap takes its shape from the controller's level at every reset.
 class ZPolesManager : public engine::Cloneable<ZPolesManager> {
 public:
+    // The local heights the assembly swings between.
+    static constexpr float kLowHeight = -1.2f;
+    static constexpr float kHighHeight = 9.4f;
+
     void OnStart() override;
 
     void Reset();

@@ -16,7 +16,6 @@
 namespace {
 
 const engine::Vec3 kStart{-8.f, 0.f, 0.f};
-constexpr float kFirstJump = 15.f;
 constexpr float kSlowAgentScale = 0.7f;
 constexpr float kCloneShrink = 0.1f;
 constexpr float kCloneLift[PWCharacter::kClones] = {8.f, 1.f, -3.f};

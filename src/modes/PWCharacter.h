@@ -24,6 +24,7 @@ public:
     static constexpr int kSplittingAgent = 7;
     static constexpr int kClones = 3;
     static constexpr float kSpin = -300.f;
+    static constexpr float kFirstJump = 15.f;
     static constexpr float kAirJump = 12.5f;
 
     void OnStart() override;

@@ -1,0 +1,161 @@
+#include "modes/JumpAutoplay.h"
+
+#include "control/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/services/HouseAds.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "flight/ZPolesManager.h"
+#include "modes/PWCharacter.h"
+#include "modes/PWJump.h"
+#include "shop/HomeShopScene.h"
+
+#include <string_view>
+
+namespace {
+
+bool Visible(const engine::GameObject* object) {
+    return object && object->activeInHierarchy();
+}
+
+// The button named `name` at or under `root`, else the root's own button.
+engine::ui::Button* ButtonNamed(const engine::GameObject& root, std::string_view name) {
+    const engine::GameObject* holder = root.name() == name ? &root : root.FindChild(name);
+    auto* button = holder ? holder->GetComponent<engine::ui::Button>() : nullptr;
+    return button ? button : root.GetComponent<engine::ui::Button>();
+}
+
+bool AtHome() {
+    return HomeShopScene::instance && HomeShopScene::instance->m_isInHome;
+}
+
+}  // namespace
+
+void JumpAutoplay::Update() {
+    GameScene* game = GameScene::instance;
+    if (!game || !game->isActiveAndEnabled()) {
+        return;
+    }
+    if (m_tapHeld) {
+        game->ButtonUp();
+        m_tapHeld = false;
+    }
+    PressScreens();
+    PlayJump();
+}
+
+void JumpAutoplay::PressScreens() {
+    engine::ui::Button* wanted = ScreenButton();
+    if (wanted != m_pending) {
+        m_pending = wanted;
+        m_pendingFor = 0.f;
+        return;
+    }
+    if (!wanted) {
+        return;
+    }
+    m_pendingFor += host().time().unscaledDeltaTime;
+    if (m_pendingFor >= kReactionSeconds) {
+        wanted->Click();
+        m_pending = nullptr;
+    }
+}
+
+engine::ui::Button* JumpAutoplay::ScreenButton() const {
+    const GameScene& game = *GameScene::instance;
+    if (const auto* ads = host().system<engine::HouseAds>(); ads && ads->card()) {
+        return ads->card()->closeButton();
+    }
+    if (Visible(game.m_objectPrivacyPolicy)) {
+        const bool ticked =
+            game.m_objectPrivacyPolicyAccept &&
+            game.m_objectPrivacyPolicyAccept->sprite == game.m_spritePrivacyPolicyAccept;
+        // The OK image carries its button.
+        if (ticked && game.m_objectPrivacyPolicyOK) {
+            return game.m_objectPrivacyPolicyOK->gameObject().GetComponent<engine::ui::Button>();
+        }
+        return ButtonNamed(*game.m_objectPrivacyPolicy, "btn_privacy_accept");
+    }
+    if (Visible(game.m_objectHomeShop)) {
+        return HomeButton(*game.m_objectHomeShop);
+    }
+    if (Visible(game.m_objectShareResultsNextLevel)) {
+        return ButtonNamed(*game.m_objectShareResultsNextLevel, "btn_nextlevel");
+    }
+    return nullptr;
+}
+
+engine::ui::Button* JumpAutoplay::HomeButton(const engine::GameObject& home) const {
+    const HomeShopScene* shop = HomeShopScene::instance;
+    const GameScene& game = *GameScene::instance;
+    if (!shop) {
+        return nullptr;
+    }
+    // Agents are bought in order: page back from one that cannot be had yet.
+    const int index = shop->m_currentCharIndex;
+    const bool locked = index >= shop->GetCurrentAgentUnlocked();
+    const bool affordable = index == shop->GetCurrentAgentUnlocked() &&
+                            game.GetCurrentCoins() >= game.m_listAgents[size_t(index)].price;
+    return ButtonNamed(home, locked && !affordable ? "btn_prev" : "btn_play");
+}
+
+PWCharacter* JumpAutoplay::Character() const {
+    const auto* jump = dynamic_cast<const PWJump*>(GameScene::instance->m_scriptGamesceneInstance);
+    if (!jump || !jump->m_objectCharacter) {
+        return nullptr;
+    }
+    return jump->m_objectCharacter->GetComponent<PWCharacter>();
+}
+
+void JumpAutoplay::PlayJump() {
+    GameScene& game = *GameScene::instance;
+    const auto* poles = game.m_objectPoleManager
+                            ? game.m_objectPoleManager->GetComponent<ZPolesManager>()
+                            : nullptr;
+    if (!poles) {
+        return;
+    }
+    m_forecast.Observe(*poles, game.GetLevel(), host().time().deltaTime);
+    PWCharacter* character = Character();
+    // A player cannot tap through a screen in front, nor play a broken or split agent.
+    if (!m_forecast.ready() || m_pending || !character || !character->m_RigidBody2D ||
+        !character->gameObject().activeInHierarchy() || character->m_eState == PWCHAR_STATE::DIE) {
+        return;
+    }
+    const JumpPlanner::Decision decision =
+        m_planner.Plan(AgentState(*character), m_forecast, host().time().fixedDeltaTime);
+    if (decision.tapNow) {
+        game.ButtonDown();
+        m_tapHeld = true;
+    }
+}
+
+JumpPlanner::Agent JumpAutoplay::AgentState(const PWCharacter& character) const {
+    const engine::Transform& transform = character.transform();
+    const engine::Rigidbody2D& body = *character.m_RigidBody2D;
+    JumpPlanner::Agent agent;
+    agent.x = transform.position().x;
+    agent.y = transform.position().y;
+    agent.velocityY = body.velocity().y;
+    agent.speed = AtHome() ? 0.f : character.m_currentSpeed;
+    if (const auto* collider = character.gameObject().GetComponent<engine::CircleCollider2D>()) {
+        agent.radius =
+            collider->ScaledHalfExtents(glm::abs(engine::Vec2(transform.lossyScale()))).x;
+    }
+    agent.gravity = -engine::PhysicsWorld::gravity().y * body.gravityScale();
+    agent.nextJump = character.m_currentJump == 0 ? PWCharacter::kFirstJump : PWCharacter::kAirJump;
+    agent.laterJump = PWCharacter::kAirJump;
+    // The splitting agent's second tap breaks it into copies: it gets one jump.
+    const bool splits = character.m_currentAgent == PWCharacter::kSplittingAgent;
+    agent.tapsLeft = splits ? (character.m_currentJump == 0 ? 1 : 0) : 2;
+    return agent;
+}
+
+void EnableAutoplay(engine::Host& host) {
+    host.scene().CreateObject("autoplay").AddComponent<JumpAutoplay>();
+}

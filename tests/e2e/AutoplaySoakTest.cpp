@@ -1,0 +1,48 @@
+// Ten minutes of game time with the bot at the controls, headless, on the whole authored
+// scene: it gets through the first-start screens and the success panels, climbs the levels,
+// earns coins and sets new bests.
+#include "app/ZGameMgr.h"
+#include "control/GameScene.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "modes/JumpAutoplay.h"
+#include "scene/AuthoredScene.h"
+#include "shop/HomeShopScene.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+constexpr int kTenMinutes = 36000;
+
+TEST(AutoplaySoakTest, TenMinutesOfBotPlayReachLevelFiveWithCoinsAndNewBests) {
+    engine::HostConfig config;
+    config.headless = true;
+    config.seed = 7;
+    engine::Host host(std::move(config));
+    BuildAuthoredScene(host);
+    EnableAutoplay(host);
+    engine::LogCapture::Instance().Clear();
+
+    host.Step(kTenMinutes);
+
+    ASSERT_NE(GameScene::instance, nullptr);
+    const GameScene& game = *GameScene::instance;
+    EXPECT_GE(game.m_currentLevel, 5);
+    const std::string& bestKey = ZGameMgr::instance->m_listLeaderboard[0].saveName;
+    EXPECT_GE(host.prefs().GetInt(bestKey), 5);
+    EXPECT_TRUE(engine::LogCapture::Instance().Contains("New High Score!"));
+    // Coins earned: the balance and what the agents bought on the way cost (agent 0 is free).
+    int earned = game.GetCurrentCoins();
+    for (int agent = 1; agent < HomeShopScene::instance->GetCurrentAgentUnlocked(); ++agent) {
+        earned += game.m_listAgents[size_t(agent)].price;
+    }
+    // Five successes alone pay 50.
+    EXPECT_GE(earned, 50);
+    EXPECT_FALSE(host.quitRequested());
+}
+
+}  // namespace
