@@ -29,20 +29,31 @@ JumpPlanner::Decision JumpPlanner::Plan(const Agent& agent, const JumpForecast& 
         best = std::max(best, clearance);
     }
     if (agent.tapsLeft >= 2) {
-        // A second tap before the barriers: the first one's path sets where it starts.
         FillTables(agent.laterJump, m_laterTap);
-        for (int first = 0; first + kTapSpacing < m_crossFrom; ++first) {
-            for (int second = first + kTapSpacing; second < m_crossFrom; ++second) {
-                const float height =
-                    std::max(m_rollHeight[size_t(first)] + Rise(agent.nextJump, second - first),
-                             m_groundRest[size_t(second)]);
-                const float clearance = TapClearance(m_laterTap, second, height);
-                float& best = first == 0 ? now : wait;
-                best = std::max(best, clearance);
-            }
+        for (int first = 0; first + kTapSpacing < m_crossTo; ++first) {
+            const float best = BestSecondTap(agent, first);
+            float& kept = first == 0 ? now : wait;
+            kept = std::max(kept, best);
         }
     }
     return {now > wait + kPreferWaiting, std::max(now, wait)};
+}
+
+float JumpPlanner::BestSecondTap(const Agent& agent, int first) const {
+    const float start = m_rollHeight[size_t(first)];
+    // Least clearance so far along the first tap's path, rolling once it lands.
+    float kept = m_rollClearance[size_t(first)];
+    float best = -kOpen;
+    for (int second = first + 1; second < m_crossTo; ++second) {
+        const size_t i = size_t(second);
+        const float height =
+            std::max(start + Rise(agent.nextJump, second - first), m_groundRest[i]);
+        kept = std::min(kept, std::min(m_ceiling[i] - height, height - m_floor[i]));
+        if (second - first >= kTapSpacing) {
+            best = std::max(best, std::min(kept, TapClearance(m_laterTap, second, height)));
+        }
+    }
+    return best;
 }
 
 bool JumpPlanner::FindCrossing(const Agent& agent, const JumpForecast& forecast, float step) {

@@ -5,7 +5,7 @@
 class JumpForecast;
 
 // Decides, frame by frame, whether tapping now gives the running agent its best way through
-// the gap. It weighs every plan of one tap, or two taps before the barriers, against waiting:
+// the gap. It weighs every plan of one tap, or of two taps, against waiting:
 // the agent's path is ballistic (the physics steps' own integration) and rolls on the
 // ground, and the gap's edges come from the forecast. A plan's worth is its clearance: the
 // least room left between the agent and either barrier while it crosses them.
@@ -56,6 +56,9 @@ private:
     bool FindCrossing(const Agent& agent, const JumpForecast& forecast, float step);
     void RollWithoutTapping(const Agent& agent);
     void FillTables(float jumpSpeed, Tables& tables) const;
+    // The best clearance of the plans that tap at `first` and again later, up to the end of
+    // the crossing (a tap in the gap turns a fall into a climb).
+    float BestSecondTap(const Agent& agent, int first) const;
     // Rise after `n` steps of a path that started up at `speed`.
     float Rise(float speed, int n) const;
     float TapClearance(const Tables& tables, int tap, float height) const;
