@@ -9,7 +9,7 @@ trap 'rm -rf "$data"' EXIT
 "$binary" --headless --driver --seed 7 --data-dir "$data" >/dev/null <<COMMANDS
 step 30
 click btn_privacy_accept
-click btn_privacy_ok
+click objectPrivacyPolicyOK
 step 30
 shot docs/home.png
 click btn_play

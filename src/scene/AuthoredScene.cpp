@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/ui/PlayArea.h"
+#include "modes/JumpAutoplay.h"
 #include "scene/SceneParts.h"
 #include "shop/HomeShopScene.h"
 
@@ -57,5 +58,8 @@ void BuildAuthoredScene(engine::Host& host) {
     if (screen.playArea) {
         screen.playArea->onPointerDown.AddListener(&controller, &GameScene::ButtonDown);
         screen.playArea->onPointerUp.AddListener(&controller, &GameScene::ButtonUp);
+    }
+    if (host.config().autoplay) {
+        EnableAutoplay(host);
     }
 }

@@ -1,33 +1,46 @@
 // Ten minutes of game time with the bot at the controls, headless, on the whole authored
-// scene: it gets through the first-start screens and the success panels, climbs the levels,
-// earns coins and sets new bests.
+// scene with the house adverts the program runs with: it gets through the first-start
+// screens, the success panels and the interstitials, climbs the levels, earns coins and sets
+// new bests.
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/services/HouseAds.h"
 #include "modes/JumpAutoplay.h"
 #include "scene/AuthoredScene.h"
 #include "shop/HomeShopScene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
 
 constexpr int kTenMinutes = 36000;
+constexpr int kHalfSecond = 30;
 
 TEST(AutoplaySoakTest, TenMinutesOfBotPlayReachLevelFiveWithCoinsAndNewBests) {
     engine::HostConfig config;
     config.headless = true;
     config.seed = 7;
     engine::Host host(std::move(config));
+    auto& ads = host.AddSystem(std::make_unique<engine::HouseAds>(host));
     BuildAuthoredScene(host);
     EnableAutoplay(host);
     engine::LogCapture::Instance().Clear();
 
-    host.Step(kTenMinutes);
+    // A player closes an advert within a moment; the bot must not leave one up.
+    int advertUp = 0;
+    int longestAdvert = 0;
+    for (int frames = 0; frames < kTenMinutes; frames += kHalfSecond) {
+        host.Step(kHalfSecond);
+        advertUp = ads.card() ? advertUp + 1 : 0;
+        longestAdvert = std::max(longestAdvert, advertUp);
+    }
 
     ASSERT_NE(GameScene::instance, nullptr);
     const GameScene& game = *GameScene::instance;
@@ -35,6 +48,8 @@ TEST(AutoplaySoakTest, TenMinutesOfBotPlayReachLevelFiveWithCoinsAndNewBests) {
     const std::string& bestKey = ZGameMgr::instance->m_listLeaderboard[0].saveName;
     EXPECT_GE(host.prefs().GetInt(bestKey), 5);
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("New High Score!"));
+    EXPECT_TRUE(engine::LogCapture::Instance().Contains("Interstititial Available Show Now"));
+    EXPECT_LE(longestAdvert, 2) << "an advert stayed up for more than a second";
     // Coins earned: the balance and what the agents bought on the way cost (agent 0 is free).
     int earned = game.GetCurrentCoins();
     for (int agent = 1; agent < HomeShopScene::instance->GetCurrentAgentUnlocked(); ++agent) {

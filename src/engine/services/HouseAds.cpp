@@ -236,8 +236,25 @@ HouseAdCard& HouseAds::Present(HouseAdCard::Kind kind, size_t game, int sortingO
     card.onDestroyed.AddListener([this, &card] { OnCardDestroyed(card); });
     if (kind != HouseAdCard::Kind::Banner) {
         m_card = &card;
+        HoldGame();
     }
     return card;
+}
+
+// A full-screen advert stops the game behind it, as a phone does while an advert's own screen
+// is in front: game time stands still until the card is gone.
+void HouseAds::HoldGame() {
+    if (!m_heldTimeScale) {
+        m_heldTimeScale = m_host.time().timeScale;
+        m_host.time().timeScale = 0.f;
+    }
+}
+
+void HouseAds::ReleaseGame() {
+    if (m_heldTimeScale) {
+        m_host.time().timeScale = *m_heldTimeScale;
+        m_heldTimeScale.reset();
+    }
 }
 
 void HouseAds::AddFace(HouseAdCard& card, size_t game) const {
@@ -262,6 +279,7 @@ void HouseAds::OnCardDestroyed(HouseAdCard& card) {
     }
     if (m_card == &card) {
         m_card = nullptr;
+        ReleaseGame();
         if (m_video) {
             spdlog::info("HouseAds: rewarded video '{}' removed", m_video->placement);
             m_video.reset();
@@ -274,6 +292,7 @@ void HouseAds::CloseCard() {
         m_card->onDestroyed.RemoveAllListeners();
         m_card->Close();
         m_card = nullptr;
+        ReleaseGame();
     }
 }
 

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/Driver.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/services/HouseAds.h"
+#include "modes/JumpAutoplay.h"
+#include "scene/AuthoredScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+// The real game, headless, driven in-process through the automation driver's commands. The
+// data folder outlives restarts of the game within one test.
+class JumpGameTest : public ::testing::Test {
+protected:
+    using Answer = engine::Driver::Answer;
+
+    void SetUp() override {
+        m_dataDir = std::filesystem::temp_directory_path() /
+                    ("tumbleroost-e2e-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dataDir);
+        std::filesystem::create_directories(m_dataDir);
+        Start();
+    }
+
+    void TearDown() override {
+        Stop();
+        std::filesystem::remove_all(m_dataDir);
+    }
+
+    void Start() {
+        engine::LogCapture::Instance().Clear();
+        engine::HostConfig config;
+        config.headless = true;
+        config.seed = 11;
+        config.dataDir = m_dataDir;
+        m_host = std::make_unique<engine::Host>(std::move(config));
+        // As the program does: the house-ads network, then the game.
+        m_host->AddSystem(std::make_unique<engine::HouseAds>(*m_host));
+        BuildAuthoredScene(*m_host);
+        m_driver = std::make_unique<engine::Driver>(*m_host, m_in, m_out);
+        Do("step 2");
+    }
+
+    void Stop() {
+        m_driver.reset();
+        m_host.reset();
+    }
+
+    void Restart() {
+        Stop();
+        Start();
+    }
+
+    // Runs one driver command; a command the game refuses fails the test.
+    Answer Do(const std::string& line) {
+        Answer answer = m_driver->Execute(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+        return answer;
+    }
+
+    std::string Text(const std::string& name) { return Do("text " + name)["text"]; }
+    bool Active(const std::string& name) { return Do("active " + name)["active"]; }
+    Answer State() { return Do("state")["state"]; }
+    Answer Prefs() { return Do("prefs")["prefs"]; }
+
+    // Through the privacy notice and off the home screen, as a new player does.
+    void AcceptPrivacyAndPlay() {
+        Do("click btn_privacy_accept");
+        Do("click objectPrivacyPolicyOK");
+        Do("click btn_play");
+        Do("step 1");
+    }
+
+    // Steps until `done` holds, at most `seconds` of game time; false when it never did.
+    template <class Condition>
+    bool StepUntil(double seconds, Condition done) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            if (done()) {
+                return true;
+            }
+            Do("step 1");
+        }
+        return done();
+    }
+
+    // Steps until the level counter reads `score`, at most two minutes of game time.
+    bool ReachScore(int score) {
+        return StepUntil(120, [&] { return State()["m_currentScore"] == score; });
+    }
+
+    // The store key of the first mode's level.
+    static std::string ModeZeroKey();
+
+    void DisableAutoplay() {
+        for (JumpAutoplay* bot : m_host->scene().FindObjectsOfType<JumpAutoplay>(true)) {
+            bot->SetEnabled(false);
+        }
+    }
+
+    engine::Host& host() { return *m_host; }
+    const std::filesystem::path& dataDir() const { return m_dataDir; }
+
+private:
+    std::filesystem::path m_dataDir;
+    std::istringstream m_in;
+    std::ostringstream m_out;
+    std::unique_ptr<engine::Host> m_host;
+    std::unique_ptr<engine::Driver> m_driver;
+};
