@@ -242,12 +242,14 @@ ZPolesManager& BuildObstacles(engine::Host& host, GameObject& mode, GameObject& 
     return poles;
 }
 
-// A splash piece: a small tinted sprite with a body, tagged as a player's so it neither
-// breaks the agent's copies nor counts at the goal.
-const GameObject& BuildParticleTemplate(engine::Host& host, const char* path, const char* sprite) {
+// A splash piece: a small sprite with a body, tagged as a player's so it neither breaks the
+// agent's copies nor counts at the goal. The agent's splash tints it with the agent's colours;
+// a copy's splash shows it as it is.
+const GameObject& BuildParticleTemplate(engine::Host& host, const char* path, const char* sprite,
+                                        const Color& color) {
     GameObject& piece = host.resources().CreateTemplate(path);
     piece.SetTag("Player");
-    AddSprite(piece, SpriteAt(host, sprite), kOrderSplash);
+    AddSprite(piece, SpriteAt(host, sprite), kOrderSplash, color);
     piece.AddComponent<engine::Rigidbody2D>().SetMass(kParticleMass);
     piece.AddComponent<engine::CircleCollider2D>().SetRadius(kParticleRadius);
     piece.AddComponent<ParticleFade>();
@@ -271,9 +273,10 @@ struct SplashTemplates {
 };
 
 SplashTemplates BuildTemplates(engine::Host& host) {
-    const GameObject& particles = BuildParticleTemplate(host, "Prefabs/Particle", art::kParticle);
+    const GameObject& particles =
+        BuildParticleTemplate(host, "Prefabs/Particle", art::kParticle, palette::kGold);
     const GameObject& particlesRed =
-        BuildParticleTemplate(host, "Prefabs/ParticleRed", art::kParticleTail);
+        BuildParticleTemplate(host, "Prefabs/ParticleRed", art::kParticleTail, palette::kOrange);
     GameObject& clone = host.resources().CreateTemplate("Prefabs/CharClone");
     // Only the splitting agent makes copies.
     AddAgentParts(clone, SpriteAt(host, sprites::AgentPortrait(PWCharacter::kSplittingAgent)));
