@@ -1,5 +1,6 @@
 #include "modes/JumpAutoplay.h"
 
+#include "app/ZGameMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
@@ -38,7 +39,9 @@ bool AtHome() {
 
 void JumpAutoplay::Update() {
     GameScene* game = GameScene::instance;
-    if (!game || !game->isActiveAndEnabled()) {
+    // A paused game waits for whoever paused it.
+    const bool paused = ZGameMgr::instance && ZGameMgr::instance->isPause;
+    if (!game || !game->isActiveAndEnabled() || paused) {
         return;
     }
     if (m_tapHeld) {
