@@ -130,9 +130,7 @@ void JumpAutoplay::PlayJump() {
         !character->gameObject().activeInHierarchy() || character->m_eState == PWCHAR_STATE::DIE) {
         return;
     }
-    const JumpPlanner::Decision decision =
-        m_planner.Plan(AgentState(*character), m_forecast, host().time().fixedDeltaTime);
-    if (decision.tapNow) {
+    if (m_planner.TapNow(AgentState(*character), m_forecast, host().time().fixedDeltaTime)) {
         game.ButtonDown();
         m_tapHeld = true;
     }

@@ -10,13 +10,12 @@ namespace {
 constexpr float kOpen = std::numeric_limits<float>::infinity();
 }  // namespace
 
-JumpPlanner::Decision JumpPlanner::Plan(const Agent& agent, const JumpForecast& forecast,
-                                        float step) {
+bool JumpPlanner::TapNow(const Agent& agent, const JumpForecast& forecast, float step) {
     m_step = step;
     m_gravity = agent.gravity;
     if (agent.tapsLeft <= 0 || agent.speed <= 0.f || !(step > 0.f) ||
         !FindCrossing(agent, forecast, step)) {
-        return {};
+        return false;
     }
     RollWithoutTapping(agent);
     FillTables(agent.nextJump, m_nextTap);
@@ -36,7 +35,7 @@ JumpPlanner::Decision JumpPlanner::Plan(const Agent& agent, const JumpForecast& 
             kept = std::max(kept, best);
         }
     }
-    return {now > wait + kPreferWaiting, std::max(now, wait)};
+    return now > wait + kPreferWaiting;
 }
 
 float JumpPlanner::BestSecondTap(const Agent& agent, int first) const {

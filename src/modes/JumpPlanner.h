@@ -5,10 +5,10 @@
 class JumpForecast;
 
 // Decides, frame by frame, whether tapping now gives the running agent its best way through
-// the gap. It weighs every plan of one tap, or of two taps, against waiting:
-// the agent's path is ballistic (the physics steps' own integration) and rolls on the
-// ground, and the gap's edges come from the forecast. A plan's worth is its clearance: the
-// least room left between the agent and either barrier while it crosses them.
+// the gap. It weighs every plan of one tap or two against waiting: the agent's path is
+// ballistic (the physics steps' own integration) and rolls on the ground, and the gap's edges
+// come from the forecast. A plan's worth is its clearance: the least room left between the
+// agent and either barrier while it crosses them.
 class JumpPlanner {
 public:
     struct Agent {
@@ -27,14 +27,8 @@ public:
         int tapsLeft = 2;
     };
 
-    struct Decision {
-        bool tapNow = false;
-        // Clearance of the best plan found, tapping now or not.
-        float clearance = 0.f;
-    };
-
-    // `step` is the physics step in seconds.
-    Decision Plan(const Agent& agent, const JumpForecast& forecast, float step);
+    // Whether the best plan taps now; `step` is the physics step in seconds.
+    bool TapNow(const Agent& agent, const JumpForecast& forecast, float step);
 
     // Longest look ahead, in physics steps.
     static constexpr int kMaxSteps = 400;
@@ -47,8 +41,8 @@ private:
     using Track = std::array<float, kMaxSteps + 1>;
 
     struct Tables {
-        // For a tap at step n with upward speed v: the path may start at most `high[n]` and
-        // at least `low[n]` above its height at the tap to clear every later crossing step.
+        // A path tapped at step n clears every later crossing step when its height at the
+        // tap lies between low[n] and high[n]; its clearance is the distance to the nearer.
         Track high;
         Track low;
     };
