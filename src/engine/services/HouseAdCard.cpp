@@ -114,24 +114,24 @@ std::string Initial(const std::string& text) {
     return initial;
 }
 
-struct IconSpec {
+struct IconLayout {
     Vec2 anchor;
     Vec2 position;
     float side;
     int letterSize;
 };
-constexpr IconSpec kBannerIcon{{0.f, 0.5f}, {14.f, 0.f}, 76.f, 44};
-constexpr IconSpec kCardIcon{{0.5f, 1.f}, {0.f, -70.f}, 280.f, 160};
+constexpr IconLayout kBannerIcon{{0.f, 0.5f}, {14.f, 0.f}, 76.f, 44};
+constexpr IconLayout kCardIcon{{0.5f, 1.f}, {0.f, -70.f}, 280.f, 160};
 
-void Icon(GameObject& parent, const IconSpec& spec, const std::string& title, const Color& accent,
-          std::shared_ptr<Sprite> sprite) {
+void Icon(GameObject& parent, const IconLayout& layout, const std::string& title,
+          const Color& accent, std::shared_ptr<Sprite> sprite) {
     RectTransform& rect =
-        Widget(parent, "Icon", spec.anchor, spec.anchor, spec.position, Vec2(spec.side));
+        Widget(parent, "Icon", layout.anchor, layout.anchor, layout.position, Vec2(layout.side));
     ui::Image& image = Paint(rect, sprite ? kWhite : accent);
     image.preserveAspect = true;
     image.sprite = std::move(sprite);
     if (!image.sprite) {
-        Caption(rect, Initial(title), spec.letterSize, kWhite);
+        Caption(rect, Initial(title), layout.letterSize, kWhite);
     }
 }
 
