@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/SqliteDatabase.h"
+#include "engine/SqliteStatement.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,16 +11,13 @@
 #include <string_view>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace engine {
 
 // The local player's game-services records in SQLite: per leaderboard the best score and the
 // recent submissions, per achievement its progress and the time of its first unlock. Every
-// write is one transaction on a write-ahead journal with full syncs, so a killed process
-// keeps every write that returned. A file that cannot be read is moved aside and replaced;
-// when no file can be used at all the records stay in memory for the run. Times are seconds
+// write is one transaction on a SqliteDatabase, so a killed process keeps every write that
+// returned. A file that cannot be read is moved aside and replaced; when no file can be used
+// at all the records stay in memory for the run. Times are seconds
 // since the epoch. Main thread only.
 class GameServicesStore {
 public:
@@ -41,7 +41,6 @@ public:
     static std::unique_ptr<GameServicesStore> Open(const std::filesystem::path& file);
     GameServicesStore(const GameServicesStore&) = delete;
     GameServicesStore& operator=(const GameServicesStore&) = delete;
-    ~GameServicesStore();
 
     // Adds a submission and makes it the best when it beats the best so far. False (with an
     // error line) when the store refused it; nothing of it is then kept.
@@ -61,35 +60,28 @@ public:
     const std::filesystem::path& file() const { return m_file; }
 
 private:
-    GameServicesStore(std::filesystem::path file, sqlite3* db);
-    // Empty on success, otherwise why the file cannot be used; `busy` when another process
-    // holds it.
-    static std::string TryOpen(const std::filesystem::path& file,
-                               std::unique_ptr<GameServicesStore>& out, bool& busy);
-    static std::unique_ptr<GameServicesStore> OpenInMemory();
-    bool Prepare();
-    bool Execute(const char* sql);
-    bool QuickCheck();
-    // Runs a write statement to its end and makes it ready for the next use.
-    bool Run(sqlite3_stmt* statement);
-    bool Fail();
+    GameServicesStore() = default;
+    bool Prepare(SqliteDatabase& db);
+    // Why the latest statement failed.
+    std::string_view LastError() const;
     void ReportReadFailure() const;
-    static Achievement ReadAchievement(sqlite3_stmt* statement);
+    static Achievement ReadAchievement(const SqliteStatement& statement);
 
     std::filesystem::path m_file;
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_begin = nullptr;
-    sqlite3_stmt* m_commit = nullptr;
-    sqlite3_stmt* m_rollback = nullptr;
-    sqlite3_stmt* m_addScore = nullptr;
-    sqlite3_stmt* m_raiseBest = nullptr;
-    sqlite3_stmt* m_trimHistory = nullptr;
-    sqlite3_stmt* m_selectBest = nullptr;
-    sqlite3_stmt* m_selectHistory = nullptr;
-    sqlite3_stmt* m_raiseProgress = nullptr;
-    sqlite3_stmt* m_selectAchievement = nullptr;
-    sqlite3_stmt* m_selectAchievements = nullptr;
-    std::string m_lastError;
+    // Declared before the statements, which must go first. Null only when even memory failed.
+    std::unique_ptr<SqliteDatabase> m_db;
+    SqliteStatement m_begin;
+    SqliteStatement m_commit;
+    SqliteStatement m_rollback;
+    SqliteStatement m_addScore;
+    SqliteStatement m_raiseBest;
+    SqliteStatement m_trimHistory;
+    // Reading reuses its prepared queries.
+    mutable SqliteStatement m_selectBest;
+    mutable SqliteStatement m_selectHistory;
+    SqliteStatement m_raiseProgress;
+    mutable SqliteStatement m_selectAchievement;
+    mutable SqliteStatement m_selectAchievements;
 };
 
 }  // namespace engine

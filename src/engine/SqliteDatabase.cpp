@@ -1,0 +1,191 @@
+#include "engine/SqliteDatabase.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+#include <cassert>
+#include <ctime>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    return fs::path(file.string() + suffix);
+}
+
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Renames an unreadable file, and any journal beside it, to a free "<file>.corrupt-<date>"
+// name; gives the new path, or empty when it cannot be moved.
+fs::path MoveAside(const fs::path& file) {
+    const std::string base =
+        fmt::format(".corrupt-{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
+    std::string suffix = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(WithSuffix(file, suffix), ec); ++n) {
+        suffix = fmt::format("{}-{}", base, n);
+    }
+    const fs::path aside = WithSuffix(file, suffix);
+    fs::rename(file, aside, ec);
+    if (ec) {
+        return {};
+    }
+    // A journal left beside the old file must not be replayed into the new one.
+    for (const char* sidecar : kSidecars) {
+        const fs::path from = WithSuffix(file, sidecar);
+        if (fs::exists(from, ec)) {
+            fs::rename(from, WithSuffix(aside, sidecar), ec);
+            if (ec) {
+                fs::remove(from, ec);
+            }
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+// One try at opening a file: the database, or why it cannot be used.
+struct SqliteDatabase::Attempt {
+    std::unique_ptr<SqliteDatabase> database;
+    std::string error;
+    // Another connection holds the file: it is fine, only not ours this run.
+    bool busy = false;
+};
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const fs::path& file, const Messages& messages,
+                                                     const Setup& setup) {
+    const auto giveUp = [&messages](const std::string& reason) {
+        spdlog::error("{}: {}; {}", messages.owner, reason, messages.withoutFile);
+        return std::unique_ptr<SqliteDatabase>();
+    };
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), ec);
+    }
+    Attempt attempt = TryOpen(file, setup);
+    if (attempt.database) {
+        return std::move(attempt.database);
+    }
+    if (attempt.busy) {
+        return giveUp(fmt::format("'{}' is in use ({})", file.string(), attempt.error));
+    }
+    if (!fs::exists(file, ec)) {
+        return giveUp(fmt::format("cannot create '{}' ({})", file.string(), attempt.error));
+    }
+    const fs::path aside = MoveAside(file);
+    if (aside.empty()) {
+        return giveUp(
+            fmt::format("cannot read '{}' ({}) nor move it aside", file.string(), attempt.error));
+    }
+    spdlog::error("{}: cannot read '{}' ({}); moved it to '{}' and {}", messages.owner,
+                  file.string(), attempt.error, aside.string(), messages.afterMoveAside);
+    attempt = TryOpen(file, setup);
+    if (!attempt.database) {
+        return giveUp(fmt::format("cannot create '{}' ({})", file.string(), attempt.error));
+    }
+    return std::move(attempt.database);
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenInMemory(const Messages& messages,
+                                                             const Setup& setup) {
+    Attempt attempt = TryOpen(":memory:", setup);
+    if (!attempt.database) {
+        spdlog::error("{}: cannot keep records even in memory ({})", messages.owner, attempt.error);
+    }
+    return std::move(attempt.database);
+}
+
+SqliteDatabase::Attempt SqliteDatabase::TryOpen(const fs::path& file, const Setup& setup) {
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The handle exists even when opening failed and must be closed either way.
+    std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(db));
+    if (rc != SQLITE_OK) {
+        return {nullptr, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), IsBusy(rc)};
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    const bool ready = database->Execute("PRAGMA journal_mode = WAL") &&
+                       database->Execute("PRAGMA synchronous = FULL") && database->QuickCheck() &&
+                       setup(*database);
+    if (!ready) {
+        return {nullptr, database->m_lastError, IsBusy(database->m_lastErrorCode)};
+    }
+    return {std::move(database), {}, false};
+}
+
+SqliteDatabase::SqliteDatabase(sqlite3* db) : m_db(db) {}
+
+SqliteDatabase::~SqliteDatabase() {
+    // A statement left behind would keep the file open after this object is gone.
+    assert(!m_db || !sqlite3_next_stmt(m_db, nullptr));
+    sqlite3_close_v2(m_db);
+}
+
+SqliteStatement SqliteDatabase::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        Fail();
+        sqlite3_finalize(statement);
+        return {};
+    }
+    return SqliteStatement(*this, statement);
+}
+
+bool SqliteDatabase::PrepareAll(
+    std::initializer_list<std::pair<SqliteStatement*, const char*>> statements) {
+    for (const auto& [statement, sql] : statements) {
+        *statement = Prepare(sql);
+        if (!*statement) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqliteDatabase::Execute(const char* sql) {
+    SqliteStatement statement = Prepare(sql);
+    return statement && statement.Run();
+}
+
+bool SqliteDatabase::InTransaction() const {
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+bool SqliteDatabase::QuickCheck() {
+    SqliteStatement check = Prepare("PRAGMA quick_check");
+    if (!check) {
+        return false;
+    }
+    const SqliteStatement::Step step = check.Advance();
+    if (step == SqliteStatement::Step::Failed) {
+        return false;
+    }
+    if (step == SqliteStatement::Step::Row && check.Text(0) == "ok") {
+        return true;
+    }
+    m_lastError = "integrity check failed";
+    m_lastErrorCode = SQLITE_CORRUPT;
+    return false;
+}
+
+bool SqliteDatabase::Fail() {
+    m_lastError = sqlite3_errmsg(m_db);
+    m_lastErrorCode = sqlite3_extended_errcode(m_db);
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/SqliteStatement.h"
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct sqlite3;
+
+namespace engine {
+
+// A SQLite connection for one store of the data folder. Every connection runs on a
+// write-ahead journal with a sync at every commit, so a commit is either whole on disk or
+// absent whenever the process dies. Opening checks the file; one that cannot be read is
+// renamed aside (with any journal beside it) to a free "<file>.corrupt-<date>" name and
+// replaced by an empty one. Main thread only; statements must go before their database.
+class SqliteDatabase {
+public:
+    // The store's words in the error lines of opening: "<owner>: <what went wrong>;
+    // <withoutFile>" and "<owner>: cannot read ... moved it to '...' and <afterMoveAside>".
+    struct Messages {
+        std::string_view owner;
+        std::string_view withoutFile;
+        std::string_view afterMoveAside;
+    };
+    // Runs on every connection that opened and passed its check: creates the store's tables
+    // and prepares what it needs. False, with the reason in lastError(), when the file does
+    // not fit; whatever it prepared from the connection must be gone by then.
+    using Setup = std::function<bool(SqliteDatabase&)>;
+
+    // Null, with an error line, when no file can be used at all.
+    static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file,
+                                                const Messages& messages, const Setup& setup);
+    // A database that lives as long as the connection; null, with an error line, only when
+    // the machine is out of memory.
+    static std::unique_ptr<SqliteDatabase> OpenInMemory(const Messages& messages,
+                                                        const Setup& setup);
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+    ~SqliteDatabase();
+
+    // Prepares one statement; an empty one, with the reason in lastError(), on failure.
+    SqliteStatement Prepare(const char* sql);
+    // Prepares each (target, sql) pair in order; false at the first failure.
+    bool PrepareAll(std::initializer_list<std::pair<SqliteStatement*, const char*>> statements);
+    // Prepares, runs to its end and drops one statement.
+    bool Execute(const char* sql);
+    bool InTransaction() const;
+    const std::string& lastError() const { return m_lastError; }
+
+private:
+    friend class SqliteStatement;
+    struct Attempt;
+
+    explicit SqliteDatabase(sqlite3* db);
+    static Attempt TryOpen(const std::filesystem::path& file, const Setup& setup);
+    bool QuickCheck();
+    // Keeps the connection's latest error as the reason of a failure; always false.
+    bool Fail();
+
+    sqlite3* m_db = nullptr;
+    std::string m_lastError;
+    int m_lastErrorCode = 0;
+};
+
+}  // namespace engine

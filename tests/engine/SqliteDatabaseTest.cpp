@@ -1,0 +1,130 @@
+#include "engine/Log.h"
+#include "engine/SqliteDatabase.h"
+#include "engine/SqliteStatement.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::SqliteDatabase;
+using engine::SqliteStatement;
+namespace fs = std::filesystem;
+
+constexpr SqliteDatabase::Messages kMessages{"Store", "records stay in memory this run",
+                                             "starting over"};
+
+class SqliteDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("tumbleroost-sqlite-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "store.db";
+        engine::InitLogging();
+        engine::LogCapture::Instance().Clear();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<fs::path> MovedAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().filename().string().starts_with("store.db.corrupt-")) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    fs::path dir;
+    fs::path file;
+};
+
+bool CreateNotes(SqliteDatabase& db) {
+    return db.Execute("CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY, body)");
+}
+
+TEST_F(SqliteDatabaseTest, StatementsRunAgainWithNewParametersAndReadEveryColumnType) {
+    auto db = SqliteDatabase::Open(file, kMessages, CreateNotes);
+    ASSERT_TRUE(db);
+    SqliteStatement insert = db->Prepare("INSERT INTO notes (id, body) VALUES (?1, ?2)");
+    // Each run clears its parameters, so the last row's unbound body is null.
+    ASSERT_TRUE(insert.Bind(1, std::string_view("a\0b", 3)).Run());
+    ASSERT_TRUE(insert.Bind(int64_t{1} << 40, 2.5).Run());
+    ASSERT_TRUE(insert.Bind(3).Run());
+    EXPECT_FALSE(insert.Bind(3).Run()) << "a second row with the same id";
+    EXPECT_NE(db->lastError().find("UNIQUE"), std::string::npos) << db->lastError();
+
+    SqliteStatement select = db->Prepare("SELECT id, body FROM notes ORDER BY id");
+    ASSERT_EQ(select.Advance(), SqliteStatement::Step::Row);
+    EXPECT_EQ(select.Int64(0), 1);
+    EXPECT_EQ(select.ColumnType(1), SqliteStatement::Type::Text);
+    EXPECT_EQ(select.Text(1), std::string_view("a\0b", 3));
+    ASSERT_EQ(select.Advance(), SqliteStatement::Step::Row);
+    EXPECT_EQ(select.Int64(0), 3);
+    EXPECT_EQ(select.ColumnType(1), SqliteStatement::Type::Null);
+    ASSERT_EQ(select.Advance(), SqliteStatement::Step::Row);
+    EXPECT_EQ(select.Int64(0), int64_t{1} << 40);
+    EXPECT_EQ(select.ColumnType(1), SqliteStatement::Type::Real);
+    EXPECT_DOUBLE_EQ(select.Double(1), 2.5);
+    EXPECT_EQ(select.Advance(), SqliteStatement::Step::Done);
+}
+
+TEST_F(SqliteDatabaseTest, AFileTheStoreRefusesIsSetAsideAndTheStoreStartsOver) {
+    {
+        auto db = SqliteDatabase::Open(file, kMessages, [](SqliteDatabase& opened) {
+            return opened.Execute("CREATE TABLE notes (id INTEGER PRIMARY KEY)");
+        });
+        ASSERT_TRUE(db);
+    }
+    int tries = 0;
+    std::unique_ptr<SqliteDatabase> db;
+    // Declared after the database, so it goes first.
+    SqliteStatement kept;
+    db = SqliteDatabase::Open(file, kMessages, [&](SqliteDatabase& opened) {
+        ++tries;
+        // The foreign table has no body column: preparing the store's insert fails.
+        SqliteStatement begin = opened.Prepare("BEGIN IMMEDIATE");
+        return CreateNotes(opened) &&
+               opened.PrepareAll({{&kept, "INSERT INTO notes (id, body) VALUES (?1, ?2)"}});
+    });
+    ASSERT_TRUE(db);
+    EXPECT_EQ(tries, 2);
+    ASSERT_TRUE(kept.Bind(1, 7).Run());
+
+    const std::vector<fs::path> aside = MovedAside();
+    ASSERT_EQ(aside.size(), 1u);
+    const std::vector<std::string> lines = engine::LogCapture::Instance().Peek();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "Store: cannot read '" + file.string() +
+                            "' (table notes has no column named body); moved it to '" +
+                            aside[0].string() + "' and starting over");
+}
+
+TEST_F(SqliteDatabaseTest, GarbageIsSetAsideWhileAFolderInTheWayGivesNoDatabase) {
+    std::ofstream(file, std::ios::binary) << std::string(4096, '\x5a');
+    EXPECT_TRUE(SqliteDatabase::Open(file, kMessages, CreateNotes));
+    EXPECT_EQ(MovedAside().size(), 1u);
+
+    engine::LogCapture::Instance().Clear();
+    std::ofstream(dir / "data") << "not a folder";
+    const fs::path blocked = dir / "data" / "store.db";
+    EXPECT_FALSE(SqliteDatabase::Open(blocked, kMessages, CreateNotes));
+    const std::vector<std::string> lines = engine::LogCapture::Instance().Peek();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("Store: cannot create '" + blocked.string() + "' ("));
+    EXPECT_TRUE(lines[0].ends_with("); records stay in memory this run"));
+
+    EXPECT_TRUE(SqliteDatabase::OpenInMemory(kMessages, CreateNotes));
+}
+
+}  // namespace
