@@ -10,36 +10,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The replaced global allocator counts every allocation of the program. GCC pairs the
-// inlined malloc of operator new with a delete expression and would warn about free().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -86,13 +61,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {
         stir();
     }
-    const long before = g_allocations.load();
+    const AllocationCounter allocations;
     for (auto _ : state) {
         stir();
     }
-    state.counters["allocs/step"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                           static_cast<double>(state.iterations()));
+    state.counters["allocs/step"] = allocations.PerIteration(state.iterations());
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 

@@ -12,36 +12,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/VectorSprite.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The replaced global allocator counts every allocation of the program. GCC pairs the
-// inlined malloc of operator new with a delete expression and would warn about free().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -97,13 +72,11 @@ void BM_RenderFrame(benchmark::State& state) {
     auto& render = engine::RenderSystem::Of(host);
     BuildScene(host);
     render.RenderFrame();  // warm: uploads, text pictures, buffer growth
-    const long before = g_allocations.load();
+    const AllocationCounter allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(render.RenderFrame());
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                           static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = allocations.PerIteration(state.iterations());
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 

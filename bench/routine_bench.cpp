@@ -6,35 +6,9 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The replaced global allocator counts every allocation of the program. GCC pairs the
-// inlined malloc of operator new with a delete expression and would warn about free().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -55,12 +29,6 @@ engine::Routine Blink(int& resumes) {
     ++resumes;
 }
 
-void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                           static_cast<double>(state.iterations()));
-}
-
 // One routine pass over routines that each resume once per frame.
 void BM_ResumeRoutines(benchmark::State& state) {
     engine::Host host;
@@ -70,11 +38,11 @@ void BM_ResumeRoutines(benchmark::State& state) {
         host.routines().Start(owner, Spin(resumes));
     }
     host.Step();
-    const long before = g_allocations.load();
+    const AllocationCounter allocations;
     for (auto _ : state) {
         host.routines().Update();
     }
-    ReportAllocations(state, before);
+    state.counters["allocs/iter"] = allocations.PerIteration(state.iterations());
     benchmark::DoNotOptimize(resumes);
 }
 BENCHMARK(BM_ResumeRoutines);
@@ -92,11 +60,11 @@ void BM_StartAndFinishRoutines(benchmark::State& state) {
     };
     frame();
     frame();
-    const long before = g_allocations.load();
+    const AllocationCounter allocations;
     for (auto _ : state) {
         frame();
     }
-    ReportAllocations(state, before);
+    state.counters["allocs/iter"] = allocations.PerIteration(state.iterations());
     benchmark::DoNotOptimize(resumes);
 }
 BENCHMARK(BM_StartAndFinishRoutines);

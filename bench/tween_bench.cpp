@@ -5,36 +5,11 @@
 #include "engine/Scene.h"
 #include "engine/Tween.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The replaced global allocator counts every allocation of the program. GCC pairs the
-// inlined malloc of operator new with a delete expression and would warn about free().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -49,12 +24,6 @@ std::vector<engine::GameObject*> MakeObjects(engine::Host& host) {
     return objects;
 }
 
-void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                           static_cast<double>(state.iterations()));
-}
-
 void BM_UpdateLoopingTweens(benchmark::State& state) {
     engine::Host host;
     engine::Tweens& tweens = host.tweens();
@@ -64,11 +33,11 @@ void BM_UpdateLoopingTweens(benchmark::State& state) {
             .SetLoops(-1, engine::LoopType::PingPong);
     }
     tweens.Update(kFrame, kFrame);
-    const long before = g_allocations.load();
+    const AllocationCounter allocations;
     for (auto _ : state) {
         tweens.Update(kFrame, kFrame);
     }
-    ReportAllocations(state, before);
+    state.counters["allocs/iter"] = allocations.PerIteration(state.iterations());
 }
 BENCHMARK(BM_UpdateLoopingTweens);
 
@@ -87,11 +56,11 @@ void BM_RecreateTweens(benchmark::State& state) {
     };
     restart();
     restart();
-    const long before = g_allocations.load();
+    const AllocationCounter allocations;
     for (auto _ : state) {
         restart();
     }
-    ReportAllocations(state, before);
+    state.counters["allocs/iter"] = allocations.PerIteration(state.iterations());
     benchmark::DoNotOptimize(completions);
 }
 BENCHMARK(BM_RecreateTweens);
