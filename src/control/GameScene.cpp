@@ -4,6 +4,7 @@
 #include "app/ZCameraMgr.h"
 #include "app/ZGameMgr.h"
 #include "app/ZObjectMgr.h"
+#include "arcade/ZOrvoCade.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -220,7 +221,10 @@ void GameScene::Update() {
 }
 
 void GameScene::PlayBackKey() {
-    if (HomeShopScene::instance && HomeShopScene::instance->m_isInHome) {
+    ZOrvoCade* arcade = ZOrvoCade::Instance();
+    if (arcade && arcade->PanelEnabled()) {
+        arcade->ButtonCallback(0);
+    } else if (HomeShopScene::instance && HomeShopScene::instance->m_isInHome) {
         host().RequestQuit();
     } else {
         ShowHomeShop();
@@ -764,6 +768,12 @@ void GameScene::MoreGames() {
     ConfiguredLink::Open(&ZGameMgr::MOREGAMES_URL_ANDROID, "GameScene");
     Play(m_audioButton);
     ZAnalytics::Instance()->SendMoreGamesButton();
+}
+
+void GameScene::GameButtonCallback(int _getIndex) {
+    if (_getIndex == 0) {
+        ZOrvoCade::Instance()->Initialize();
+    }
 }
 
 // Helpers ----------------------------------------------------------------------------------

@@ -93,6 +93,8 @@ public:
     void ShowHomeShop();
     void PlayFromHomeShop();
     void ShowShopFromAuto();
+    // 0 opens the arcade of the maker's other games; other indices do nothing.
+    void GameButtonCallback(int _getIndex);
     void Resume();
     void UpdateColor();
 

@@ -48,6 +48,7 @@ void BuildAuthoredScene(engine::Host& host) {
     const scene::PlayScreenParts screen = scene::BuildPlayScreen(host, game);
     scene::BuildJumpStage(host, game, screen);
     scene::BuildHomeScreen(host, game, home);
+    scene::BuildArcadePanel(host, game);
 
     engine::GameObject* homeObject = game.m_objectHomeShop;
     if (homeObject) {

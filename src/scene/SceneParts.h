@@ -40,5 +40,8 @@ void BuildJumpStage(engine::Host& host, GameScene& game, const PlayScreenParts& 
 // The home screen with the agents; fills the controller's agent list and home-screen field
 // and the home screen's own fields.
 void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home);
+// The arcade of the maker's other games, hidden until the arcade button it adds to the home
+// screen opens it.
+void BuildArcadePanel(engine::Host& host, GameScene& game);
 
 }  // namespace scene

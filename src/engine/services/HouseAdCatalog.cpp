@@ -41,7 +41,8 @@ std::optional<int> TagOf(const Json& entry) {
 
 // The game of one list entry, or nothing (with a warning when the entry is faulty).
 std::optional<HouseAdCatalog::Game> GameOf(const Json& entry, size_t index,
-                                           std::string_view ownBundleId) {
+                                           std::string_view ownBundleId,
+                                           HouseAdCatalog::Unavailable unavailable) {
     if (!entry.is_object()) {
         spdlog::warn("HouseAds: game list entry {} is not an object; skipped", index);
         return std::nullopt;
@@ -68,7 +69,8 @@ std::optional<HouseAdCatalog::Game> GameOf(const Json& entry, size_t index,
                      game.bundleId);
         return std::nullopt;
     }
-    if (*tag == HouseAdCatalog::kTagNotAvailable) {
+    if (*tag == HouseAdCatalog::kTagNotAvailable &&
+        unavailable == HouseAdCatalog::Unavailable::Skip) {
         return std::nullopt;
     }
     game.tag = *tag;
@@ -92,7 +94,8 @@ std::optional<int> HouseAdCatalog::ParseTag(std::string_view text) {
     return value;
 }
 
-HouseAdCatalog HouseAdCatalog::Parse(std::string_view json, std::string_view ownBundleId) {
+HouseAdCatalog HouseAdCatalog::Parse(std::string_view json, std::string_view ownBundleId,
+                                     Unavailable unavailable) {
     HouseAdCatalog catalog;
     const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
@@ -104,8 +107,10 @@ HouseAdCatalog HouseAdCatalog::Parse(std::string_view json, std::string_view own
         spdlog::error("HouseAds: the game list has no GameList array; nothing to advertise");
         return catalog;
     }
+    catalog.m_readable = true;
+    catalog.m_listLength = list->size();
     for (size_t i = 0; i < list->size(); ++i) {
-        if (auto game = GameOf((*list)[i], i, ownBundleId)) {
+        if (auto game = GameOf((*list)[i], i, ownBundleId, unavailable)) {
             catalog.m_games.push_back(std::move(*game));
         }
     }
@@ -113,13 +118,13 @@ HouseAdCatalog HouseAdCatalog::Parse(std::string_view json, std::string_view own
 }
 
 HouseAdCatalog HouseAdCatalog::Load(const Resources& resources, std::string_view path,
-                                    std::string_view ownBundleId) {
+                                    std::string_view ownBundleId, Unavailable unavailable) {
     const std::optional<std::string> text = resources.Text(path);
     if (!text) {
         spdlog::error("HouseAds: no game list at '{}'; nothing to advertise", path);
         return {};
     }
-    return Parse(*text, ownBundleId);
+    return Parse(*text, ownBundleId, unavailable);
 }
 
 }  // namespace engine

@@ -13,8 +13,8 @@ class Resources;
 // text resource with a "GameList" array). Entries need a dotted package name in "bundleId",
 // a "gameName" and an integer "tag" (a number or a numeric string); "title" and
 // "description" are optional display texts. The app's own entry and games no longer
-// available (tag 3) are left out; other faulty entries are skipped with a warning, and a list
-// that cannot be read gives an empty catalog with an error.
+// available (tag 3, unless asked to keep them) are left out; other faulty entries are skipped
+// with a warning, and a list that cannot be read gives an empty catalog with an error.
 class HouseAdCatalog {
 public:
     struct Game {
@@ -32,22 +32,34 @@ public:
     static constexpr std::string_view kIconFolder = "OrvoCade/Icons/";
     static constexpr int kTagNotAvailable = 3;
 
+    // What becomes of the games no longer available: the house adverts skip them, the
+    // arcade keeps them to show them greyed out.
+    enum class Unavailable { Skip, Keep };
+
     HouseAdCatalog() = default;
 
-    static HouseAdCatalog Parse(std::string_view json, std::string_view ownBundleId);
+    static HouseAdCatalog Parse(std::string_view json, std::string_view ownBundleId,
+                                Unavailable unavailable = Unavailable::Skip);
     // The text resource at `path`; a missing one gives an empty catalog with an error.
     static HouseAdCatalog Load(const Resources& resources, std::string_view path,
-                               std::string_view ownBundleId);
+                               std::string_view ownBundleId,
+                               Unavailable unavailable = Unavailable::Skip);
 
     const std::vector<Game>& games() const { return m_games; }
     bool empty() const { return m_games.empty(); }
     size_t size() const { return m_games.size(); }
+    // Whether a GameList array was read at all.
+    bool readable() const { return m_readable; }
+    // Entries of the GameList array, the app's own and the skipped ones included.
+    size_t listLength() const { return m_listLength; }
 
     // "tag" as an integer: a whole JSON number or a string holding one.
     static std::optional<int> ParseTag(std::string_view text);
 
 private:
     std::vector<Game> m_games;
+    bool m_readable = false;
+    size_t m_listLength = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,226 @@
+// The arcade: a full-screen panel of the maker's other games that slides up over the home
+// screen. A featured game on top, a scrolling two-column grid of the others below, each with a
+// badge ("NEW", "HOT", "SOON") while it is not installed, and the count of installed games.
+#include "arcade/OrvoCadeBtn.h"
+#include "arcade/OrvoCadeBtnTag.h"
+#include "arcade/OrvocadeBGAnimation.h"
+#include "arcade/RawImage.h"
+#include "arcade/ZOrvoCade.h"
+#include "arcade/ZOrvoCadeConstraints.h"
+#include "control/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "scene/ArcadeArt.h"
+#include "scene/Palette.h"
+#include "scene/ResourcePaths.h"
+#include "scene/SceneParts.h"
+#include "scene/UiBuilder.h"
+
+#include <spdlog/spdlog.h>
+
+namespace scene {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace pal = palette;
+
+// In front of the home screen and its coin counter, behind the adverts (900 and up).
+constexpr int kArcadeSortingOrder = 500;
+constexpr float kTopBarHeight = 150.f;
+// The advert banner's strip at the bottom stays free.
+constexpr float kBannerStrip = 110.f;
+constexpr float kListInset = 20.f;
+constexpr float kFeaturedOffset = -80.f;
+constexpr float kGridSpacing = 20.f;
+constexpr float kGridElementHeight = 40.f;
+
+const engine::Color kPanelSky = pal::Hex(0x3B2F8F);
+const engine::Color kTopBarColor = pal::Hex(0x2A2170);
+
+// Badge styles by tag number: 0 is the featured game's and never shown.
+const std::vector<TagProperties> kBadges = {
+    {"", pal::kClear, pal::kWhite},
+    {"NEW", pal::kGreen, pal::kWhite},
+    {"HOT", pal::kRed, pal::kWhite},
+    {"SOON", pal::kGreyDark, pal::kWhite},
+};
+
+// A widget placed by one point of its parent (fractions 0..1), its pivot `offset` from there.
+engine::ui::RectTransform& Anchored(GameObject& parent, const std::string& name, Vec2 anchor,
+                                    Vec2 pivot, Vec2 offset, Vec2 size) {
+    GameObject& object = parent.scene().CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.pivot = pivot;
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::ui::RectTransform& Stretched(GameObject& parent, const std::string& name,
+                                     Vec2 insetMin = Vec2(0.f), Vec2 insetMax = Vec2(0.f)) {
+    GameObject& object = parent.scene().CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::ui::RectTransform>();
+    rect.Stretch(insetMin, insetMax);
+    return rect;
+}
+
+// A game button: a white card that takes the press, the game's icon, and its badge in the
+// upper-right corner. The cell (or the caller) gives the card its size.
+OrvoCadeBtn& GameButton(UiBuilder& ui, GameObject& parent, const std::string& name,
+                        float iconSize) {
+    GameObject& card =
+        Anchored(parent, name, Vec2(0.5f), Vec2(0.5f), Vec2(0.f), Vec2(200.f)).gameObject();
+    auto& face = card.AddComponent<engine::ui::Image>();
+    face.sprite = ui.Sprite(arcade_art::kCard);
+    auto& button = card.AddComponent<engine::ui::Button>();
+    auto& game = card.AddComponent<OrvoCadeBtn>();
+    button.onClick.AddListener(&game, &OrvoCadeBtn::ButtonPressed);
+    game.m_ButtonComponent = &button;
+
+    GameObject& icon =
+        Anchored(card, "icon", Vec2(0.5f), Vec2(0.5f), Vec2(0.f, 4.f), Vec2(iconSize)).gameObject();
+    auto& picture = icon.AddComponent<engine::ui::Image>();
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    game.m_ImageComponent = &picture;
+
+    GameObject& badge =
+        Anchored(card, "tag", Vec2(1.f), Vec2(1.f), Vec2(-10.f, -12.f), {100.f, 40.f}).gameObject();
+    auto& badgeImage = badge.AddComponent<engine::ui::Image>();
+    badgeImage.sprite = ui.Sprite(arcade_art::kBadge);
+    badgeImage.raycastTarget = false;
+    auto& badgeText = Stretched(badge, "tagText").gameObject().AddComponent<engine::ui::Text>();
+    badgeText.SetFontSize(24);
+    auto& tag = badge.AddComponent<OrvoCadeBtnTag>();
+    tag.m_ImageComponent = &badgeImage;
+    tag.m_TextComponent = &badgeText;
+    game.gameTag = &tag;
+    return game;
+}
+
+void BuildTopBar(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
+    auto& bar = Anchored(root, "topBar", {0.5f, 1.f}, {0.5f, 1.f}, Vec2(0.f),
+                         {engine::ui::Canvas::kWidth, kTopBarHeight});
+    auto& fill = Stretched(bar.gameObject(), "topBarFill").gameObject();
+    fill.AddComponent<engine::ui::Image>().SetColor(kTopBarColor);
+    GameObject& top = bar.gameObject();
+    ui.ShadowedLabel(top, "textArcadeTitle", "MORE GAMES", {360.f, 92.f}, {420.f, 70.f}, 50);
+    ui.Picture(top, "installedBack", sprites::kPillSmall, {110.f, 75.f}, {170.f, 60.f},
+               pal::kGlassDark);
+    arcade.Text_totalGamesDownload = &ui.Label(top, "Text_totalGamesDownload", "0/0", {110.f, 75.f},
+                                               {170.f, 50.f}, 34, pal::kGoldLight);
+    ui.Label(top, "textInstalled", "INSTALLED", {360.f, 38.f}, {420.f, 36.f}, 24,
+             engine::Color(1.f, 1.f, 1.f, 0.7f));
+    ui.PictureButton(top, "btn_arcade_close", arcade_art::kButtonClose, {646.f, 75.f}, {96.f, 96.f},
+                     [] { ZOrvoCade::Instance()->ButtonCallback(0); });
+    arcade.m_TopBarRect = &bar;
+}
+
+// The featured game on top of the list, the scrolling grid below it.
+void BuildGameList(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
+    auto& region = Stretched(root, "gamesRegion", {0.f, kBannerStrip}, {0.f, kTopBarHeight});
+    auto& list =
+        Stretched(region.gameObject(), "gamesListMain", {kListInset, 0.f}, {kListInset, 0.f});
+    const float listWidth = engine::ui::Canvas::kWidth - 2.f * kListInset;
+    const float featuredHeight = listWidth * 0.5f + kFeaturedOffset;
+
+    OrvoCadeBtn& featured =
+        GameButton(ui, list.gameObject(), "FeaturedGame", featuredHeight - 40.f);
+    auto& featuredRect = *featured.gameObject().GetComponent<engine::ui::RectTransform>();
+    featuredRect.anchorMin = {0.f, 1.f};
+    featuredRect.anchorMax = {1.f, 1.f};
+    featuredRect.pivot = {0.5f, 1.f};
+    featuredRect.sizeDelta = {0.f, featuredHeight};
+    featuredRect.SetAnchoredPosition({0.f, -12.f});
+    ui.Label(featured.gameObject(), "textFeatured", "FEATURED", {90.f, featuredHeight - 30.f},
+             {160.f, 36.f}, 24, pal::kInkSoft);
+
+    auto& view =
+        Stretched(list.gameObject(), "scrollGames", Vec2(0.f), {0.f, featuredHeight + 2.f * 12.f});
+    auto& scroll = view.gameObject().AddComponent<engine::ui::ScrollView>();
+    auto& content = Anchored(view.gameObject(), "GameListCanvas", {0.5f, 1.f}, {0.5f, 1.f},
+                             Vec2(0.f), {0.f, 0.f});
+    content.anchorMin = {0.f, 1.f};
+    content.anchorMax = {1.f, 1.f};
+    auto& grid = content.gameObject().AddComponent<engine::ui::GridLayout>();
+    grid.constraint = engine::ui::GridLayout::Constraint::FixedColumnCount;
+    grid.constraintCount = 2;
+    grid.spacing = Vec2(kGridSpacing);
+    grid.padding.bottom = 20;
+    grid.fitHeightToContent = true;
+    scroll.content = &content;
+
+    auto& constraints = root.AddComponent<ZOrvoCadeConstraints>();
+    constraints.m_GamesListMainRect = &list;
+    constraints.m_FeaturedImageLayoutElement = &featuredRect;
+    constraints.m_ReferenceFeaturedGameOffset = kFeaturedOffset;
+    constraints.m_GamesGridLayoutGroup = &grid;
+    constraints.m_RefGridElementHeight = kGridElementHeight;
+
+    // The grid's buttons are copies of this hidden one.
+    OrvoCadeBtn& prefab = GameButton(ui, root, "PrefabBtn", 140.f);
+    prefab.gameObject().SetActive(false);
+
+    arcade.m_GamesRegionRect = &region;
+    arcade.m_ScrollRect = &scroll;
+    arcade.GameListCanvas = &content.gameObject();
+    arcade.FeaturedGame = &featured;
+    arcade.PrefabBtn = &prefab.gameObject();
+}
+
+void BuildBackdrop(UiBuilder& ui, GameObject& root) {
+    GameObject& back = Stretched(root, "arcadeBackground").gameObject();
+    back.AddComponent<engine::ui::Image>().SetColor(kPanelSky);
+    auto& pattern = back.AddComponent<RawImage>();
+    pattern.sprite = ui.Sprite(arcade_art::kPattern);
+    pattern.uvRect.size = {6.f, 6.f * engine::ui::Canvas::kHeight / engine::ui::Canvas::kWidth};
+    auto& scrolling = back.AddComponent<OrvocadeBGAnimation>();
+    scrolling.m_scrollingSpeed = {0.05f, 0.05f};
+    scrolling.m_ImageComponent = &pattern;
+}
+
+// The home screen's way in, left of its action button.
+void BuildArcadeButton(UiBuilder& ui, GameScene& game) {
+    if (!game.m_objectHomeShop) {
+        spdlog::error("OrvoCade: no home screen to put the arcade button on");
+        return;
+    }
+    ui.PictureButton(*game.m_objectHomeShop, "btn_arcade", arcade_art::kButtonArcade, {86.f, 236.f},
+                     {112.f, 112.f}, [] { GameScene::instance->GameButtonCallback(0); });
+}
+
+}  // namespace
+
+void BuildArcadePanel(engine::Host& host, GameScene& game) {
+    arcade_art::RegisterArcadeArt(host);
+    UiBuilder ui(host);
+    GameObject& canvas = ui.Canvas("OrvoCade", kArcadeSortingOrder);
+    auto& arcade = canvas.AddComponent<ZOrvoCade>();
+    arcade.m_GraphicRaycaster = canvas.GetComponent<engine::ui::Canvas>();
+    arcade.m_RaycastBlockerObj = &ui.Backdrop(canvas, "RaycastBlocker", pal::kDim).gameObject();
+
+    GameObject& root = Stretched(canvas, "GameRoot").gameObject();
+    BuildBackdrop(ui, root);
+    BuildGameList(ui, root, arcade);
+    BuildTopBar(ui, root, arcade);
+    arcade.GameRoot = &root;
+    arcade.m_TagProperties = kBadges;
+    arcade.audioButton = host.resources().Get<engine::AudioClip>(sounds::kButton);
+    arcade.audioCloseBtn = host.resources().Get<engine::AudioClip>(sounds::kConfirm);
+    BuildArcadeButton(ui, game);
+}
+
+}  // namespace scene
