@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetFactory.h"
 #include "scene/Palette.h"
 
 #include <utility>
@@ -22,45 +23,30 @@ namespace {
 // the middle of the picture.
 constexpr float kCaptionLift = 0.05f;
 
-}  // namespace
+using engine::ui::WidgetFactory;
 
-engine::GameObject& UiBuilder::Child(engine::GameObject& parent, const std::string& name) {
-    return m_host.scene().CreateObject(name, &parent);
-}
+}  // namespace
 
 engine::GameObject& UiBuilder::Canvas(const std::string& name, int sortingOrder,
                                       engine::GameObject* parent) {
-    engine::GameObject& object = m_host.scene().CreateObject(name, parent);
-    object.AddComponent<engine::ui::RectTransform>();
-    object.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
-    return object;
+    return WidgetFactory::AddCanvas(m_host.scene(), name, sortingOrder, parent);
 }
 
 engine::ui::RectTransform& UiBuilder::Group(engine::GameObject& parent, const std::string& name,
                                             engine::Vec2 center, engine::Vec2 size) {
-    auto& rect = Child(parent, name).AddComponent<engine::ui::RectTransform>();
-    rect.anchorMin = rect.anchorMax = engine::Vec2(0.f);
-    rect.pivot = engine::Vec2(0.5f);
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(center);
-    return rect;
+    return WidgetFactory::Place(parent, name, engine::Vec2(0.f), engine::Vec2(0.5f), center, size);
 }
 
 engine::ui::Image& UiBuilder::Backdrop(engine::GameObject& parent, const std::string& name,
                                        const engine::Color& color) {
-    engine::GameObject& object = Child(parent, name);
-    object.AddComponent<engine::ui::RectTransform>().Stretch();
-    auto& image = object.AddComponent<engine::ui::Image>();
-    image.SetColor(color);
-    return image;
+    return WidgetFactory::Backdrop(parent, name, color);
 }
 
 engine::ui::Image& UiBuilder::Picture(engine::GameObject& parent, const std::string& name,
                                       const std::string& sprite, engine::Vec2 center,
                                       engine::Vec2 size, const engine::Color& tint) {
-    auto& image = Group(parent, name, center, size).gameObject().AddComponent<engine::ui::Image>();
+    engine::ui::Image& image = WidgetFactory::Paint(Group(parent, name, center, size), tint);
     image.sprite = Sprite(sprite);
-    image.SetColor(tint);
     image.raycastTarget = false;
     return image;
 }
@@ -69,12 +55,9 @@ engine::ui::Text& UiBuilder::Label(engine::GameObject& parent, const std::string
                                    const std::string& text, engine::Vec2 center, engine::Vec2 size,
                                    int fontSize, const engine::Color& color,
                                    engine::ui::Alignment alignment) {
-    auto& label = Group(parent, name, center, size).gameObject().AddComponent<engine::ui::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.alignment = alignment;
-    return label;
+    // The screens' labels wrap at their width.
+    return WidgetFactory::Write(Group(parent, name, center, size), text, fontSize, alignment, color,
+                                true);
 }
 
 engine::ui::Text& UiBuilder::ShadowedLabel(engine::GameObject& parent, const std::string& name,

@@ -68,8 +68,6 @@ public:
     std::shared_ptr<engine::Sprite> Sprite(const std::string& path) const;
 
 private:
-    engine::GameObject& Child(engine::GameObject& parent, const std::string& name);
-
     engine::Host& m_host;
 };
 

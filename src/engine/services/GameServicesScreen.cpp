@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetFactory.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ namespace {
 
 using ui::Alignment;
 using ui::RectTransform;
+using ui::WidgetFactory;
 
 const Color kBackdrop{0.05f, 0.06f, 0.1f, 0.96f};
 const Color kLight{0.95f, 0.95f, 0.97f, 1.f};
@@ -39,66 +41,15 @@ constexpr float kListBottom = 48.f;
 constexpr float kListTop = 420.f;
 constexpr const char* kStar = "\u2605";
 
-// A fixed-size widget whose pivot sits `position` from one anchor point of its parent.
-RectTransform& Place(GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                     Vec2 size) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = pivot;
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-// A widget across the parent's width between `left` and `right` insets, `height` high,
-// centred on the parent's middle line.
-RectTransform& Band(GameObject& parent, std::string name, float left, float right, float height) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
-    rect.pivot = {0.f, 0.5f};
-    rect.sizeDelta = {-(left + right), height};
-    rect.SetAnchoredPosition({left, 0.f});
-    return rect;
-}
-
-ui::Image& Paint(RectTransform& rect, const Color& color) {
-    auto& image = rect.gameObject().AddComponent<ui::Image>();
-    image.SetColor(color);
-    return image;
-}
-
-ui::Text& Write(RectTransform& rect, const std::string& text, int size, Alignment alignment,
-                const Color& color) {
-    auto& label = rect.gameObject().AddComponent<ui::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetWrap(false);
-    label.alignment = alignment;
-    label.SetColor(color);
-    return label;
-}
-
-// A centred label over the whole of `parent`.
-ui::Text& Caption(RectTransform& parent, const std::string& text, int size, const Color& color) {
-    auto& rect = parent.gameObject().CreateChild("Label").AddComponent<RectTransform>();
-    rect.Stretch();
-    return Write(rect, text, size, Alignment::MiddleCenter, color);
-}
-
 }  // namespace
 
 GameServicesScreen& GameServicesScreen::Create(Scene& scene, int sortingOrder,
                                                const Content& content) {
     SceneBuild build(scene);
-    GameObject& root = scene.CreateObject(std::string(kRootName));
+    GameObject& root = WidgetFactory::AddCanvas(scene, std::string(kRootName), sortingOrder);
     root.SetKeepOnLoad(true);
-    root.AddComponent<ui::Canvas>().sortingOrder = sortingOrder;
-    root.AddComponent<RectTransform>();
     GameServicesScreen& screen = root.AddComponent<GameServicesScreen>();
-
-    auto& backdrop = root.CreateChild("Backdrop").AddComponent<RectTransform>();
-    backdrop.Stretch();
-    Paint(backdrop, kBackdrop);
+    WidgetFactory::Backdrop(root, "Backdrop", kBackdrop);
     screen.BuildHeader(root, content);
     screen.BuildList(root, content);
     return screen;
@@ -106,38 +57,39 @@ GameServicesScreen& GameServicesScreen::Create(Scene& scene, int sortingOrder,
 
 void GameServicesScreen::BuildHeader(GameObject& root, const Content& content) {
     const Vec2 top{0.5f, 1.f};
-    m_title = &Write(Place(root, "Title", top, top, {0.f, -56.f}, {520.f, 72.f}), content.title, 52,
-                     Alignment::MiddleCenter, kLight);
-    m_subtitle = &Write(Place(root, "Subtitle", top, top, {0.f, -132.f}, {520.f, 40.f}),
-                        content.subtitle, 28, Alignment::MiddleCenter, kSubtle);
+    m_title = &WidgetFactory::Write(
+        WidgetFactory::Place(root, "Title", top, top, {0.f, -56.f}, {520.f, 72.f}), content.title,
+        52, Alignment::MiddleCenter, kLight);
+    m_subtitle = &WidgetFactory::Write(
+        WidgetFactory::Place(root, "Subtitle", top, top, {0.f, -132.f}, {520.f, 40.f}),
+        content.subtitle, 28, Alignment::MiddleCenter, kSubtle);
 
-    RectTransform& close = Place(root, std::string(kCloseButtonName), Vec2(1.f), Vec2(1.f),
-                                 {-24.f, -24.f}, Vec2(88.f));
-    Paint(close, kControl);
-    m_close = &close.gameObject().AddComponent<ui::Button>();
-    Caption(close, "X", 48, kLight);
+    RectTransform& close = WidgetFactory::Place(root, std::string(kCloseButtonName), Vec2(1.f),
+                                                Vec2(1.f), {-24.f, -24.f}, Vec2(88.f));
+    m_close = &WidgetFactory::PaintButton(close, kControl);
+    WidgetFactory::Caption(close, "X", 48, kLight);
 
-    RectTransform& card = Place(root, "Headline", top, top, {0.f, -200.f}, {640.f, 190.f});
-    Paint(card, kPanel);
-    Write(Place(card.gameObject(), "Caption", top, top, {0.f, -18.f}, {600.f, 36.f}),
-          content.caption, 26, Alignment::MiddleCenter, kMuted);
-    m_headline = &Write(Place(card.gameObject(), "Value", top, top, {0.f, -60.f}, {600.f, 110.f}),
-                        content.headline, 88, Alignment::MiddleCenter, kInk);
+    RectTransform& card =
+        WidgetFactory::Place(root, "Headline", top, top, {0.f, -200.f}, {640.f, 190.f});
+    WidgetFactory::Paint(card, kPanel);
+    WidgetFactory::Write(
+        WidgetFactory::Place(card.gameObject(), "Caption", top, top, {0.f, -18.f}, {600.f, 36.f}),
+        content.caption, 26, Alignment::MiddleCenter, kMuted);
+    m_headline = &WidgetFactory::Write(
+        WidgetFactory::Place(card.gameObject(), "Value", top, top, {0.f, -60.f}, {600.f, 110.f}),
+        content.headline, 88, Alignment::MiddleCenter, kInk);
 }
 
 void GameServicesScreen::BuildList(GameObject& root, const Content& content) {
     auto& viewport = root.CreateChild("List").AddComponent<RectTransform>();
     viewport.Stretch({kMargin, kListBottom}, {kMargin, kListTop});
     if (content.rows.empty()) {
-        auto& empty = viewport.gameObject().CreateChild("Empty").AddComponent<RectTransform>();
-        empty.Stretch();
-        Write(empty, content.emptyText, 30, Alignment::UpperCenter, kSubtle);
+        WidgetFactory::Write(WidgetFactory::Fill(viewport.gameObject(), "Empty"), content.emptyText,
+                             30, Alignment::UpperCenter, kSubtle);
         return;
     }
-    auto& list = viewport.gameObject().CreateChild("Rows").AddComponent<RectTransform>();
-    list.SetAnchors({0.f, 1.f}, {1.f, 1.f});
-    list.pivot = {0.5f, 1.f};
-    list.sizeDelta = {0.f, 0.f};
+    RectTransform& list =
+        WidgetFactory::Band(viewport.gameObject(), "Rows", 1.f, {0.5f, 1.f}, Vec2(0.f), 0.f, 0.f);
     auto& grid = list.gameObject().AddComponent<ui::GridLayout>();
     grid.cellSize = {ui::Canvas::kWidth - 2.f * kMargin, kRowHeight};
     grid.spacing = {0.f, kRowGap};
@@ -154,19 +106,21 @@ void GameServicesScreen::BuildList(GameObject& root, const Content& content) {
 
 void GameServicesScreen::AddRow(GameObject& list, const Row& row) {
     auto& rect = list.CreateChild("Row").AddComponent<RectTransform>();
-    Paint(rect, row.lit ? kRowLit : kRowDim);
+    WidgetFactory::Paint(rect, row.lit ? kRowLit : kRowDim);
     GameObject& body = rect.gameObject();
 
-    RectTransform& badge = Place(body, "Badge", {0.f, 0.5f}, {0.f, 0.5f}, {16.f, 0.f}, Vec2(64.f));
+    RectTransform& badge =
+        WidgetFactory::Place(body, "Badge", {0.f, 0.5f}, {0.f, 0.5f}, {16.f, 0.f}, Vec2(64.f));
     RowWidgets widgets;
     widgets.lit = row.lit;
-    widgets.badge = &Paint(badge, row.lit ? kGold : kUnearned);
-    Caption(badge, kStar, 40, row.lit ? kLight : kFaint);
-    widgets.label = &Write(Band(body, "Label", 100.f, 230.f, 48.f), row.label, 32,
-                           Alignment::MiddleLeft, row.lit ? kInk : kSubtle);
-    widgets.detail =
-        &Write(Place(body, "Detail", {1.f, 0.5f}, {1.f, 0.5f}, {-20.f, 0.f}, {210.f, 40.f}),
-               row.detail, 22, Alignment::MiddleRight, row.lit ? kMuted : kFaint);
+    widgets.badge = &WidgetFactory::Paint(badge, row.lit ? kGold : kUnearned);
+    WidgetFactory::Caption(badge, kStar, 40, row.lit ? kLight : kFaint);
+    widgets.label = &WidgetFactory::Write(
+        WidgetFactory::Band(body, "Label", 0.5f, {0.f, 0.5f}, {100.f, 0.f}, 330.f, 48.f), row.label,
+        32, Alignment::MiddleLeft, row.lit ? kInk : kSubtle);
+    widgets.detail = &WidgetFactory::Write(
+        WidgetFactory::Place(body, "Detail", {1.f, 0.5f}, {1.f, 0.5f}, {-20.f, 0.f}, {210.f, 40.f}),
+        row.detail, 22, Alignment::MiddleRight, row.lit ? kMuted : kFaint);
     m_rows.push_back(widgets);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetFactory.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,7 @@ namespace {
 
 using ui::Alignment;
 using ui::RectTransform;
+using ui::WidgetFactory;
 
 const Color kBannerBackground{0.11f, 0.12f, 0.17f, 1.f};
 const Color kBackdrop{0.03f, 0.04f, 0.07f, 0.9f};
@@ -48,58 +50,6 @@ const char* RootName(HouseAdCard::Kind kind) {
     return "HouseAd";
 }
 
-// A fixed-size widget whose pivot sits `position` from one anchor point of its parent.
-RectTransform& Widget(GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
-                      Vec2 size) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = pivot;
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-// A widget as wide as its parent less `insets`, `height` high, its bottom-left corner
-// `position` from the parent's left edge at `anchorY`.
-RectTransform& Row(GameObject& parent, std::string name, float anchorY, Vec2 pivot, Vec2 position,
-                   float insets, float height) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors({0.f, anchorY}, {1.f, anchorY});
-    rect.pivot = pivot;
-    rect.sizeDelta = {-insets, height};
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-ui::Image& Paint(RectTransform& rect, const Color& color) {
-    auto& image = rect.gameObject().AddComponent<ui::Image>();
-    image.SetColor(color);
-    return image;
-}
-
-ui::Text& Write(RectTransform& rect, const std::string& text, int size, Alignment alignment,
-                const Color& color, bool wrap = false) {
-    auto& label = rect.gameObject().AddComponent<ui::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetWrap(wrap);
-    label.alignment = alignment;
-    label.SetColor(color);
-    return label;
-}
-
-// A centred label over the whole of `parent`.
-ui::Text& Caption(RectTransform& parent, const std::string& text, int size, const Color& color) {
-    auto& rect = parent.gameObject().CreateChild("Label").AddComponent<RectTransform>();
-    rect.Stretch();
-    return Write(rect, text, size, Alignment::MiddleCenter, color);
-}
-
-ui::Button& MakeButton(RectTransform& rect, const Color& color) {
-    Paint(rect, color);
-    return rect.gameObject().AddComponent<ui::Button>();
-}
-
 // The first character of a UTF-8 text, upper case when it is an ASCII letter.
 std::string Initial(const std::string& text) {
     if (text.empty()) {
@@ -125,41 +75,43 @@ constexpr IconLayout kCardIcon{{0.5f, 1.f}, {0.f, -70.f}, 280.f, 160};
 
 void Icon(GameObject& parent, const IconLayout& layout, const std::string& title,
           const Color& accent, std::shared_ptr<Sprite> sprite) {
-    RectTransform& rect =
-        Widget(parent, "Icon", layout.anchor, layout.anchor, layout.position, Vec2(layout.side));
-    ui::Image& image = Paint(rect, sprite ? kWhite : accent);
+    RectTransform& rect = WidgetFactory::Place(parent, "Icon", layout.anchor, layout.anchor,
+                                               layout.position, Vec2(layout.side));
+    ui::Image& image = WidgetFactory::Paint(rect, sprite ? kWhite : accent);
     image.preserveAspect = true;
     image.sprite = std::move(sprite);
     if (!image.sprite) {
-        Caption(rect, Initial(title), layout.letterSize, kWhite);
+        WidgetFactory::Caption(rect, Initial(title), layout.letterSize, kWhite);
     }
 }
 
 // The banner's texts beside its icon; gives the title.
 ui::Text& BannerTexts(GameObject& face, const HouseAdCatalog::Game& game) {
     constexpr float kInsets = kBannerTextLeft + kBannerTextRight;
-    Write(Row(face, "Line", 0.5f, {0.f, 1.f}, {kBannerTextLeft, -2.f}, kInsets, 32.f),
-          game.description, 22, Alignment::UpperLeft, kSubtleLight);
-    return Write(Row(face, "Title", 0.5f, {0.f, 0.f}, {kBannerTextLeft, 0.f}, kInsets, 44.f),
-                 game.title, 34, Alignment::LowerLeft, kLight);
+    WidgetFactory::Write(
+        WidgetFactory::Band(face, "Line", 0.5f, {0.f, 1.f}, {kBannerTextLeft, -2.f}, kInsets, 32.f),
+        game.description, 22, Alignment::UpperLeft, kSubtleLight);
+    return WidgetFactory::Write(
+        WidgetFactory::Band(face, "Title", 0.5f, {0.f, 0.f}, {kBannerTextLeft, 0.f}, kInsets, 44.f),
+        game.title, 34, Alignment::LowerLeft, kLight);
 }
 
 // The card's texts under its icon; gives the title.
 ui::Text& CardTexts(GameObject& face, const HouseAdCatalog::Game& game) {
-    Write(Widget(face, "Line", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -470.f}, {520.f, 150.f}),
-          game.description, 32, Alignment::UpperCenter, kMuted, true);
-    return Write(Widget(face, "Title", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -380.f}, {560.f, 72.f}),
-                 game.title, 54, Alignment::MiddleCenter, kInk);
+    WidgetFactory::Write(
+        WidgetFactory::Place(face, "Line", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -470.f}, {520.f, 150.f}),
+        game.description, 32, Alignment::UpperCenter, kMuted, true);
+    return WidgetFactory::Write(
+        WidgetFactory::Place(face, "Title", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -380.f}, {560.f, 72.f}),
+        game.title, 54, Alignment::MiddleCenter, kInk);
 }
 
 }  // namespace
 
 HouseAdCard& HouseAdCard::Create(Scene& scene, Kind kind, int sortingOrder) {
     SceneBuild build(scene);
-    GameObject& root = scene.CreateObject(RootName(kind));
+    GameObject& root = WidgetFactory::AddCanvas(scene, RootName(kind), sortingOrder);
     root.SetKeepOnLoad(true);
-    root.AddComponent<ui::Canvas>().sortingOrder = sortingOrder;
-    root.AddComponent<RectTransform>();
     HouseAdCard& card = root.AddComponent<HouseAdCard>();
     card.m_kind = kind;
     if (kind == Kind::Banner) {
@@ -171,73 +123,67 @@ HouseAdCard& HouseAdCard::Create(Scene& scene, Kind kind, int sortingOrder) {
 }
 
 GameObject& HouseAdCard::FaceHolder(GameObject& body) {
-    auto& rect = body.CreateChild("Faces").AddComponent<RectTransform>();
-    rect.Stretch();
-    m_faceHolder = &rect.gameObject();
+    m_faceHolder = &WidgetFactory::Fill(body, "Faces").gameObject();
     return *m_faceHolder;
 }
 
 void HouseAdCard::BuildBanner(GameObject& root) {
-    auto& strip = root.CreateChild("btn_game").AddComponent<RectTransform>();
-    strip.SetAnchors({0.f, 0.f}, {1.f, 0.f});
-    strip.pivot = {0.5f, 0.f};
-    strip.sizeDelta = {0.f, kBannerHeight};
-    m_gameButton = &MakeButton(strip, kBannerBackground);
+    RectTransform& strip =
+        WidgetFactory::Band(root, "btn_game", 0.f, {0.5f, 0.f}, Vec2(0.f), 0.f, kBannerHeight);
+    m_gameButton = &WidgetFactory::PaintButton(strip, kBannerBackground);
     GameObject& body = strip.gameObject();
 
     FaceHolder(body);
 
-    RectTransform& get = Widget(body, "Get", {1.f, 0.5f}, {1.f, 0.5f}, {-16.f, 0.f}, {104.f, 56.f});
-    Paint(get, kCallToAction);
-    Caption(get, "GET", 28, kWhite);
+    RectTransform& get =
+        WidgetFactory::Place(body, "Get", {1.f, 0.5f}, {1.f, 0.5f}, {-16.f, 0.f}, {104.f, 56.f});
+    WidgetFactory::Paint(get, kCallToAction);
+    WidgetFactory::Caption(get, "GET", 28, kWhite);
     RectTransform& badge =
-        Widget(body, "AdBadge", {0.f, 1.f}, {0.f, 1.f}, {0.f, 0.f}, {36.f, 20.f});
-    Paint(badge, kAdBadge);
-    Caption(badge, "Ad", 14, kInk);
+        WidgetFactory::Place(body, "AdBadge", {0.f, 1.f}, {0.f, 1.f}, {0.f, 0.f}, {36.f, 20.f});
+    WidgetFactory::Paint(badge, kAdBadge);
+    WidgetFactory::Caption(badge, "Ad", 14, kInk);
 }
 
 void HouseAdCard::BuildFullScreen(GameObject& root) {
-    auto& backdrop = root.CreateChild("Backdrop").AddComponent<RectTransform>();
-    backdrop.Stretch();
-    Paint(backdrop, kBackdrop);
+    WidgetFactory::Backdrop(root, "Backdrop", kBackdrop);
 
-    RectTransform& panel =
-        Widget(root, "btn_game", Vec2(0.5f), Vec2(0.5f), {0.f, -30.f}, {600.f, 820.f});
-    m_gameButton = &MakeButton(panel, kPanel);
+    RectTransform& panel = WidgetFactory::Place(root, "btn_game", Vec2(0.5f), Vec2(0.5f),
+                                                {0.f, -30.f}, {600.f, 820.f});
+    m_gameButton = &WidgetFactory::PaintButton(panel, kPanel);
     GameObject& body = panel.gameObject();
     FaceHolder(body);
-    RectTransform& play =
-        Widget(body, "PlayFree", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 56.f}, {400.f, 104.f});
-    Paint(play, kCallToAction);
-    Caption(play, "PLAY FREE", 44, kWhite);
+    RectTransform& play = WidgetFactory::Place(body, "PlayFree", {0.5f, 0.f}, {0.5f, 0.f},
+                                               {0.f, 56.f}, {400.f, 104.f});
+    WidgetFactory::Paint(play, kCallToAction);
+    WidgetFactory::Caption(play, "PLAY FREE", 44, kWhite);
 
     RectTransform& badge =
-        Widget(root, "AdBadge", {0.f, 1.f}, {0.f, 1.f}, {24.f, -24.f}, {72.f, 40.f});
-    Paint(badge, kAdBadge);
-    Caption(badge, "Ad", 26, kInk);
+        WidgetFactory::Place(root, "AdBadge", {0.f, 1.f}, {0.f, 1.f}, {24.f, -24.f}, {72.f, 40.f});
+    WidgetFactory::Paint(badge, kAdBadge);
+    WidgetFactory::Caption(badge, "Ad", 26, kInk);
 
     if (m_kind == Kind::Interstitial) {
-        RectTransform& close =
-            Widget(root, "btn_close", Vec2(1.f), Vec2(1.f), {-24.f, -24.f}, Vec2(88.f));
-        m_closeButton = &MakeButton(close, kControl);
-        Caption(close, "X", 48, kWhite);
+        RectTransform& close = WidgetFactory::Place(root, "btn_close", Vec2(1.f), Vec2(1.f),
+                                                    {-24.f, -24.f}, Vec2(88.f));
+        m_closeButton = &WidgetFactory::PaintButton(close, kControl);
+        WidgetFactory::Caption(close, "X", 48, kWhite);
     } else {
         m_countdown =
-            &Write(Widget(root, "Countdown", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {380.f, 64.f}),
-                   "", 36, Alignment::MiddleCenter, kWhite);
-        RectTransform& skip =
-            Widget(root, "btn_skip", Vec2(1.f), Vec2(1.f), {-24.f, -24.f}, {160.f, 76.f});
-        m_closeButton = &MakeButton(skip, kControl);
-        Caption(skip, "SKIP", 34, kWhite);
+            &WidgetFactory::Write(WidgetFactory::Place(root, "Countdown", {0.5f, 1.f}, {0.5f, 1.f},
+                                                       {0.f, -28.f}, {380.f, 64.f}),
+                                  "", 36, Alignment::MiddleCenter, kWhite);
+        RectTransform& skip = WidgetFactory::Place(root, "btn_skip", Vec2(1.f), Vec2(1.f),
+                                                   {-24.f, -24.f}, {160.f, 76.f});
+        m_closeButton = &WidgetFactory::PaintButton(skip, kControl);
+        WidgetFactory::Caption(skip, "SKIP", 34, kWhite);
     }
 }
 
 void HouseAdCard::AddGame(const HouseAdCatalog::Game& game, const Color& accent,
                           std::shared_ptr<Sprite> icon) {
     SceneBuild build(scene());
-    auto& rect = m_faceHolder->CreateChild(game.gameName).AddComponent<RectTransform>();
-    rect.Stretch();
-    GameObject& face = rect.gameObject();
+    GameObject& face = WidgetFactory::Fill(*m_faceHolder, game.gameName).gameObject();
     const bool banner = m_kind == Kind::Banner;
     Icon(face, banner ? kBannerIcon : kCardIcon, game.title, accent, std::move(icon));
     ui::Text& title = banner ? BannerTexts(face, game) : CardTexts(face, game);
