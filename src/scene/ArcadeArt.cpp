@@ -118,11 +118,12 @@ VectorSprite CloseButton() {
     return sheet;
 }
 
-// A white rounded card with a soft lip, tinted by the widgets that show it.
-VectorSprite Card() {
-    VectorSprite sheet({1.f, 0.62f}, 200);
-    sheet.RoundedRect({0.f, -0.01f}, {1.f, 0.6f}, 0.1f, pal::kCardLine);
-    sheet.RoundedRect({0.f, 0.01f}, {1.f, 0.6f}, 0.1f, pal::kWhite);
+// A white rounded card with a soft lip, `height` wide for each unit of width.
+VectorSprite Card(float height) {
+    VectorSprite sheet({1.f, height}, 240);
+    const Vec2 face{1.f, height - 0.02f};
+    sheet.RoundedRect({0.f, -0.01f}, face, 0.06f, pal::kCardLine);
+    sheet.RoundedRect({0.f, 0.01f}, face, 0.06f, pal::kWhite);
     return sheet;
 }
 
@@ -149,7 +150,8 @@ void Register(engine::Host& host, const std::string& path, const VectorSprite& s
 void RegisterArcadeArt(engine::Host& host) {
     Register(host, kButtonArcade, ArcadeButton());
     Register(host, kButtonClose, CloseButton());
-    Register(host, kCard, Card());
+    Register(host, kCard, Card(0.62f));
+    Register(host, kFeaturedCard, Card(0.38f));
     Register(host, kBadge, Badge());
     Register(host, kPattern, Pattern());
     const engine::HouseAdCatalog games =

@@ -14,6 +14,8 @@ namespace scene::arcade_art {
 inline constexpr const char* kButtonArcade = "Sprites/ButtonArcade";
 inline constexpr const char* kButtonClose = "Sprites/ArcadeClose";
 inline constexpr const char* kCard = "Sprites/ArcadeCard";
+// The featured game's wider card.
+inline constexpr const char* kFeaturedCard = "Sprites/ArcadeFeaturedCard";
 inline constexpr const char* kBadge = "Sprites/ArcadeBadge";
 inline constexpr const char* kPattern = "Sprites/ArcadePattern";
 

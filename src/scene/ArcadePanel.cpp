@@ -80,11 +80,11 @@ engine::ui::RectTransform& Stretched(GameObject& parent, const std::string& name
 // A game button: a white card that takes the press, the game's icon, and its badge in the
 // upper-right corner. The cell (or the caller) gives the card its size.
 OrvoCadeBtn& GameButton(UiBuilder& ui, GameObject& parent, const std::string& name,
-                        float iconSize) {
+                        const std::string& cardSprite, float iconSize) {
     GameObject& card =
         Anchored(parent, name, Vec2(0.5f), Vec2(0.5f), Vec2(0.f), Vec2(200.f)).gameObject();
     auto& face = card.AddComponent<engine::ui::Image>();
-    face.sprite = ui.Sprite(arcade_art::kCard);
+    face.sprite = ui.Sprite(cardSprite);
     auto& button = card.AddComponent<engine::ui::Button>();
     auto& game = card.AddComponent<OrvoCadeBtn>();
     button.onClick.AddListener(&game, &OrvoCadeBtn::ButtonPressed);
@@ -117,12 +117,12 @@ void BuildTopBar(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
     auto& fill = Stretched(bar.gameObject(), "topBarFill").gameObject();
     fill.AddComponent<engine::ui::Image>().SetColor(kTopBarColor);
     GameObject& top = bar.gameObject();
-    ui.ShadowedLabel(top, "textArcadeTitle", "MORE GAMES", {360.f, 92.f}, {420.f, 70.f}, 50);
-    ui.Picture(top, "installedBack", sprites::kPillSmall, {110.f, 75.f}, {170.f, 60.f},
+    ui.ShadowedLabel(top, "textArcadeTitle", "MORE GAMES", {370.f, 75.f}, {380.f, 70.f}, 48);
+    ui.Picture(top, "installedBack", sprites::kPillSmall, {100.f, 88.f}, {160.f, 60.f},
                pal::kGlassDark);
-    arcade.Text_totalGamesDownload = &ui.Label(top, "Text_totalGamesDownload", "0/0", {110.f, 75.f},
-                                               {170.f, 50.f}, 34, pal::kGoldLight);
-    ui.Label(top, "textInstalled", "INSTALLED", {360.f, 38.f}, {420.f, 36.f}, 24,
+    arcade.Text_totalGamesDownload = &ui.Label(top, "Text_totalGamesDownload", "0/0", {100.f, 88.f},
+                                               {160.f, 50.f}, 34, pal::kGoldLight);
+    ui.Label(top, "textInstalled", "INSTALLED", {100.f, 36.f}, {160.f, 30.f}, 20,
              engine::Color(1.f, 1.f, 1.f, 0.7f));
     ui.PictureButton(top, "btn_arcade_close", arcade_art::kButtonClose, {646.f, 75.f}, {96.f, 96.f},
                      [] { ZOrvoCade::Instance()->ButtonCallback(0); });
@@ -137,8 +137,8 @@ void BuildGameList(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
     const float listWidth = engine::ui::Canvas::kWidth - 2.f * kListInset;
     const float featuredHeight = listWidth * 0.5f + kFeaturedOffset;
 
-    OrvoCadeBtn& featured =
-        GameButton(ui, list.gameObject(), "FeaturedGame", featuredHeight - 40.f);
+    OrvoCadeBtn& featured = GameButton(ui, list.gameObject(), "FeaturedGame",
+                                       arcade_art::kFeaturedCard, featuredHeight - 40.f);
     auto& featuredRect = *featured.gameObject().GetComponent<engine::ui::RectTransform>();
     featuredRect.anchorMin = {0.f, 1.f};
     featuredRect.anchorMax = {1.f, 1.f};
@@ -171,7 +171,7 @@ void BuildGameList(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
     constraints.m_RefGridElementHeight = kGridElementHeight;
 
     // The grid's buttons are copies of this hidden one.
-    OrvoCadeBtn& prefab = GameButton(ui, root, "PrefabBtn", 140.f);
+    OrvoCadeBtn& prefab = GameButton(ui, root, "PrefabBtn", arcade_art::kCard, 140.f);
     prefab.gameObject().SetActive(false);
 
     arcade.m_GamesRegionRect = &region;
