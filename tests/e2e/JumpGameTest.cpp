@@ -1,6 +1,7 @@
 #include "JumpGameFixture.h"
 
 #include "app/ZGameMgr.h"
+#include "arcade/ZOrvoCade.h"
 #include "control/GameScene.h"
 #include "modes/PWCharacter.h"
 #include "modes/PWCharacterClone.h"
@@ -187,12 +188,21 @@ TEST_F(JumpGameTest, TheFreezingAgentStopsTheBarriersAndTheSplittingAgentMakesTh
     EXPECT_EQ(host().scene().FindObjectsOfType<PWCharacterClone>().size(), 3u);
 }
 
-TEST_F(JumpGameTest, TheBackKeyQuitsOnTheHomeScreenAndOpensItElsewhere) {
+TEST_F(JumpGameTest, TheBackKeyClosesTheArcadeThenQuitsOnTheHomeScreenAndOpensItElsewhere) {
     Do("click btn_privacy_accept");
     Do("click objectPrivacyPolicyOK");
+
+    Do("click btn_arcade");
+    Do("wait 0.5");
+    ASSERT_TRUE(ZOrvoCade::Instance()->PanelEnabled());
+    Do("key escape");
+    Do("wait 0.5");
+    EXPECT_FALSE(ZOrvoCade::Instance()->PanelEnabled());
+    EXPECT_TRUE(Active("objectHomeShop"));
+    EXPECT_FALSE(host().quitRequested());
+
     Do("click btn_play");
     EXPECT_FALSE(Active("objectHomeShop"));
-
     Do("key escape");
     EXPECT_TRUE(Active("objectHomeShop"));
     EXPECT_FALSE(host().quitRequested());
