@@ -66,7 +66,12 @@ void ZOrvoCade::Initialize() {
         Text_totalGamesDownload->SetText(fmt::format("{0}/{1}", TotalAppsInstalled, total));
     }
     if (FeaturedGame) {
-        FeaturedGame->Initialize(currentFeatured);
+        // A list without a featured game leaves its place empty.
+        const bool featured = !currentFeatured.BundleId.empty();
+        FeaturedGame->gameObject().SetActive(featured);
+        if (featured) {
+            FeaturedGame->Initialize(currentFeatured);
+        }
     }
     m_transition.Stop();
     m_transition = host().routines().Start(*this, PanelTransitionSequence(true));
@@ -104,7 +109,9 @@ bool ZOrvoCade::IsAppInstalled(const std::string& p_bundleID) {
 
 void ZOrvoCade::RefreshInstalledGames() {
     spdlog::info("Refresh!");
-    currentFeatured.isInstalled = IsAppInstalled(currentFeatured.BundleId);
+    if (!currentFeatured.BundleId.empty()) {
+        currentFeatured.isInstalled = IsAppInstalled(currentFeatured.BundleId);
+    }
     for (OrvocadeData& game : OrvoGameList) {
         game.isInstalled = IsAppInstalled(game.BundleId);
     }

@@ -125,6 +125,13 @@ TEST_F(OrvoCadeTest, LaterOfTwoFeaturedEntriesIsFeaturedAndNeitherIsInTheGrid) {
     EXPECT_EQ(arcade->Text_totalGamesDownload->text(), "0/2");
 }
 
+TEST_F(OrvoCadeTest, ListWithoutFeaturedGameLeavesItsPlaceEmpty) {
+    Build(R"({"GameList": [{"bundleId": "com.orvo.alpha", "gameName": "Alpha", "tag": 1}]})");
+    OpenSettled();
+    EXPECT_FALSE(arcade->FeaturedGame->gameObject().activeSelf());
+    EXPECT_EQ(ListedIds(), std::vector<std::string>{"com.orvo.alpha"});
+}
+
 TEST_F(OrvoCadeTest, InstalledGameHasNoBadge) {
     platform().SetInstalled("com.orvo.alpha", true);
     Build();
