@@ -42,16 +42,16 @@ std::filesystem::path FindNotifySend() {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(std::filesystem::path dataFolder)
-    : m_dataFolder(std::move(dataFolder)),
+DesktopPlatform::DesktopPlatform(std::filesystem::path folder)
+    : Platform(std::move(folder)),
       m_notifySend(FindNotifySend()),
       m_http([this](HttpRequestId id, HttpResponse response) {
           CompleteHttp(id, std::move(response));
       }) {
     std::error_code ec;
-    std::filesystem::create_directories(m_dataFolder, ec);
+    std::filesystem::create_directories(dataFolder(), ec);
     if (ec) {
-        spdlog::error("Platform: cannot create the data folder '{}': {}", m_dataFolder.string(),
+        spdlog::error("Platform: cannot create the data folder '{}': {}", dataFolder().string(),
                       ec.message());
     }
     if (m_notifySend.empty()) {

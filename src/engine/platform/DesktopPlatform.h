@@ -33,7 +33,6 @@ public:
     bool SetClipboardText(const std::string& text) override;
     std::string clipboardText() const override;
     bool storageWritePermitted() const override { return true; }
-    const std::filesystem::path& dataFolder() const override { return m_dataFolder; }
     // $USER, else the account's name in the password database.
     std::string userName() const override;
 
@@ -52,7 +51,6 @@ private:
     bool OpenWithDesktop(const std::filesystem::path& file);
     void LogNotification(const NotificationRequest& request) const;
 
-    std::filesystem::path m_dataFolder;
     // Empty when reminders can only be logged.
     std::filesystem::path m_notifySend;
     uint64_t m_notificationsScheduled = 0;

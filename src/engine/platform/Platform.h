@@ -33,7 +33,7 @@ public:
 
     static constexpr std::string_view kApplicationId = "com.orvo.tumbleroost";
 
-    Platform() = default;
+    explicit Platform(std::filesystem::path dataFolder) : m_dataFolder(std::move(dataFolder)) {}
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
     virtual ~Platform() = default;
@@ -79,7 +79,8 @@ public:
     void RequestStorageWritePermission(PermissionCallback onAnswer);
 
     std::string_view applicationId() const { return kApplicationId; }
-    virtual const std::filesystem::path& dataFolder() const = 0;
+    // Where the app keeps its files: the prefs, the local records, screenshots.
+    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
     // The name the person is signed in to the device with; empty when the device offers none.
     virtual std::string userName() const = 0;
 
@@ -97,8 +98,10 @@ protected:
 
     // Thread-safe: queues the result of a request for the next Poll().
     void CompleteHttp(HttpRequestId id, HttpResponse response);
+    void SetDataFolder(std::filesystem::path folder) { m_dataFolder = std::move(folder); }
 
 private:
+    std::filesystem::path m_dataFolder;
     std::unordered_map<HttpRequestId, HttpCallback> m_httpCallbacks;
     std::vector<PermissionCallback> m_permissionCallbacks;
     HttpRequestId m_nextHttpId = 1;

@@ -9,7 +9,7 @@ std::unique_ptr<Platform> CreateRecordingPlatform(std::filesystem::path dataFold
 }
 
 RecordingPlatform::RecordingPlatform(std::filesystem::path dataFolder)
-    : m_dataFolder(std::move(dataFolder)) {}
+    : Platform(std::move(dataFolder)) {}
 
 void RecordingPlatform::SetHttpAnswer(const std::string& url, HttpResponse response) {
     m_answers[url] = std::move(response);

@@ -29,7 +29,7 @@ public:
     void SetDefaultHttpAnswer(HttpResponse response) { m_defaultAnswer = std::move(response); }
     void SetInstalled(const std::string& bundleId, bool installed);
     void SetStorageWritePermitted(bool permitted) { m_storagePermitted = permitted; }
-    void SetDataFolder(std::filesystem::path folder) { m_dataFolder = std::move(folder); }
+    using Platform::SetDataFolder;
     // Empty (the default) is a device that names no user.
     void SetUserName(std::string name) { m_userName = std::move(name); }
 
@@ -48,7 +48,6 @@ public:
     bool SetClipboardText(const std::string& text) override;
     std::string clipboardText() const override { return m_clipboard; }
     bool storageWritePermitted() const override { return m_storagePermitted; }
-    const std::filesystem::path& dataFolder() const override { return m_dataFolder; }
     std::string userName() const override { return m_userName; }
 
 protected:
@@ -65,7 +64,6 @@ protected:
 private:
     const HttpResponse& AnswerFor(const std::string& url) const;
 
-    std::filesystem::path m_dataFolder;
     std::string m_userName;
     Reachability m_reachability = Reachability::ViaLocalAreaNetwork;
     std::map<std::string, HttpResponse> m_answers;
