@@ -97,7 +97,7 @@ void BuildCoinPopups(engine::Host& host, GameScene& game) {
         GameObject& object = host.scene().CreateObject(name);
         auto& text = object.AddComponent<engine::TextMesh>();
         text.characterSize = 40.f;
-        text.anchor = engine::TextMesh::Anchor::MiddleLeft;
+        text.anchor = engine::ui::Alignment::MiddleLeft;
         text.alignment = engine::Font::Align::Left;
         text.SetColor(color);
         text.sortingOrder = order;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -375,5 +376,57 @@ TEST_F(RenderFrameTest, TextPictureFollowsTheText) {
     text.SetText("HI\nTHERE");
     EXPECT_GT(text.blockSize().y, small.y * 1.5f);
 }
+
+struct TextAnchorCase {
+    const char* name;
+    engine::ui::Alignment anchor;
+    // Where the block's centre sits from the object, in block sizes (y up).
+    Vec2 blockCentre;
+    friend void PrintTo(const TextAnchorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RenderTextAnchorTest : public RenderFrameTest,
+                             public ::testing::WithParamInterface<TextAnchorCase> {};
+
+TEST_P(RenderTextAnchorTest, TheAnchoredPointOfTheBlockSitsOnTheObject) {
+    engine::TextMesh* text = nullptr;
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(true, {0.f, 0.f, -10.f});
+        text = &host.scene().CreateObject("Label").AddComponent<engine::TextMesh>();
+        text->SetText("WWW");
+        text->characterSize = 1.5f;
+        text->anchor = GetParam().anchor;
+    }
+    const Vec2 block = text->blockSize();
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+
+    // The box of the lit pixels: the glyphs sit inside the block, about its centre.
+    Vec2 low(1e9f);
+    Vec2 high(-1e9f);
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            if (!Near(picture->Pixel(x, y), kBackground, 0.2f)) {
+                low = glm::min(low, Vec2(x, y));
+                high = glm::max(high, Vec2(x, y));
+            }
+        }
+    }
+    ASSERT_LE(low.x, high.x) << "the text was drawn";
+    const Vec2 centre = (low + high) * 0.5f;
+    const Vec2 expected = OnCanvas(Vec3(GetParam().blockCentre * block, 0.f));
+    const Vec2 blockOnCanvas = glm::abs(OnCanvas(Vec3(block, 0.f)) - OnCanvas(Vec3(0.f)));
+    EXPECT_NEAR(centre.x, expected.x, blockOnCanvas.x * 0.15f);
+    EXPECT_NEAR(centre.y, expected.y, blockOnCanvas.y * 0.25f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, RenderTextAnchorTest,
+    ::testing::Values(
+        TextAnchorCase{"upper_left", engine::ui::Alignment::UpperLeft, {0.5f, -0.5f}},
+        TextAnchorCase{"middle_center", engine::ui::Alignment::MiddleCenter, {0.f, 0.f}},
+        TextAnchorCase{"lower_right", engine::ui::Alignment::LowerRight, {-0.5f, 0.5f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

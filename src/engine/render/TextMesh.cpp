@@ -38,10 +38,8 @@ void TextMesh::Draw(WorldBatch& batch, const FrameLighting& lighting) {
     if (s.x <= 0.f) {
         return;
     }
-    const int column = static_cast<int>(anchor) % 3;
-    const int row = static_cast<int>(anchor) / 3;
-    const float left = -s.x * 0.5f * static_cast<float>(column);
-    const float top = s.y * 0.5f * static_cast<float>(row);
+    const float left = -s.x * ui::HorizontalFactor(anchor);
+    const float top = s.y * ui::VerticalFactorFromTop(anchor);
     const Mat4 world = transform().localToWorld();
     const Vec3 normal = glm::normalize(Vec3(world * Vec4(0.f, 0.f, -1.f, 0.f)));
     const Color c = Shaded(m_color, lighting, normal);

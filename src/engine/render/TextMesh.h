@@ -3,6 +3,7 @@
 #include "engine/ColorTarget.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Alignment.h"
 
 #include <memory>
 #include <string>
@@ -17,20 +18,8 @@ class Texture;
 // again; colour changes only tint it.
 class TextMesh : public Cloneable<TextMesh, Renderer>, public ColorTarget {
 public:
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
-
     float characterSize = 1.f;
-    Anchor anchor = Anchor::MiddleCenter;
+    ui::Alignment anchor = ui::Alignment::MiddleCenter;
     Font::Align alignment = Font::Align::Center;
     // Font size of the picture in pixels; larger is sharper up close.
     int pixelSize = 64;

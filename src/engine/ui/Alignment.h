@@ -2,7 +2,8 @@
 
 namespace engine::ui {
 
-// Where content sits inside its rect: three rows (upper, middle, lower) of three columns.
+// Where content sits inside its rect, or which point of a world text sits on its object:
+// three rows (upper, middle, lower) of three columns.
 enum class Alignment {
     UpperLeft,
     UpperCenter,
