@@ -1,8 +1,8 @@
-#include "engine/ColorTarget.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
+#include "support/TweenProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,8 @@ using engine::LoopType;
 using engine::TweenRef;
 using engine::Tweens;
 using engine::Vec3;
-
-class Tint : public engine::Cloneable<Tint>, public engine::ColorTarget {
-public:
-    engine::Color color() const override { return m_color; }
-    void SetColor(const engine::Color& c) override { m_color = c; }
-    engine::Color m_color{1.f};
-};
+using support::SignedZ;
+using support::Tint;
 
 class TweenTest : public ::testing::Test {
 protected:
@@ -34,11 +29,6 @@ protected:
     GameObject& object = host.scene().CreateObject("target");
     GameObject& parent = host.scene().CreateObject("parent");
 };
-
-float SignedZ(const GameObject& o) {
-    const float z = o.transform().localEulerAngles().z;
-    return z > 180.f ? z - 360.f : z;
-}
 
 struct PropertyCase {
     const char* name;

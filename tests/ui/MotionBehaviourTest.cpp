@@ -1,8 +1,8 @@
-#include "engine/ColorTarget.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
+#include "support/TweenProbes.h"
 #include "ui/ScaleEaseInOut.h"
 #include "ui/ZFlyAnimator.h"
 #include "ui/ZMover.h"
@@ -17,24 +17,14 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
-
-class Tint : public engine::Cloneable<Tint>, public engine::ColorTarget {
-public:
-    engine::Color color() const override { return m_color; }
-    void SetColor(const engine::Color& c) override { m_color = c; }
-    engine::Color m_color{1.f};
-};
+using support::SignedZ;
+using support::Tint;
 
 class MotionTest : public ::testing::Test {
 protected:
     engine::Host host;
     engine::Scene& scene = host.scene();
 };
-
-float SignedZ(const GameObject& o) {
-    const float z = o.transform().localEulerAngles().z;
-    return z > 180.f ? z - 360.f : z;
-}
 
 struct MoverCase {
     const char* name;
