@@ -1,9 +1,8 @@
 #include "engine/Log.h"
 #include "engine/services/GameServicesStore.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,19 +19,12 @@ namespace fs = std::filesystem;
 class LocalGameServicesStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info->name();
-        std::erase(name, '/');
-        dir = fs::temp_directory_path() /
-              ("tumbleroost-gsstore-" + name + "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         engine::InitLogging();
         engine::LogCapture::Instance().Clear();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
-    fs::path dir;
+    support::TestFolder folder{"tumbleroost-gsstore"};
+    const fs::path dir = folder.path();
 };
 
 TEST_F(LocalGameServicesStoreTest, ProgressOnlyRisesAndTheFirstUnlockTimeStays) {
@@ -104,11 +96,7 @@ TEST_P(LocalGameServicesStoreFileTest, UnusableFileIsSetAsideAndRecordsStillWork
         return;
     }
     EXPECT_EQ(store->file(), file);
-    int setAside = 0;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        setAside += entry.path().filename().string().starts_with("gameservices.db.corrupt-");
-    }
-    EXPECT_EQ(setAside, 1);
+    EXPECT_EQ(folder.EntriesStartingWith("gameservices.db.corrupt-").size(), 1u);
     // The fresh file holds what was recorded after the move.
     const auto reopened = GameServicesStore::Open(file);
     EXPECT_EQ(reopened->Best("lb_jump"), (GameServicesStore::Score{57, 1}));

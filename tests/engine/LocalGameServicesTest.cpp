@@ -12,10 +12,9 @@
 #include "engine/ui/PlayArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -43,19 +42,10 @@ const LocalGameServices::Config kGame{
 class LocalGameServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info->name();
-        std::erase(name, '/');
-        dir =
-            fs::temp_directory_path() / ("tumbleroost-gs-" + name + "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
         engine::InitLogging();
         engine::LogCapture::Instance().Clear();
     }
-    void TearDown() override {
-        host.reset();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { host.reset(); }
 
     // A run of the game on the test's data folder, its device user named `user`.
     LocalGameServices& Start(const std::string& user = "ada") {
@@ -90,7 +80,9 @@ protected:
         return labels;
     }
 
-    fs::path dir;
+    // The host starts without a data folder and makes it.
+    support::TestFolder folder{"tumbleroost-gs", support::TestFolder::Start::Missing};
+    const fs::path dir = folder.path();
     std::unique_ptr<engine::Host> host;
 };
 

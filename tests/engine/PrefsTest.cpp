@@ -1,6 +1,7 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,25 +26,12 @@ namespace fs = std::filesystem;
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("tumbleroost-prefs-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "prefs.db";
         engine::InitLogging();
         engine::LogCapture::Instance().Clear();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::vector<fs::path> MovedAside() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) {
-                found.push_back(entry.path());
-            }
-        }
-        return found;
+        return folder.EntriesStartingWith("prefs.db.corrupt-");
     }
     static bool LoggedPrefsError() {
         for (const std::string& line : engine::LogCapture::Instance().Peek()) {
@@ -54,8 +42,9 @@ protected:
         return false;
     }
 
-    fs::path dir;
-    fs::path file;
+    support::TestFolder folder{"tumbleroost-prefs"};
+    const fs::path dir = folder.path();
+    const fs::path file = dir / "prefs.db";
 };
 
 std::string ReadBytes(const fs::path& path) {

@@ -1,10 +1,9 @@
 #include "engine/Log.h"
 #include "engine/SqliteDatabase.h"
 #include "engine/SqliteStatement.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,29 +23,17 @@ constexpr SqliteDatabase::Messages kMessages{"Store", "records stay in memory th
 class SqliteDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("tumbleroost-sqlite-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "store.db";
         engine::InitLogging();
         engine::LogCapture::Instance().Clear();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::vector<fs::path> MovedAside() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.path().filename().string().starts_with("store.db.corrupt-")) {
-                found.push_back(entry.path());
-            }
-        }
-        return found;
+        return folder.EntriesStartingWith("store.db.corrupt-");
     }
 
-    fs::path dir;
-    fs::path file;
+    support::TestFolder folder{"tumbleroost-sqlite"};
+    const fs::path dir = folder.path();
+    const fs::path file = dir / "store.db";
 };
 
 bool CreateNotes(SqliteDatabase& db) {

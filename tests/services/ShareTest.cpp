@@ -14,10 +14,10 @@
 #include "services/ZFollowUsMgr.h"
 #include "services/ZNativeShare.h"
 #include "services/ZRateUsMgr.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,15 +34,9 @@ using engine::platform::ShareRequest;
 class ShareFolderTest : public ::testing::Test {
 protected:
     ShareFolderTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("tumbleroost-share-" + std::to_string(getpid()) + "-" + test->name());
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
         platform.SetDataFolder(dataFolder);
         UseStandInCapture();
     }
-    ~ShareFolderTest() override { std::filesystem::remove_all(dataFolder); }
 
     // Takes the place of the renderer's capture.
     void UseStandInCapture() {
@@ -62,7 +56,8 @@ protected:
 
     engine::Host host;
     RecordingPlatform& platform = dynamic_cast<RecordingPlatform&>(host.platform());
-    std::filesystem::path dataFolder;
+    support::TestFolder folder{"tumbleroost-share"};
+    const std::filesystem::path dataFolder = folder.path();
     bool captureWrites = false;
 };
 
