@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetFactory.h"
 #include "scene/ArcadeArt.h"
 #include "scene/Palette.h"
 #include "scene/ResourcePaths.h"
@@ -34,6 +35,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
+using engine::ui::WidgetFactory;
 namespace pal = palette;
 
 // In front of the home screen and its coin counter, behind the adverts (900 and up).
@@ -57,32 +59,13 @@ const std::vector<TagProperties> kBadges = {
     {"SOON", pal::kGreyDark, pal::kWhite},
 };
 
-// A widget placed by one point of its parent (fractions 0..1), its pivot `offset` from there.
-engine::ui::RectTransform& Anchored(GameObject& parent, const std::string& name, Vec2 anchor,
-                                    Vec2 pivot, Vec2 offset, Vec2 size) {
-    GameObject& object = parent.scene().CreateObject(name, &parent);
-    auto& rect = object.AddComponent<engine::ui::RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(offset);
-    return rect;
-}
-
-engine::ui::RectTransform& Stretched(GameObject& parent, const std::string& name,
-                                     Vec2 insetMin = Vec2(0.f), Vec2 insetMax = Vec2(0.f)) {
-    GameObject& object = parent.scene().CreateObject(name, &parent);
-    auto& rect = object.AddComponent<engine::ui::RectTransform>();
-    rect.Stretch(insetMin, insetMax);
-    return rect;
-}
-
 // A game button: a white card that takes the press, the game's icon, and its badge in the
 // upper-right corner. The cell (or the caller) gives the card its size.
 OrvoCadeBtn& GameButton(UiBuilder& ui, GameObject& parent, const std::string& name,
                         const std::string& cardSprite, float iconSize) {
     GameObject& card =
-        Anchored(parent, name, Vec2(0.5f), Vec2(0.5f), Vec2(0.f), Vec2(200.f)).gameObject();
+        WidgetFactory::Place(parent, name, Vec2(0.5f), Vec2(0.5f), Vec2(0.f), Vec2(200.f))
+            .gameObject();
     auto& face = card.AddComponent<engine::ui::Image>();
     face.sprite = ui.Sprite(cardSprite);
     auto& button = card.AddComponent<engine::ui::Button>();
@@ -91,18 +74,21 @@ OrvoCadeBtn& GameButton(UiBuilder& ui, GameObject& parent, const std::string& na
     game.m_ButtonComponent = &button;
 
     GameObject& icon =
-        Anchored(card, "icon", Vec2(0.5f), Vec2(0.5f), Vec2(0.f, 4.f), Vec2(iconSize)).gameObject();
+        WidgetFactory::Place(card, "icon", Vec2(0.5f), Vec2(0.5f), Vec2(0.f, 4.f), Vec2(iconSize))
+            .gameObject();
     auto& picture = icon.AddComponent<engine::ui::Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     game.m_ImageComponent = &picture;
 
     GameObject& badge =
-        Anchored(card, "tag", Vec2(1.f), Vec2(1.f), Vec2(-10.f, -12.f), {100.f, 40.f}).gameObject();
+        WidgetFactory::Place(card, "tag", Vec2(1.f), Vec2(1.f), Vec2(-10.f, -12.f), {100.f, 40.f})
+            .gameObject();
     auto& badgeImage = badge.AddComponent<engine::ui::Image>();
     badgeImage.sprite = ui.Sprite(arcade_art::kBadge);
     badgeImage.raycastTarget = false;
-    auto& badgeText = Stretched(badge, "tagText").gameObject().AddComponent<engine::ui::Text>();
+    auto& badgeText =
+        WidgetFactory::Fill(badge, "tagText").gameObject().AddComponent<engine::ui::Text>();
     badgeText.SetFontSize(24);
     auto& tag = badge.AddComponent<OrvoCadeBtnTag>();
     tag.m_ImageComponent = &badgeImage;
@@ -112,10 +98,9 @@ OrvoCadeBtn& GameButton(UiBuilder& ui, GameObject& parent, const std::string& na
 }
 
 void BuildTopBar(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
-    auto& bar = Anchored(root, "topBar", {0.5f, 1.f}, {0.5f, 1.f}, Vec2(0.f),
-                         {engine::ui::Canvas::kWidth, kTopBarHeight});
-    auto& fill = Stretched(bar.gameObject(), "topBarFill").gameObject();
-    fill.AddComponent<engine::ui::Image>().SetColor(kTopBarColor);
+    auto& bar = WidgetFactory::Place(root, "topBar", {0.5f, 1.f}, {0.5f, 1.f}, Vec2(0.f),
+                                     {engine::ui::Canvas::kWidth, kTopBarHeight});
+    WidgetFactory::Backdrop(bar.gameObject(), "topBarFill", kTopBarColor);
     GameObject& top = bar.gameObject();
     ui.ShadowedLabel(top, "textArcadeTitle", "MORE GAMES", {370.f, 75.f}, {380.f, 70.f}, 48);
     ui.Picture(top, "installedBack", sprites::kPillSmall, {100.f, 88.f}, {160.f, 60.f},
@@ -131,9 +116,10 @@ void BuildTopBar(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
 
 // The featured game on top of the list, the scrolling grid below it.
 void BuildGameList(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
-    auto& region = Stretched(root, "gamesRegion", {0.f, kBannerStrip}, {0.f, kTopBarHeight});
-    auto& list =
-        Stretched(region.gameObject(), "gamesListMain", {kListInset, 0.f}, {kListInset, 0.f});
+    auto& region =
+        WidgetFactory::Fill(root, "gamesRegion", {0.f, kBannerStrip}, {0.f, kTopBarHeight});
+    auto& list = WidgetFactory::Fill(region.gameObject(), "gamesListMain", {kListInset, 0.f},
+                                     {kListInset, 0.f});
     const float listWidth = engine::ui::Canvas::kWidth - 2.f * kListInset;
     const float featuredHeight = listWidth * 0.5f + kFeaturedOffset;
 
@@ -148,11 +134,11 @@ void BuildGameList(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
     ui.Label(featured.gameObject(), "textFeatured", "FEATURED", {90.f, featuredHeight - 30.f},
              {160.f, 36.f}, 24, pal::kInkSoft);
 
-    auto& view =
-        Stretched(list.gameObject(), "scrollGames", Vec2(0.f), {0.f, featuredHeight + 2.f * 12.f});
+    auto& view = WidgetFactory::Fill(list.gameObject(), "scrollGames", Vec2(0.f),
+                                     {0.f, featuredHeight + 2.f * 12.f});
     auto& scroll = view.gameObject().AddComponent<engine::ui::ScrollView>();
-    auto& content = Anchored(view.gameObject(), "GameListCanvas", {0.5f, 1.f}, {0.5f, 1.f},
-                             Vec2(0.f), {0.f, 0.f});
+    auto& content = WidgetFactory::Place(view.gameObject(), "GameListCanvas", {0.5f, 1.f},
+                                         {0.5f, 1.f}, Vec2(0.f), {0.f, 0.f});
     content.anchorMin = {0.f, 1.f};
     content.anchorMax = {1.f, 1.f};
     auto& grid = content.gameObject().AddComponent<engine::ui::GridLayout>();
@@ -182,8 +168,7 @@ void BuildGameList(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
 }
 
 void BuildBackdrop(UiBuilder& ui, GameObject& root) {
-    GameObject& back = Stretched(root, "arcadeBackground").gameObject();
-    back.AddComponent<engine::ui::Image>().SetColor(kPanelSky);
+    GameObject& back = WidgetFactory::Backdrop(root, "arcadeBackground", kPanelSky).gameObject();
     auto& pattern = back.AddComponent<RawImage>();
     pattern.sprite = ui.Sprite(arcade_art::kPattern);
     pattern.uvRect.size = {6.f, 6.f * engine::ui::Canvas::kHeight / engine::ui::Canvas::kWidth};
@@ -212,7 +197,7 @@ void BuildArcadePanel(engine::Host& host, GameScene& game) {
     arcade.m_GraphicRaycaster = canvas.GetComponent<engine::ui::Canvas>();
     arcade.m_RaycastBlockerObj = &ui.Backdrop(canvas, "RaycastBlocker", pal::kDim).gameObject();
 
-    GameObject& root = Stretched(canvas, "GameRoot").gameObject();
+    GameObject& root = WidgetFactory::Fill(canvas, "GameRoot").gameObject();
     BuildBackdrop(ui, root);
     BuildGameList(ui, root, arcade);
     BuildTopBar(ui, root, arcade);

@@ -81,8 +81,8 @@ void GameServicesScreen::BuildHeader(GameObject& root, const Content& content) {
 }
 
 void GameServicesScreen::BuildList(GameObject& root, const Content& content) {
-    auto& viewport = root.CreateChild("List").AddComponent<RectTransform>();
-    viewport.Stretch({kMargin, kListBottom}, {kMargin, kListTop});
+    RectTransform& viewport =
+        WidgetFactory::Fill(root, "List", {kMargin, kListBottom}, {kMargin, kListTop});
     if (content.rows.empty()) {
         WidgetFactory::Write(WidgetFactory::Fill(viewport.gameObject(), "Empty"), content.emptyText,
                              30, Alignment::UpperCenter, kSubtle);

@@ -40,9 +40,10 @@ RectTransform& WidgetFactory::Band(GameObject& parent, std::string name, float a
     return rect;
 }
 
-RectTransform& WidgetFactory::Fill(GameObject& parent, std::string name) {
+RectTransform& WidgetFactory::Fill(GameObject& parent, std::string name, Vec2 insetMin,
+                                   Vec2 insetMax) {
     auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
-    rect.Stretch();
+    rect.Stretch(insetMin, insetMax);
     return rect;
 }
 

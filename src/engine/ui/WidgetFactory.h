@@ -33,8 +33,9 @@ public:
     // edge at that height.
     static RectTransform& Band(GameObject& parent, std::string name, float anchorY, Vec2 pivot,
                                Vec2 position, float insets, float height);
-    // A widget over the whole of its parent.
-    static RectTransform& Fill(GameObject& parent, std::string name);
+    // A widget over the whole of its parent, less insets (left, bottom) and (right, top).
+    static RectTransform& Fill(GameObject& parent, std::string name, Vec2 insetMin = Vec2(0.f),
+                               Vec2 insetMax = Vec2(0.f));
 
     static Image& Paint(RectTransform& rect, const Color& color);
     // A plain rectangle over the whole parent that keeps presses off whatever lies behind.
