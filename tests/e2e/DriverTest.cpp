@@ -6,6 +6,7 @@
 #include "engine/StateReporter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -303,13 +304,9 @@ Outcome RunProgram(std::vector<std::string> args, const std::string& input,
     return outcome;
 }
 
-std::string TempDataDir() {
-    std::string pattern = ::testing::TempDir() + "tumbleroost-e2e-XXXXXX";
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 TEST(ProgramTest, HeadlessDriverAnswersOneJsonLinePerCommand) {
-    const std::string dataDir = TempDataDir() + "/saved";
+    const support::TestFolder folder("tumbleroost-program");
+    const std::string dataDir = (folder.path() / "saved").string();
     const Outcome run = RunProgram({"--headless", "--driver", "--seed", "7", "--data-dir", dataDir},
                                    "step 3\nprefs\nfoo\nquit\n");
     EXPECT_EQ(run.exitCode, 0);
@@ -323,7 +320,8 @@ TEST(ProgramTest, HeadlessDriverAnswersOneJsonLinePerCommand) {
 }
 
 TEST(ProgramTest, WindowDriverShowsFramesAndKeepsStandardOutputForAnswers) {
-    const Outcome run = RunProgram({"--driver", "--window", "300x500", "--data-dir", TempDataDir()},
+    const support::TestFolder folder("tumbleroost-program");
+    const Outcome run = RunProgram({"--driver", "--window", "300x500", "--data-dir", folder.path()},
                                    "step 2\nquit\n", {"SDL_VIDEODRIVER=dummy"});
     EXPECT_EQ(run.exitCode, 0);
     const std::vector<json> answers = JsonLines(run.out);
@@ -332,7 +330,8 @@ TEST(ProgramTest, WindowDriverShowsFramesAndKeepsStandardOutputForAnswers) {
 }
 
 TEST(ProgramTest, RunsAndStopsByTheCommandLine) {
-    const std::string dataDir = TempDataDir();
+    const support::TestFolder folder("tumbleroost-program");
+    const std::string dataDir = folder.path().string();
     struct Case {
         std::vector<std::string> args;
         std::vector<std::string> env;

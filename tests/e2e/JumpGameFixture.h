@@ -8,6 +8,7 @@
 #include "engine/services/HouseAds.h"
 #include "modes/JumpAutoplay.h"
 #include "scene/AuthoredScene.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +23,16 @@ class JumpGameTest : public ::testing::Test {
 protected:
     using Answer = engine::Driver::Answer;
 
-    void SetUp() override {
-        m_dataDir = std::filesystem::temp_directory_path() /
-                    ("tumbleroost-e2e-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dataDir);
-        std::filesystem::create_directories(m_dataDir);
-        Start();
-    }
+    void SetUp() override { Start(); }
 
-    void TearDown() override {
-        Stop();
-        std::filesystem::remove_all(m_dataDir);
-    }
+    void TearDown() override { Stop(); }
 
     void Start() {
         engine::LogCapture::Instance().Clear();
         engine::HostConfig config;
         config.headless = true;
         config.seed = 11;
-        config.dataDir = m_dataDir;
+        config.dataDir = m_dataDir.path();
         m_host = std::make_unique<engine::Host>(std::move(config));
         // As the program does: the house-ads network, then the game.
         m_host->AddSystem(std::make_unique<engine::HouseAds>(*m_host));
@@ -107,10 +98,10 @@ protected:
     }
 
     engine::Host& host() { return *m_host; }
-    const std::filesystem::path& dataDir() const { return m_dataDir; }
+    const std::filesystem::path& dataDir() const { return m_dataDir.path(); }
 
 private:
-    std::filesystem::path m_dataDir;
+    support::TestFolder m_dataDir{"tumbleroost-game"};
     std::istringstream m_in;
     std::ostringstream m_out;
     std::unique_ptr<engine::Host> m_host;

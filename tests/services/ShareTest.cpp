@@ -272,7 +272,7 @@ TEST_F(ControllerShareTest, TheScreenshotGoesToTheShareSheetOnceWritten) {
 TEST_F(ControllerShareTest, LinkButtonsOpenTheirPageWithTheirSoundAndEvent) {
     const ZGameMgr& mgr = *ZGameMgr::instance;
     struct Case {
-        void (GameScene::*press)();
+        std::function<void(GameScene&)> press;
         std::string url;
         bool sound;
         std::vector<std::string> events;
@@ -289,7 +289,7 @@ TEST_F(ControllerShareTest, LinkButtonsOpenTheirPageWithTheirSoundAndEvent) {
         }
         platform.ClearRecords();
         events.names.clear();
-        (game->*c.press)();
+        c.press(*game);
         EXPECT_EQ(platform.openedUrls(), (std::vector<std::string>{c.url})) << c.url;
         EXPECT_EQ(ButtonSoundPlaying(), c.sound) << c.url;
         EXPECT_EQ(events.names, c.events) << c.url;
