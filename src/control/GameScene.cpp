@@ -210,7 +210,7 @@ void GameScene::Update() {
     }
     engine::Input& input = host().input();
     if (input.GetKeyDown("escape")) {
-        PlayBackKey();
+        HandleBackKey();
     }
     m_currentAdsTime -= host().time().deltaTime;
     m_scriptGamesceneInstance->Gamescene_Update();
@@ -220,7 +220,7 @@ void GameScene::Update() {
     }
 }
 
-void GameScene::PlayBackKey() {
+void GameScene::HandleBackKey() {
     ZOrvoCade* arcade = ZOrvoCade::Instance();
     if (arcade && arcade->PanelEnabled()) {
         arcade->ButtonCallback(0);
@@ -272,7 +272,7 @@ void GameScene::SetupLevel() {
     SetColor(m_textLevel, m_colorTextSuccess);
     SetColor(m_textScore, m_colorTextSuccess);
     SetText(m_textBest, "JUMPS");
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
     m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
     ZAnalytics::Instance()->SendLevelStart("mode" + std::to_string(m_currentMode), m_currentLevel,
                                            m_currentAttempts);
@@ -292,7 +292,7 @@ void GameScene::SetupLevel() {
 void GameScene::Play() {
     m_eState = GAME_STATE::IDLE;
     SetColor(m_textScore, m_colorTextCorrect);
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
     Show(m_objectEarned, false);
     Show(m_objectNoInternet, false);
 }
@@ -318,20 +318,20 @@ void GameScene::PrivacyPolicyAccept() {
     if (m_objectPrivacyPolicyOK) {
         m_objectPrivacyPolicyOK->SetColor(ticked ? kPrivacyBlue : kWhite);
     }
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
 }
 
 void GameScene::PrivacyPolicyOK() {
     const bool ticked = m_objectPrivacyPolicyAccept &&
                         m_objectPrivacyPolicyAccept->sprite == m_spritePrivacyPolicyAccept;
     if (!ticked) {
-        Play(m_audioError);
+        PlaySound(m_audioError);
         return;
     }
     Show(m_objectPrivacyPolicy, false);
     host().prefs().SetInt("PrivacyPolicy", 1);
     host().prefs().Save();
-    Play(m_audioConfirm);
+    PlaySound(m_audioConfirm);
     if (m_scriptAnimScaler) {
         m_scriptAnimScaler->Scale();
     }
@@ -363,7 +363,7 @@ void GameScene::Score(int score) {
             poles->Reset();
         }
     }
-    Play(m_audioScore);
+    PlaySound(m_audioScore);
     m_previousAttempts = float(m_currentAttempts);
     m_currentAttempts = 0;
     host().prefs().SetInt(AttemptsKey(), 0);
@@ -468,7 +468,7 @@ void GameScene::ContinueLevel() {
     ShowTextObject(m_textHit, true);
     Show(m_objectTarget, false);
     Show(m_objectTutorial, true);
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
     ZAnalytics::Instance()->SendSkipComplete();
     m_eState = GAME_STATE::START;
 }
@@ -481,7 +481,7 @@ void GameScene::ShowShareResults() {
         HomeShopScene::instance->m_isInHome = true;
     }
     Show(m_objectSuccessParticles, true);
-    Play(m_audioReward);
+    PlaySound(m_audioReward);
     host().tweens().DelayedCall(
         1.f, [this] { ShowNextLevelButton(); }, &gameObject());
     SetText(m_textResultsScore, std::to_string(m_currentScore) + " JUMPS");
@@ -491,7 +491,7 @@ void GameScene::ShowShareResults() {
 
 void GameScene::ShowNextLevelButton() {
     Show(m_objectShareResultsNextLevel, true);
-    Play(m_audioSuccess);
+    PlaySound(m_audioSuccess);
 }
 
 void GameScene::PlayfromResults() {
@@ -501,7 +501,7 @@ void GameScene::PlayfromResults() {
         HomeShopScene::instance->m_isInHome = false;
     }
     Show(m_objectSuccessParticles, false);
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
 }
 
 void GameScene::ShowMessage(const std::string& messageData, int type) {
@@ -514,7 +514,7 @@ void GameScene::ShowMessage(const std::string& messageData, int type) {
     host().tweens().DelayedCall(
         1.5f, [this] { ShowTextObject(m_textMiss, false); }, &gameObject());
     if (type == 2) {
-        Play(m_audioReward);
+        PlaySound(m_audioReward);
     }
 }
 
@@ -525,7 +525,7 @@ void GameScene::LevelMode_ShowSuccess() {
     if (m_listMessageColors.size() > 2) {
         SetColor(m_textMiss, m_listMessageColors[2]);
     }
-    Play(m_audioLevelFinished);
+    PlaySound(m_audioLevelFinished);
 }
 
 void GameScene::PulseMessage(float seconds) {
@@ -549,7 +549,7 @@ void GameScene::AddCoins(int index, bool /*playSound*/) {
     host().prefs().SetInt("Hit", m_currentHits);
     const int agentPrice = HomeShopScene::instance->GetCurrentAgentPrice();
     WriteCoinText(agentPrice);
-    Play(m_audioCoin);
+    PlaySound(m_audioCoin);
     const std::string popup = index > 0 ? "+" + std::to_string(index) : std::string();
     for (engine::TextMesh* text : {m_textMeshCoin, m_textMeshCoinShadow}) {
         if (text) {
@@ -567,13 +567,13 @@ void GameScene::AddCoins(int index, bool /*playSound*/) {
             0.2f, [this] { SettleBar(); }, &gameObject());
         return;
     }
-    Play(m_audioAddCoinGain);
+    PlaySound(m_audioAddCoinGain);
     SetBarColor(m_colorFullBarGain);
     if (m_objectFullBar) {
         tweens.Scale(*m_objectFullBar, engine::Vec3(AgentRatio(), 1.f, 1.f), 0.6f)
             .SetEase(engine::Ease::InCubic)
             .SetOnComplete([this] {
-                Play(m_audioAddCoinFull);
+                PlaySound(m_audioAddCoinFull);
                 SettleBar();
             });
     }
@@ -594,7 +594,7 @@ void GameScene::SettleBar() {
             .SetLoops(2, engine::LoopType::PingPong);
     }
     m_isUnlocking = true;
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
     host().tweens().DelayedCall(
         3.5f, [this] { ShowShopFromAuto(); }, &gameObject());
 }
@@ -604,7 +604,7 @@ void GameScene::SpendCoins(int index) {
     host().prefs().SetInt("Hit", m_currentHits);
     m_currentPurchaseCount += 1;
     WriteCoinText(GetCurrentShopPrice());
-    Play(m_audioCoin);
+    PlaySound(m_audioCoin);
     for (engine::TextMesh* text : {m_textMeshCoin, m_textMeshCoinShadow}) {
         if (text) {
             text->SetText("+" + std::to_string(index));
@@ -659,7 +659,7 @@ void GameScene::ShowHomeShop() {
     if (HomeShopScene::instance) {
         HomeShopScene::instance->m_isInHome = true;
     }
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
 }
 
 void GameScene::PlayFromHomeShop() {
@@ -678,7 +678,7 @@ void GameScene::ShowShopFromAuto() {
 
 void GameScene::Resume() {
     ZGameMgr::instance->Resume();
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
 }
 
 void GameScene::UpdateColor() {
@@ -701,7 +701,7 @@ void GameScene::ShowRewardedVideo() {
         onResult(engine::ShowResult::Failed);
     }
     Show(m_objectWatchVideo, false);
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
 }
 
 void GameScene::AdCallbackhanler(engine::ShowResult result) {
@@ -716,7 +716,7 @@ void GameScene::AdCallbackhanler(engine::ShowResult result) {
 void GameScene::OpenLeaderboard() {
     ZPlatformCenterMgr::Instance()->ShowLeaderboardUI(
         ZGameMgr::instance->m_listLeaderboard[m_currentMode].leaderboardAndroid);
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
 }
 
 void GameScene::OpenAchievements() {
@@ -756,17 +756,17 @@ void GameScene::RateUs() {
 
 void GameScene::LikeUs() {
     ConfiguredLink::Open(&ZGameMgr::LIKEUS_URL_ANDROID, "GameScene");
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
 }
 
 void GameScene::FollowUs() {
     ConfiguredLink::Open(&ZGameMgr::FOLLOWUS_URL_ANDROID, "GameScene");
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
 }
 
 void GameScene::MoreGames() {
     ConfiguredLink::Open(&ZGameMgr::MOREGAMES_URL_ANDROID, "GameScene");
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
     ZAnalytics::Instance()->SendMoreGamesButton();
 }
 
@@ -825,6 +825,6 @@ bool GameScene::EveryAgentUnlocked() const {
     return HomeShopScene::instance->GetCurrentAgentUnlocked() >= int(m_listAgents.size());
 }
 
-void GameScene::Play(const std::shared_ptr<engine::AudioClip>& clip) {
+void GameScene::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
     ZAudioMgr::Instance()->PlaySFX(clip);
 }

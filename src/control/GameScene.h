@@ -228,8 +228,8 @@ private:
     bool EveryAgentUnlocked() const;
     void SettleBar();
     void PulseMessage(float seconds);
-    void Play(const std::shared_ptr<engine::AudioClip>& clip);
-    void PlayBackKey();
+    void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
+    void HandleBackKey();
     void ActivateMode(int mode);
 
     engine::RoutineHandle m_screenshotCheck;

@@ -18,7 +18,7 @@ namespace {
 const engine::Color kLockedTint{0.5f, 0.5f, 0.5f, 1.f};
 const engine::Color kOwnedTint{1.f};
 
-void Play(const std::shared_ptr<engine::AudioClip>& clip) {
+void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
     ZAudioMgr::Instance()->PlaySFX(clip);
 }
 
@@ -95,7 +95,7 @@ void HomeShopScene::Page(int step) {
     m_currentAgentSelected = m_currentCharIndex;
     host().prefs().SetInt("currentAgentSelected", m_currentAgentSelected);
     UpdateChar();
-    Play(m_audioButton);
+    PlaySound(m_audioButton);
 }
 
 void HomeShopScene::PlayButton() {
@@ -112,17 +112,17 @@ void HomeShopScene::PlayButton() {
         prefs.SetInt("currentAgentUnlocked", m_currentCharUnlocked);
         game->SubtractCoins(price);
         prefs.Save();
-        Play(m_audioUnlock);
+        PlaySound(m_audioUnlock);
         m_isInHome = false;
         game->m_isUnlocking = false;
         return;
     }
     if (prefs.GetInt(BoughtKey(index)) <= 0) {
-        Play(m_audioWrong);
+        PlaySound(m_audioWrong);
         return;
     }
     gameObject().SetActive(false);
-    Play(m_audioConfirm);
+    PlaySound(m_audioConfirm);
     m_isInHome = false;
     game->m_isUnlocking = false;
 }
