@@ -1,0 +1,157 @@
+#include "control/GameScene.h"
+
+#include "control/GameSceneSupport.h"
+#include "engine/Host.h"
+#include "engine/Prefs.h"
+#include "engine/Tween.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Image.h"
+#include "shop/HomeShopScene.h"
+
+#include <spdlog/spdlog.h>
+
+// Coins, prices and the achievement bar.
+
+using namespace gamescene;
+
+void GameScene::AddCoins(int index, bool /*playSound*/) {
+    m_currentHits += index;
+    host().prefs().SetInt("Hit", m_currentHits);
+    const int agentPrice = HomeShopScene::instance->GetCurrentAgentPrice();
+    WriteCoinText(agentPrice);
+    PlaySound(m_audioCoin);
+    const std::string popup = index > 0 ? "+" + std::to_string(index) : std::string();
+    for (engine::TextMesh* text : {m_textMeshCoin, m_textMeshCoinShadow}) {
+        if (text) {
+            text->SetText(popup);
+        }
+    }
+    if (EveryAgentUnlocked()) {
+        SetBar(1.f, m_colorFullBarFull);
+        return;
+    }
+    engine::Tweens& tweens = host().tweens();
+    if (index < kLargeGain) {
+        SetBar(AgentRatio(), m_colorFullBarGain);
+        tweens.DelayedCall(
+            0.2f, [this] { SettleBar(); }, &gameObject());
+        return;
+    }
+    PlaySound(m_audioAddCoinGain);
+    SetBarColor(m_colorFullBarGain);
+    if (m_objectFullBar) {
+        tweens.Scale(*m_objectFullBar, engine::Vec3(AgentRatio(), 1.f, 1.f), 0.6f)
+            .SetEase(engine::Ease::InCubic)
+            .SetOnComplete([this] {
+                PlaySound(m_audioAddCoinFull);
+                SettleBar();
+            });
+    }
+}
+
+void GameScene::SettleBar() {
+    SetBarColor(m_currentHits < GetCurrentShopPrice() ? m_colorFullBarYellow : m_colorFullBarFull);
+    if (m_currentHits < HomeShopScene::instance->GetCurrentAgentPrice() || m_isUnlocking) {
+        return;
+    }
+    if (m_rendererTutorial) {
+        m_rendererTutorial->sprite = m_spriteNewAvailable;
+        engine::GameObject& notice = m_rendererTutorial->gameObject();
+        notice.SetActive(true);
+        host()
+            .tweens()
+            .Scale(notice, engine::Vec3(0.45f), 0.2f)
+            .SetLoops(2, engine::LoopType::PingPong);
+    }
+    m_isUnlocking = true;
+    PlaySound(m_audioButton);
+    host().tweens().DelayedCall(
+        3.5f, [this] { ShowShopFromAuto(); }, &gameObject());
+}
+
+void GameScene::SpendCoins(int index) {
+    m_currentHits -= index;
+    host().prefs().SetInt("Hit", m_currentHits);
+    m_currentPurchaseCount += 1;
+    WriteCoinText(GetCurrentShopPrice());
+    PlaySound(m_audioCoin);
+    for (engine::TextMesh* text : {m_textMeshCoin, m_textMeshCoinShadow}) {
+        if (text) {
+            text->SetText("+" + std::to_string(index));
+        }
+    }
+    SetBar(std::min(1.f, float(m_currentHits) / float(GetCurrentShopPrice())), m_colorCOinYellow);
+}
+
+void GameScene::SubtractCoins(int count) {
+    m_currentHits -= count;
+    host().prefs().SetInt("Hit", m_currentHits);
+    const int unlocked = HomeShopScene::instance->GetCurrentAgentUnlocked();
+    if (unlocked < int(m_listAgents.size()) - 1) {
+        SetBar(AgentRatio(), m_colorFullBarGain);
+    } else {
+        SetBar(1.f, m_colorFullBarFull);
+    }
+    WriteCoinText(HomeShopScene::instance->GetCurrentAgentPrice());
+}
+
+void GameScene::ResetCoins() {
+    SetBarScale(std::min(1.f, float(m_currentHits) / float(GetCurrentShopPrice())));
+}
+
+void GameScene::ClaimAchievement() {
+    engine::Prefs& prefs = host().prefs();
+    const int level = prefs.GetInt("achievement_level") + 1;
+    prefs.SetInt("achievement_level", level);
+    prefs.SetInt("achievement_level_count", 0);
+    prefs.Save();
+    m_currentAchievementLevel = level;
+    m_currentAchievementLevelCount = 0;
+    if (level >= int(m_listAchievementTuning.size())) {
+        spdlog::error("GameScene: no achievement tuning for level {}", level);
+        return;
+    }
+    AddCoins(static_cast<int>(std::floor(m_listAchievementTuning[level].z)), false);
+}
+
+int GameScene::GetCurrentShopPrice() const {
+    if (m_currentPurchaseCount < 0 || m_currentPurchaseCount >= int(m_listPrices.size())) {
+        return kNoPriceLeft;
+    }
+    return m_listPrices[m_currentPurchaseCount];
+}
+
+// Screens ----------------------------------------------------------------------------------
+
+void GameScene::WriteCoinText(int price) {
+    SetText(m_textHit,
+            std::to_string(m_currentHits) + "/" + std::to_string(price) + m_stringSuffix);
+}
+
+void GameScene::SetBar(float ratio, const engine::Color& color) {
+    SetBarScale(ratio);
+    SetBarColor(color);
+}
+
+void GameScene::SetBarScale(float ratio) {
+    if (m_objectFullBar) {
+        m_objectFullBar->transform().SetLocalScale({ratio, 1.f, 1.f});
+    }
+}
+
+void GameScene::SetBarColor(const engine::Color& color) {
+    if (m_objectFullBar) {
+        if (auto* image = m_objectFullBar->GetComponent<engine::ui::Image>()) {
+            image->SetColor(color);
+        }
+    }
+}
+
+float GameScene::AgentRatio() const {
+    return std::min(1.f,
+                    float(m_currentHits) / float(HomeShopScene::instance->GetCurrentAgentPrice()));
+}
+
+bool GameScene::EveryAgentUnlocked() const {
+    return HomeShopScene::instance->GetCurrentAgentUnlocked() >= int(m_listAgents.size());
+}

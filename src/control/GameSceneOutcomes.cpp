@@ -1,0 +1,233 @@
+#include "control/GameScene.h"
+
+#include "app/ZAudioMgr.h"
+#include "app/ZCameraMgr.h"
+#include "app/ZGameMgr.h"
+#include "app/ZObjectMgr.h"
+#include "control/GameSceneSupport.h"
+#include "engine/Host.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Tween.h"
+#include "engine/render/Camera.h"
+#include "flight/ZPolesManager.h"
+#include "modes/KVGamesceneInstance.h"
+#include "services/ZAdsMgr.h"
+#include "services/ZAnalytics.h"
+#include "services/ZPlatformCenterMgr.h"
+#include "shop/HomeShopScene.h"
+
+#include <spdlog/spdlog.h>
+
+// Outcomes of an attempt: scoring, death, continue, results and messages.
+
+using namespace gamescene;
+
+void GameScene::Score(int score) {
+    if (m_eState == GAME_STATE::RESULTS) {
+        return;
+    }
+    m_scriptGamesceneInstance->Gamescene_Score();
+    spdlog::info("Current Score : {}", m_currentScore);
+    m_currentScore += score;
+    WriteCounter();
+    m_currentLevel = m_currentScore;
+    AddCoins(kSuccessCoins, false);
+    WriteCounter();
+    if (!m_scriptGamesceneInstance->ScoreEndsAttempt()) {
+        trySetHighScore();
+        return;
+    }
+    m_scriptGamesceneInstance->Gamescene_Die();
+    trySetHighScore();
+    if (m_objectPoleManager) {
+        if (auto* poles = m_objectPoleManager->GetComponent<ZPolesManager>()) {
+            poles->Reset();
+        }
+    }
+    PlaySound(m_audioScore);
+    m_previousAttempts = float(m_currentAttempts);
+    m_currentAttempts = 0;
+    host().prefs().SetInt(AttemptsKey(), 0);
+    SetText(m_textTries2, "0 TRIES");
+    if (ZCameraMgr::instance) {
+        if (auto* camera = ZCameraMgr::instance->gameObject().GetComponent<engine::Camera>()) {
+            camera->backgroundColor = m_colorScore;
+        }
+    }
+    engine::Tweens& tweens = host().tweens();
+    tweens.DelayedCall(
+        0.1f, [this] { UpdateColor(); }, &gameObject());
+    if (m_currentScore > 0) {
+        tweens.DelayedCall(
+            1.3f, [this] { ShowShareResults(); }, &gameObject());
+    }
+}
+
+void GameScene::trySetHighScore() {
+    engine::Prefs& prefs = host().prefs();
+    if (prefs.GetInt(ModeSaveName()) >= m_currentScore) {
+        return;
+    }
+    spdlog::warn("New High Score!");
+    prefs.SetInt(ModeSaveName(), m_currentScore);
+    prefs.Save();
+    m_currentLevel = m_currentScore;
+    ZPlatformCenterMgr::Instance()->PostScore(
+        prefs.GetInt(ModeSaveName()),
+        ZGameMgr::instance->m_listLeaderboard[m_currentMode].leaderboardAndroid);
+}
+
+int GameScene::GetBestScore() const {
+    return host().prefs().GetInt(ModeSaveName());
+}
+
+void GameScene::ResetScore() {
+    SetText(m_textLevel, "Level");
+    m_currentScore = m_currentLevel;
+    SetText(m_textScore, std::to_string(GetBestScore()));
+}
+
+void GameScene::Die() {
+    if (m_eState == GAME_STATE::RESULTS) {
+        return;
+    }
+    SetColor(m_textScore, m_colorTextMiss);
+    Show(m_objectMiss, true);
+    Show(m_objectWatchVideo, false);
+    const std::string modeName = "mode" + std::to_string(m_currentMode);
+    ZAnalytics::Instance()->SendLevelFail(modeName, m_currentLevel, m_currentScore);
+    SetText(m_textMiss, kFailureWords[host().random().RangeInt(0, int(kFailureWords.size()))]);
+    PulseMessage(0.1f);
+    if (!m_listMessageColors.empty()) {
+        SetColor(m_textMiss, m_listMessageColors[0]);
+    }
+    m_scriptGamesceneInstance->Gamescene_Die();
+    if (ZCameraMgr::instance) {
+        ZCameraMgr::instance->DoShake();
+    }
+    ZAudioMgr::Instance()->PlaySFX(m_audioDie, host().random().RangeFloat(0.8f, 1.2f));
+    host().prefs().SetInt("Hit", m_currentHits);
+    trySetHighScore();
+    ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, float(m_currentLevel - m_currentScore));
+    m_currentAds += 1;
+    m_currentAttempts += 1;
+    host().prefs().SetInt(AttemptsKey(), m_currentAttempts);
+    SetText(m_textTries2, std::to_string(m_currentAttempts) + " TRIES");
+    AddCoins(kFailureCoins, false);
+    m_isInGame = true;
+    ShowResultsScreen();
+    host().tweens().DelayedCall(
+        0.5f, [this] { Show(m_objectMiss, false); }, &gameObject());
+}
+
+void GameScene::ShowResultsScreen() {
+    if (m_currentLevel < 0) {
+        return;
+    }
+    ZAdsMgr* ads = ZAdsMgr::Instance();
+    if (m_currentAds > kAdsEvery && m_currentAdsTime <= 0.f && ads->IsInterstitialAvailable()) {
+        m_currentAds = 0;
+        ads->ShowInsterstitial();
+        m_currentAdsTime = kAdsCooldown;
+        return;
+    }
+    // Reward offers join when the rewards manager is part of the game; until then there is
+    // never a reward notice to show.
+}
+
+void GameScene::ContinueLevel() {
+    ZObjectMgr::Instance()->ResetAll();
+    if (!m_listButtons.empty()) {
+        Show(m_listButtons[0], true);
+    }
+    SetText(m_textLevel, "Continue");
+    SetText(m_textScore, std::to_string(m_currentScore));
+    SetColor(m_textLevel, m_colorTextSuccess);
+    SetColor(m_textScore, m_colorTextSuccess);
+    Show(m_objectMiss, false);
+    Show(m_objectSuccess, false);
+    ShowTextObject(m_textHit, true);
+    Show(m_objectTarget, false);
+    Show(m_objectTutorial, true);
+    PlaySound(m_audioButton);
+    ZAnalytics::Instance()->SendSkipComplete();
+    m_eState = GAME_STATE::START;
+}
+
+void GameScene::ShowShareResults() {
+    m_isInGame = false;
+    Show(m_objectShareResults, true);
+    Show(m_objectShareResultsNextLevel, false);
+    if (HomeShopScene::instance) {
+        HomeShopScene::instance->m_isInHome = true;
+    }
+    Show(m_objectSuccessParticles, true);
+    PlaySound(m_audioReward);
+    host().tweens().DelayedCall(
+        1.f, [this] { ShowNextLevelButton(); }, &gameObject());
+    SetText(m_textResultsScore, std::to_string(m_currentScore) + " JUMPS");
+    SetText(m_textResultsDesc,
+            "ONLY " + std::to_string(static_cast<int>(m_previousAttempts)) + " TRIES!");
+}
+
+void GameScene::ShowNextLevelButton() {
+    Show(m_objectShareResultsNextLevel, true);
+    PlaySound(m_audioSuccess);
+}
+
+void GameScene::PlayfromResults() {
+    m_isInGame = true;
+    Show(m_objectShareResults, false);
+    if (HomeShopScene::instance) {
+        HomeShopScene::instance->m_isInHome = false;
+    }
+    Show(m_objectSuccessParticles, false);
+    PlaySound(m_audioButton);
+}
+
+void GameScene::ShowMessage(const std::string& messageData, int type) {
+    ShowTextObject(m_textMiss, true);
+    SetText(m_textMiss, messageData);
+    PulseMessage(0.2f);
+    if (type >= 0 && type < int(m_listMessageColors.size())) {
+        SetColor(m_textMiss, m_listMessageColors[type]);
+    }
+    host().tweens().DelayedCall(
+        1.5f, [this] { ShowTextObject(m_textMiss, false); }, &gameObject());
+    if (type == 2) {
+        PlaySound(m_audioReward);
+    }
+}
+
+void GameScene::LevelMode_ShowSuccess() {
+    Show(m_objectMiss, true);
+    SetText(m_textMiss, "Success!");
+    PulseMessage(0.2f);
+    if (m_listMessageColors.size() > 2) {
+        SetColor(m_textMiss, m_listMessageColors[2]);
+    }
+    PlaySound(m_audioLevelFinished);
+}
+
+void GameScene::PulseMessage(float seconds) {
+    if (!m_textMiss) {
+        return;
+    }
+    engine::GameObject& word = m_textMiss->gameObject();
+    engine::Tweens& tweens = host().tweens();
+    tweens.Cancel(word);
+    const engine::Vec3 start(0.5f, 0.5f, 1.f);
+    word.transform().SetLocalScale(start);
+    tweens.Scale(word, start + engine::Vec3(0.2f), seconds)
+        .SetLoops(2, engine::LoopType::PingPong)
+        .SetEase(engine::Ease::InOutCubic);
+}
+
+// Coins ----------------------------------------------------------------------------------
+
+void GameScene::WriteCounter() {
+    const std::string counter = std::to_string(m_currentScore);
+    SetText(m_textScore, counter);
+    SetText(m_textScoreShadow, counter);
+}

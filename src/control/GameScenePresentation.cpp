@@ -1,0 +1,61 @@
+#include "control/GameScene.h"
+
+#include "app/ZCameraMgr.h"
+#include "app/ZGameMgr.h"
+#include "arcade/ZOrvoCade.h"
+#include "control/GameSceneSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "shop/HomeShopScene.h"
+
+// Screens and presentation: the home screen, resuming and the colours.
+
+using namespace gamescene;
+
+void GameScene::ShowHomeShop() {
+    m_isInGame = false;
+    Show(m_objectHomeShop, true);
+    if (HomeShopScene::instance) {
+        HomeShopScene::instance->m_isInHome = true;
+    }
+    PlaySound(m_audioButton);
+}
+
+void GameScene::PlayFromHomeShop() {
+    Show(m_objectHomeShop, false);
+}
+
+void GameScene::ShowShopFromAuto() {
+    if (m_rendererTutorial) {
+        m_rendererTutorial->gameObject().SetActive(false);
+    }
+    HomeShopScene* home = HomeShopScene::instance;
+    home->m_currentCharIndex = home->GetCurrentAgentUnlocked();
+    home->UpdateChar();
+    ShowHomeShop();
+}
+
+void GameScene::Resume() {
+    ZGameMgr::instance->Resume();
+    PlaySound(m_audioButton);
+}
+
+void GameScene::UpdateColor() {
+    if (m_listColorBG.empty() || !ZCameraMgr::instance) {
+        return;
+    }
+    const int entry = m_currentLevel > 0 ? m_currentLevel % int(m_listColorBG.size()) : 0;
+    if (auto* camera = ZCameraMgr::instance->gameObject().GetComponent<engine::Camera>()) {
+        camera->backgroundColor = m_listColorBG[entry];
+    }
+}
+
+// Services ---------------------------------------------------------------------------------
+
+void GameScene::GameButtonCallback(int _getIndex) {
+    if (_getIndex == 0) {
+        ZOrvoCade::Instance()->Initialize();
+    }
+}
+
+// Helpers ----------------------------------------------------------------------------------

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/ZGameMgr.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Text.h"
+#include "services/ZAnalytics.h"
+#include "services/ZFollowUsMgr.h"
+
+#include <array>
+#include <string>
+
+// Tuning and widget helpers shared by the files of the game controller.
+namespace gamescene {
+
+// "LOL!" stands three times: it comes up three times as often as each other word.
+inline constexpr std::array<const char*, 15> kFailureWords = {
+    "WOOPS!", "ZERO!", "AGAIN!", "MAMA!", "PAPA!", "NOOO!", "OUCH!", "NOOB!",
+    "DAB!",   "LOL!",  "LOL!",   "LOL!",  "BAM!",  "MISS!", "SHOOT!"};
+
+inline constexpr int kSuccessCoins = 10;
+inline constexpr int kFailureCoins = 1;
+inline constexpr int kStartAds = 2;
+inline constexpr float kStartAdsTime = 35.f;
+inline constexpr float kAdsCooldown = 90.f;
+inline constexpr int kAdsEvery = 10;
+inline constexpr int kLargeGain = 6;
+inline constexpr int kNoPriceLeft = 9999;
+inline constexpr int kSkinKeys = 8;
+inline constexpr int kBallKeys = 10;
+inline const engine::Vec2 kMissAnchoredPosition{0.f, 232.39f};
+inline const engine::Color kPrivacyBlue{0.f, 0.f, 1.f, 1.f};
+inline const engine::Color kWhite{1.f};
+inline constexpr const char* kRewardedPlacement = "rewardedVideo";
+
+inline void SetText(engine::ui::Text* text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+inline void SetColor(engine::ui::Text* text, const engine::Color& color) {
+    if (text) {
+        text->SetColor(color);
+    }
+}
+
+inline void Show(engine::GameObject* object, bool visible) {
+    if (object) {
+        object->SetActive(visible);
+    }
+}
+
+inline void ShowTextObject(engine::ui::Text* text, bool visible) {
+    if (text) {
+        text->gameObject().SetActive(visible);
+    }
+}
+
+inline void ShareThroughFollowUs() {
+    if (ZFollowUsMgr* follow = ZFollowUsMgr::Instance()) {
+        follow->Share();
+    }
+    ZAnalytics::Instance()->SendShareButton();
+}
+
+inline const std::string& GameHashtag() {
+    static const std::string none;
+    return ZGameMgr::instance ? ZGameMgr::instance->GAME_HASHTAG : none;
+}
+
+inline void SetIntIfMissing(engine::Prefs& prefs, const std::string& key, int value) {
+    if (!prefs.HasKey(key)) {
+        prefs.SetInt(key, value);
+    }
+}
+
+}  // namespace gamescene
