@@ -7,6 +7,7 @@
 #include "engine/StateReporter.h"
 #include "engine/services/AdNetwork.h"
 #include "shop/AgentBird.h"
+#include "shop/ShopBird.h"
 
 #include <memory>
 #include <string>
@@ -197,6 +198,10 @@ public:
     // Screens.
     engine::GameObject* m_objectHomeShop = nullptr;
     std::vector<AgentBird> m_listAgents;
+
+    // Skins. The worn skin is m_currentBird; a stored index outside the list wears skin 0.
+    const ShopBird* GetCurrentShopBird() const;
+    std::vector<ShopBird> m_listShopBirds;
 
     // Screenshot share.
     std::string m_screenshotText;
