@@ -16,6 +16,7 @@
 namespace engine {
 class AudioClip;
 class GameObject;
+class ParticleSystem;
 class Sprite;
 class SpriteRenderer;
 class TextMesh;
@@ -53,7 +54,7 @@ public:
 
     // Level set-up and menu.
     void SetupLevel();
-    void Retry() { SetupLevel(); }
+    void Retry();
     void Play();
     int GetMode() const { return m_currentMode; }
     int GetCurrentMode() const { return m_currentMode; }
@@ -80,6 +81,11 @@ public:
     void PlayfromResults();
     void ShowMessage(const std::string& messageData, int type);
     void LevelMode_ShowSuccess();
+    // The results of a run that a death ended (modes whose scores do not end the attempt):
+    // the run's points, the mode's best and the retry button.
+    void ShowRunResults();
+    // The pipes left of the level mode, 0 without one.
+    int LevelMode_GetPipesLeft() const;
 
     // Coins and the achievement bar.
     void AddCoins(int index, bool playSound);
@@ -202,6 +208,22 @@ public:
     // Skins. The worn skin is m_currentBird; a stored index outside the list wears skin 0.
     const ShopBird* GetCurrentShopBird() const;
     std::vector<ShopBird> m_listShopBirds;
+
+    // The pole modes' flight: the flight preset (scene data, never changed by code), the
+    // character's start, the emitters a scored pole fires, the pole multiplier colours, the
+    // level mode and the bottle a rising floor climbs to.
+    int m_birdType = 0;
+    engine::GameObject* m_objectCharacterRoot = nullptr;
+    engine::ParticleSystem* m_particleScore1 = nullptr;
+    engine::ParticleSystem* m_particleScore2 = nullptr;
+    std::vector<engine::Color> m_listTextMultiplierColor;
+    KVGamesceneInstance* m_scriptLevelMode = nullptr;
+    engine::GameObject* m_objectBottle = nullptr;
+
+    // Run results panel.
+    engine::GameObject* m_objectRunResults = nullptr;
+    engine::ui::Text* m_textRunScore = nullptr;
+    engine::ui::Text* m_textRunBest = nullptr;
 
     // Screenshot share.
     std::string m_screenshotText;

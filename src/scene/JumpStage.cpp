@@ -150,8 +150,9 @@ void BuildCamera(engine::Host& host) {
     object.AddComponent<ZCameraMgr>();
 }
 
-void BuildLight(engine::Host& host) {
-    GameObject& object = host.scene().CreateObject("DirectionalLight");
+// The jump stage's own light: it goes out with the stage when another mode is active.
+void BuildLight(GameObject& mode) {
+    GameObject& object = mode.CreateChild("DirectionalLight");
     object.transform().SetRotation(engine::EulerDegrees(kLightAngles));
     object.AddComponent<engine::Light>().type = engine::Light::Type::Directional;
 }
@@ -307,10 +308,10 @@ GameObject& BuildCharacter(engine::Host& host, GameObject& mode, ZPolesManager& 
 void BuildJumpStage(engine::Host& host, GameScene& game, const PlayScreenParts& screen) {
     art::RegisterStageArt(host.resources());
     BuildCamera(host);
-    BuildLight(host);
     const SplashTemplates templates = BuildTemplates(host);
 
     GameObject& mode = host.scene().CreateObject("JumpMode");
+    BuildLight(mode);
     GameObject& ground = BuildGround(host, mode);
     ZPolesManager& poles = BuildObstacles(host, mode, ground, screen);
     BuildGoal(mode);
