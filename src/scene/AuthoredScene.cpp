@@ -50,6 +50,7 @@ void BuildAuthoredScene(engine::Host& host) {
     scene::BuildModeStages({host, game, screen});
     scene::BuildHomeScreen(host, game, home);
     scene::BuildArcadePanel(host, game);
+    scene::BuildRewardOffers(host, game);
 
     engine::GameObject* homeObject = game.m_objectHomeShop;
     if (homeObject) {

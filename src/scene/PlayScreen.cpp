@@ -178,7 +178,7 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
                                            "NO INTERNET", pal::kRed);
     // The watch-video notice is a button: a rewarded video buys a continue.
     GameObject& video =
-        BuildNotice(ui, root, "objectWatchVideo", sprites::kIconVideo, "WATCH A VIDEO", pal::kBlue);
+        BuildNotice(ui, root, "objectWatchVideo", sprites::kIconVideo, "CONTINUE", pal::kBlue);
     ui.Group(video, "btn_watchvideo", {240.f, 48.f}, {480.f, 96.f})
         .gameObject()
         .AddComponent<engine::ui::Button>()

@@ -57,5 +57,8 @@ void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home);
 // The arcade of the maker's other games, hidden until the arcade button it adds to the home
 // screen opens it.
 void BuildArcadePanel(engine::Host& host, GameScene& game);
+// The rewards manager and its offers, the reward button in front of the play and home screens,
+// and the gift button of the home screen.
+void BuildRewardOffers(engine::Host& host, GameScene& game);
 
 }  // namespace scene
