@@ -46,7 +46,8 @@ void BuildAuthoredScene(engine::Host& host) {
     GameScene game;
     HomeShopScene home;
     const scene::PlayScreenParts screen = scene::BuildPlayScreen(host, game);
-    scene::BuildJumpStage(host, game, screen);
+    scene::BuildWorld(host);
+    scene::BuildModeStages({host, game, screen});
     scene::BuildHomeScreen(host, game, home);
     scene::BuildArcadePanel(host, game);
     scene::BuildRewardOffers(host, game);

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/CanvasPin.h"
+#include "scene/ModeRoster.h"
 #include "scene/Palette.h"
 #include "scene/ResourcePaths.h"
 #include "scene/SceneParts.h"
@@ -348,8 +349,7 @@ void SetColours(GameScene& game) {
 }
 
 void SetTuning(GameScene& game) {
-    game.m_listModes = {"JUMP",    "PERSPECTIVE",    "LEVEL",    "CLASSIC",
-                        "EXTREME", "EXTREME FLAPPY", "ONE PIXEL"};
+    game.m_listModes = ModeTitles();
     game.m_listPrices = {100,  200,  300,  400,  500,  600,  800,  1000, 1200, 1400, 1600, 1800,
                          2000, 2250, 2500, 2750, 3000, 3500, 4000, 4500, 5000, 6000, 7000, 8000};
     // One entry per achievement level; z is the coins paid for reaching it.
