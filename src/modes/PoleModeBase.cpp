@@ -245,6 +245,9 @@ void PoleModeBase::Coin_Fadeout() {
 }
 
 void PoleModeBase::Gamescene_Unloadlevel() {
+    // The light is the game's: the next mode finds it on, in its first colour.
+    SetSpotLight(false);
+    SetLightColor(0);
     gameObject().SetActive(false);
     for (engine::GameObject* shared : m_listPoleWorld) {
         shared->SetActive(false);

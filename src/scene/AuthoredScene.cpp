@@ -47,12 +47,12 @@ void BuildAuthoredScene(engine::Host& host) {
     GameScene game;
     HomeShopScene home;
     const scene::PlayScreenParts screen = scene::BuildPlayScreen(host, game);
-    scene::BuildJumpStage(host, game, screen);
+    scene::BuildWorld(host);
     const scene::PoleWorldParts poleWorld = scene::BuildPoleWorld(host, game);
-    scene::BuildClassicStage(host, game, poleWorld);
-    scene::BuildRunResultsPanel(host, game);
+    scene::BuildModeStages({host, game, screen, poleWorld});
     scene::BuildHomeScreen(host, game, home);
     scene::BuildArcadePanel(host, game);
+    scene::BuildRewardOffers(host, game);
 
     engine::GameObject* homeObject = game.m_objectHomeShop;
     if (homeObject) {

@@ -7,6 +7,7 @@
 #include "modes/KVGamesceneFlappy.h"
 #include "scene/Palette.h"
 #include "scene/PoleWorld.h"
+#include "scene/SceneParts.h"
 
 namespace scene {
 
@@ -26,8 +27,10 @@ const std::vector<engine::Color> kLightColors{palette::Hex(0xFFFFFF), palette::H
 
 }  // namespace
 
-void BuildClassicStage(engine::Host& host, GameScene& game, const PoleWorldParts& world) {
-    engine::GameObject& object = host.scene().CreateObject("ClassicMode");
+KVGamesceneInstance& BuildClassicStage(const StageContext& stage) {
+    const PoleWorldParts& world = stage.poleWorld;
+    GameScene& game = stage.game;
+    engine::GameObject& object = stage.host.scene().CreateObject("ClassicMode");
     auto& mode = object.AddComponent<KVGamesceneFlappy>();
     mode.m_scriptCharacter = world.character;
     mode.m_prefabPoles = world.poleTemplate;
@@ -50,6 +53,7 @@ void BuildClassicStage(engine::Host& host, GameScene& game, const PoleWorldParts
     mode.m_listSpawnTuningType = kSpawnTuningType;
     mode.m_listParallax = world.backdrop;
     object.SetActive(false);
+    return mode;
 }
 
 }  // namespace scene

@@ -76,6 +76,21 @@ VectorSprite Hills() {
         .Circle({1.6f, -0.95f}, 1.05f, palette::kWhite);
 }
 
+// A checkered finish pennant on a short mast.
+VectorSprite Flag() {
+    VectorSprite art({1.f, 1.8f}, 96);
+    art.Pivot({0.5f, 0.f});
+    art.RoundedRect({-0.35f, 0.85f}, {0.08f, 1.7f}, 0.04f, palette::kWhite, kOutline, 0.02f);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Color& square = (row + column) % 2 ? palette::kInk : palette::kWhite;
+            art.RoundedRect({-0.16f + 0.22f * float(column), 1.5f - 0.22f * float(row)},
+                            Vec2(0.22f), 0.f, square);
+        }
+    }
+    return art;
+}
+
 }  // namespace
 
 void RegisterPoleArt(engine::Resources& resources) {
@@ -86,6 +101,7 @@ void RegisterPoleArt(engine::Resources& resources) {
     Add(resources, kBush, Bush());
     Add(resources, kWindows, Windows());
     Add(resources, kHills, Hills());
+    Add(resources, kFlag, Flag());
 }
 
 }  // namespace scene::pole_sprites

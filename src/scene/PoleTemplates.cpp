@@ -15,7 +15,6 @@
 #include "scene/PoleArt.h"
 #include "scene/PoleWorld.h"
 #include "scene/ResourcePaths.h"
-#include "scene/StageArt.h"
 
 #include <array>
 #include <memory>
@@ -35,8 +34,8 @@ using engine::Vec3;
 // openings of about three times the character's height.
 constexpr float kPoleScale = 110.f;
 constexpr float kPipeLength = 3.f;
-constexpr float kShaftWidth = 0.3f;
-constexpr float kCapWidth = 0.36f;
+constexpr float kShaftWidth = 0.2f;
+constexpr float kCapWidth = 0.25f;
 constexpr float kCapHeight = 0.1f;
 // The gap trigger: a thin column on the pole's centre line, as tall as any gap gets.
 constexpr Vec2 kGapTriggerSize{0.06f, 1.2f};
@@ -45,7 +44,7 @@ constexpr Vec2 kGapTriggerSize{0.06f, 1.2f};
 constexpr Vec3 kActivationFrameScale{-0.4f, 1.f, 1.f};
 constexpr Vec2 kActivationTriggerSize{0.05f, 4.f};
 constexpr float kMarkerSize = 0.05f;
-constexpr float kMarkerX = 0.2f;
+constexpr float kMarkerX = 0.13f;
 constexpr float kCoinSize = 0.1f;
 constexpr float kSubPipeX = 0.6f;
 constexpr float kSubPipeGap = 0.22f;
@@ -77,9 +76,9 @@ struct BuildingSpec {
     Color color;
 };
 constexpr std::array<BuildingSpec, 3> kBuildings{{
-    {-30.f, {30.f, 95.f}, palette::Hex(0xFFD6A5)},
-    {2.f, {26.f, 140.f}, palette::Hex(0xC7CEEA)},
-    {33.f, {32.f, 75.f}, palette::Hex(0xFFB5C2)},
+    {-30.f, {30.f, 70.f}, palette::Hex(0xFFD6A5)},
+    {2.f, {26.f, 105.f}, palette::Hex(0xC7CEEA)},
+    {33.f, {32.f, 55.f}, palette::Hex(0xFFB5C2)},
 }};
 constexpr float kBuildingDepth = 30.f;
 constexpr Vec2 kBuildingZRange{20.f, 70.f};
@@ -222,7 +221,7 @@ void BuildPole(engine::Host& host, PoleWorldParts& parts) {
         &AddLabel(bottomPipe, "positionTextBottom", {0.f, -bottom - 0.3f, -0.3f})};
     GameObject& flag = topPipe.CreateChild("flagObject");
     flag.transform().SetLocalPosition({0.f, -top + kPipeLength * 0.2f, -0.3f});
-    AddSprite(host, flag, stage_sprites::kFlag, {0.1f, 0.18f}, kOrderPoleItems);
+    AddSprite(host, flag, pole_sprites::kFlag, {0.1f, 0.18f}, kOrderPoleItems);
     pole.m_flagObjects = {&flag};
 
     for (const PipeLook& look : kPipeLooks) {
@@ -242,7 +241,7 @@ void BuildBlock(engine::Host& host, PoleWorldParts& parts) {
     pavement.SetTag("Floor");
     pavement.transform().SetLocalPosition({0.f, kBlockTop - 0.5f * kPavementHeight, kPavementZ});
     AddBox(pavement, {kBlockWidth, kPavementHeight, kPavementDepth}, Vec3(0.f),
-           palette::Hex(0xB8C0D6), kOrderPole - 2);
+           palette::Hex(0xB8C0D6), kOrderPole);
     pavement.AddComponent<engine::BoxCollider2D>().SetSize({kBlockWidth, kPavementHeight});
 
     for (size_t i = 0; i < kBuildings.size(); ++i) {
@@ -271,7 +270,7 @@ void BuildBlock(engine::Host& host, PoleWorldParts& parts) {
 
     GameObject& trash = root.CreateChild("trashCan");
     trash.transform().SetLocalPosition({25.9f, kBlockTop + 0.5f * kTrashSize.y, -59.4f});
-    AddBox(trash, kTrashSize, Vec3(0.f), palette::kGreyDark, kOrderPole - 1);
+    AddBox(trash, kTrashSize, Vec3(0.f), palette::kGreyDark, kOrderPole);
     block.m_TrashCan = &trash.transform();
 
     for (int i = 0; i < 2; ++i) {

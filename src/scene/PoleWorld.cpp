@@ -42,6 +42,11 @@ constexpr Vec3 kCharacterStart{0.f, kPoleWorldDrop + 90.f, 0.f};
 constexpr float kCharacterRadius = 6.5f;
 constexpr float kBirdSize = 17.f;
 constexpr float kCharacterMass = 1.f;
+// The presets that keep the scene's gravity fall with this.
+constexpr float kCharacterGravity = 80.f;
+// The flight preset of this game: a light flap with a forward speed of its own and the skin's
+// nod-and-dip animation.
+constexpr int kFlightPreset = 10;
 // The checkers sit under the feet and on the crown of the character.
 constexpr Vec2 kCheckerSize{6.f, 2.f};
 constexpr float kCheckerDrop = -6.f;
@@ -50,7 +55,6 @@ constexpr float kDieCheckerRise = 5.5f;
 constexpr float kTrailSeconds = 0.3f;
 constexpr float kTrailWidth = 5.f;
 
-constexpr Vec3 kLightAngles{50.f, -30.f, 0.f};
 constexpr float kSpotRange = 70.f;
 
 constexpr float kMessageSize = 16.f;
@@ -153,12 +157,14 @@ KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& ga
     GameObject& root = world.CreateChild("objectCharacterRoot");
     root.transform().SetPosition(kCharacterStart);
     game.m_objectCharacterRoot = &root;
+    game.m_birdType = kFlightPreset;
 
-    GameObject& object = world.CreateChild("objectCharacter");
+    GameObject& object = world.CreateChild("scriptCharacter");
     object.SetTag("Player");
     object.transform().SetPosition(kCharacterStart);
     auto& body = object.AddComponent<engine::Rigidbody2D>();
     body.SetMass(kCharacterMass);
+    body.SetGravityScale(kCharacterGravity);
     body.SetIsKinematic(true);
     object.AddComponent<engine::CircleCollider2D>().SetRadius(kCharacterRadius);
 
@@ -195,13 +201,12 @@ KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& ga
     return character;
 }
 
-void BuildLights(GameObject& world, GameObject& character, PoleWorldParts& parts) {
-    GameObject& sun = world.CreateChild("directionalLight");
-    sun.transform().SetRotation(engine::EulerDegrees(kLightAngles));
-    auto& light = sun.AddComponent<engine::Light>();
-    light.type = engine::Light::Type::Directional;
-    parts.directionalLight = &light;
-
+// The pole modes tint the game's one directional light; the spot light glows around the
+// character at night.
+void BuildLights(engine::Host& host, GameObject& character, PoleWorldParts& parts) {
+    if (GameObject* sun = host.scene().Find("DirectionalLight")) {
+        parts.directionalLight = sun->GetComponent<engine::Light>();
+    }
     GameObject& spot = character.CreateChild("spotLight");
     spot.transform().SetLocalPosition({0.f, 0.f, 2.f});
     auto& glow = spot.AddComponent<engine::Light>();
@@ -266,7 +271,7 @@ PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game) {
     GameObject& world = host.scene().CreateObject("PoleWorld");
     KVCharacter& character = BuildCharacter(host, world, game);
     parts.character = &character;
-    BuildLights(world, character.gameObject(), parts);
+    BuildLights(host, character.gameObject(), parts);
     BuildMessage(host, world, parts);
     BuildScoreEmitters(world, game);
     GameObject& pool = world.CreateChild("rootSpawnedObjects");
@@ -286,6 +291,7 @@ PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game) {
     }
     world.SetActive(false);
     BuildPoleTemplates(host, parts);
+    BuildRunResultsPanel(host, game);
     return parts;
 }
 

@@ -17,7 +17,8 @@ constexpr engine::Vec2 kCanvas{720.f, 1280.f};
 }  // namespace
 
 // The results of a run in a pole mode: the points of the run, the mode's best, and the retry
-// that sets up a fresh row of poles. In front of the play screen, dimming it.
+// that sets up a fresh row of poles. In front of the play screen, dimming it, above the
+// reward offer.
 void BuildRunResultsPanel(engine::Host& host, GameScene& game) {
     engine::GameObject* screen = host.scene().Find("GameScene");
     if (!screen) {
@@ -29,14 +30,14 @@ void BuildRunResultsPanel(engine::Host& host, GameScene& game) {
     rect.Stretch();
     engine::GameObject& panel = rect.gameObject();
     ui.Backdrop(panel, "runResultsDim", palette::kDim);
-    ui.Picture(panel, "runResultsCard", sprites::kCardResults, {360.f, 660.f}, {560.f, 520.f});
-    ui.Label(panel, "runResultsTitle", "SCORE", {360.f, 840.f}, {480.f, 60.f}, 44,
+    ui.Picture(panel, "runResultsCard", sprites::kCardResults, {360.f, 800.f}, {560.f, 500.f});
+    ui.Label(panel, "runResultsTitle", "SCORE", {360.f, 975.f}, {480.f, 60.f}, 44,
              palette::kInkSoft);
     game.m_textRunScore =
-        &ui.Label(panel, "textRunScore", "0", {360.f, 730.f}, {480.f, 140.f}, 120, palette::kInk);
+        &ui.Label(panel, "textRunScore", "0", {360.f, 870.f}, {480.f, 140.f}, 120, palette::kInk);
     game.m_textRunBest =
-        &ui.Label(panel, "textRunBest", "", {360.f, 610.f}, {480.f, 60.f}, 40, palette::kOrange);
-    ui.CaptionButton(panel, "btn_retry", sprites::kButtonGreen, "RETRY", {360.f, 480.f},
+        &ui.Label(panel, "textRunBest", "", {360.f, 755.f}, {480.f, 60.f}, 40, palette::kOrange);
+    ui.CaptionButton(panel, "btn_retry", sprites::kButtonGreen, "RETRY", {360.f, 625.f},
                      {280.f, 110.f}, [] { GameScene::instance->Retry(); });
     game.m_objectRunResults = &panel;
     panel.SetActive(false);
