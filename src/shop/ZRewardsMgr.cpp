@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/ZAdsMgr.h"
 #include "services/ZAnalytics.h"
@@ -263,15 +264,15 @@ void ZRewardsMgr::ShowRewardSuccess() {
             }
         }
         this->*due->countdown += float(kSocialExtraWait);
-        Offer(this->*due->entry, due->type);
+        Offer(this->*due->entry, due->type, m_placeResults);
         return;
     }
     if (m_currentFreeCoinsTime <= 0.f) {
         m_currentFreeCoinsTime = float(m_rewardDaily.timeReccuring);
-        Offer(m_rewardDaily, REWARD_TYPES::FREECOINS);
+        Offer(m_rewardDaily, REWARD_TYPES::FREECOINS, m_placeResults);
     } else if (m_currentIncentifiedAdsTime <= 0.f) {
         m_currentIncentifiedAdsTime = float(m_rewardWatchVideo.timeReccuring);
-        Offer(m_rewardWatchVideo, REWARD_TYPES::WATCHVIDEO);
+        Offer(m_rewardWatchVideo, REWARD_TYPES::WATCHVIDEO, m_placeResults);
     }
 }
 
@@ -301,7 +302,7 @@ void ZRewardsMgr::ShowReward() {
     for (const MenuOffer& offer : kMenuOffers) {
         if (this->*offer.countdown <= 0.f) {
             this->*offer.countdown = float((this->*offer.entry).timeReccuring);
-            Offer(this->*offer.entry, offer.type);
+            Offer(this->*offer.entry, offer.type, m_placeMenu);
             return;
         }
     }
@@ -313,7 +314,12 @@ bool ZRewardsMgr::WillShowShopButton() const {
 
 // The button --------------------------------------------------------------------------------
 
-void ZRewardsMgr::Offer(const ZRewardData& data, REWARD_TYPES type) {
+void ZRewardsMgr::Offer(const ZRewardData& data, REWARD_TYPES type, engine::Vec2 place) {
+    if (m_objectButtons) {
+        if (auto* rect = m_objectButtons->GetComponent<engine::ui::RectTransform>()) {
+            rect->SetAnchoredPosition(place);
+        }
+    }
     ShowButton(data);
     AnimateButton();
     m_currentRewardType = type;
