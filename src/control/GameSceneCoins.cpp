@@ -1,5 +1,6 @@
 #include "control/GameScene.h"
 
+#include "app/PrefsKeys.h"
 #include "control/GameSceneSupport.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
@@ -15,8 +16,8 @@
 using namespace gamescene;
 
 void GameScene::AddCoins(int index, bool /*playSound*/) {
-    m_currentHits += index;
-    host().prefs().SetInt("Hit", m_currentHits);
+    m_currentHits = prefskeys::SaturatingAdd(m_currentHits, index);
+    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
     const int agentPrice = HomeShopScene::instance->GetCurrentAgentPrice();
     WriteCoinText(agentPrice);
     PlaySound(m_audioCoin);
@@ -70,9 +71,9 @@ void GameScene::SettleBar() {
 }
 
 void GameScene::SpendCoins(int index) {
-    m_currentHits -= index;
-    host().prefs().SetInt("Hit", m_currentHits);
-    m_currentPurchaseCount += 1;
+    m_currentHits = prefskeys::SaturatingAdd(m_currentHits, -index);
+    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
+    m_currentPurchaseCount = prefskeys::SaturatingAdd(m_currentPurchaseCount, 1);
     WriteCoinText(GetCurrentShopPrice());
     PlaySound(m_audioCoin);
     for (engine::TextMesh* text : {m_textMeshCoin, m_textMeshCoinShadow}) {
@@ -84,8 +85,8 @@ void GameScene::SpendCoins(int index) {
 }
 
 void GameScene::SubtractCoins(int count) {
-    m_currentHits -= count;
-    host().prefs().SetInt("Hit", m_currentHits);
+    m_currentHits = prefskeys::SaturatingAdd(m_currentHits, -count);
+    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
     const int unlocked = HomeShopScene::instance->GetCurrentAgentUnlocked();
     if (unlocked < int(m_listAgents.size()) - 1) {
         SetBar(AgentRatio(), m_colorFullBarGain);
@@ -101,9 +102,10 @@ void GameScene::ResetCoins() {
 
 void GameScene::ClaimAchievement() {
     engine::Prefs& prefs = host().prefs();
-    const int level = prefs.GetInt("achievement_level") + 1;
-    prefs.SetInt("achievement_level", level);
-    prefs.SetInt("achievement_level_count", 0);
+    const int level =
+        prefskeys::SaturatingAdd(prefskeys::ReadInt(prefs, prefskeys::kAchievementLevel), 1);
+    prefs.SetInt(prefskeys::kAchievementLevel.name, level);
+    prefs.SetInt(prefskeys::kAchievementLevelCount.name, 0);
     prefs.Save();
     m_currentAchievementLevel = level;
     m_currentAchievementLevelCount = 0;
