@@ -17,6 +17,7 @@ namespace engine {
 class AudioClip;
 class GameObject;
 class ParticleSystem;
+class Prefs;
 class Sprite;
 class SpriteRenderer;
 class TextMesh;
@@ -254,6 +255,8 @@ private:
     bool CanPay(int price) const;
     const std::string& ModeSaveName() const;
     std::string AttemptsKey() const;
+    int ReadAttempts(engine::Prefs& prefs) const;
+    int ReadSkinIndex(engine::Prefs& prefs) const;
     void WriteCounter();
     void WriteCoinText(int price);
     void SetBar(float ratio, const engine::Color& color);
