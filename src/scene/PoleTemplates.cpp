@@ -70,12 +70,12 @@ constexpr float kBlockTop = 25.87f;
 constexpr float kPavementHeight = 12.f;
 constexpr float kPavementDepth = 260.f;
 constexpr float kPavementZ = -100.f;
-struct BuildingSpec {
+struct BuildingLook {
     float x;
     Vec2 size;
     Color color;
 };
-constexpr std::array<BuildingSpec, 3> kBuildings{{
+constexpr std::array<BuildingLook, 3> kBuildings{{
     {-30.f, {30.f, 70.f}, palette::Hex(0xFFD6A5)},
     {2.f, {26.f, 105.f}, palette::Hex(0xC7CEEA)},
     {33.f, {32.f, 55.f}, palette::Hex(0xFFB5C2)},
@@ -245,14 +245,14 @@ void BuildBlock(engine::Host& host, PoleWorldParts& parts) {
     pavement.AddComponent<engine::BoxCollider2D>().SetSize({kBlockWidth, kPavementHeight});
 
     for (size_t i = 0; i < kBuildings.size(); ++i) {
-        const BuildingSpec& spec = kBuildings[i];
+        const BuildingLook& look = kBuildings[i];
         GameObject& building = root.CreateChild("building" + std::to_string(i));
-        building.transform().SetLocalPosition({spec.x, kBlockTop + 0.5f * spec.size.y, 40.f});
-        auto& box = AddBox(building, {spec.size.x, spec.size.y, kBuildingDepth}, Vec3(0.f),
-                           spec.color, kOrderPole - 3);
+        building.transform().SetLocalPosition({look.x, kBlockTop + 0.5f * look.size.y, 40.f});
+        auto& box = AddBox(building, {look.size.x, look.size.y, kBuildingDepth}, Vec3(0.f),
+                           look.color, kOrderPole - 3);
         GameObject& windows = building.CreateChild("windows");
         windows.transform().SetLocalPosition({0.f, 0.f, -0.5f * kBuildingDepth - 0.2f});
-        AddSprite(host, windows, pole_sprites::kWindows, spec.size * 0.8f, kOrderPole - 3);
+        AddSprite(host, windows, pole_sprites::kWindows, look.size * 0.8f, kOrderPole - 3);
         block.m_Buildings.push_back({&box, kBuildingZRange});
     }
 
