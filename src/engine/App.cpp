@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Window.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/services/HouseAds.h"
 
 #include <spdlog/spdlog.h>
@@ -123,6 +124,8 @@ std::filesystem::path App::PrepareDataDir() const {
 int App::Run() {
     // Before anything logs: standard output belongs to the driver's answers.
     InitLogging();
+    // Drawn art is kept between starts.
+    SpriteCache::SetFolder(SpriteCache::DefaultFolder());
     HostConfig config;
     config.headless = m_options.headless;
     config.seed = m_options.seed;
