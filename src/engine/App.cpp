@@ -84,6 +84,10 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, const char* const* arg
             },
             "");
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_option("--renderer", options.renderer,
+                   "Window renderer: auto (default: accelerated unless that is a software GL, "
+                   "then SDL's software one), software, accelerated, or an SDL render driver")
+        ->type_name("NAME");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -163,8 +167,10 @@ void App::RunHeadless(Host& host) const {
 }
 
 int App::RunWindow(Host& host) const {
-    const auto window = platform::Window::Open(
-        host, {m_options.windowWidth, m_options.windowHeight, m_options.fullscreen});
+    const auto window = platform::Window::Open(host, {.width = m_options.windowWidth,
+                                                      .height = m_options.windowHeight,
+                                                      .fullscreen = m_options.fullscreen,
+                                                      .renderer = {m_options.renderer}});
     if (!window) {
         return 1;
     }

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::platform {
 
@@ -26,6 +28,63 @@ std::string KeyName(SDL_Keycode key) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return name;
+}
+
+// SDL's index of the render driver `name`; -1 when there is none.
+int DriverIndex(std::string_view name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The GL_RENDERER string of a GL renderer just made (its context is current); nothing for
+// other renderers.
+std::optional<std::string> GlRendererName(std::string_view driver) {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    if (!driver.starts_with("opengl") || !SDL_GL_GetCurrentContext()) {
+        return std::nullopt;
+    }
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? std::optional<std::string>(reinterpret_cast<const char*>(name)) : std::nullopt;
+}
+
+SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
+    return SDL_CreateRenderer(window, DriverIndex(RendererSetting::kSoftware),
+                              SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window, const RendererSetting& setting) {
+    if (setting.value == RendererSetting::kSoftware) {
+        return MakeSoftwareRenderer(window);
+    }
+    int index = -1;
+    if (setting.value != RendererSetting::kAuto && setting.value != RendererSetting::kAccelerated) {
+        index = DriverIndex(setting.value);
+        if (index < 0) {
+            spdlog::warn("Window: there is no renderer '{}'; choosing one", setting.value);
+        }
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        spdlog::warn("Window: no accelerated renderer ({}), drawing in software", SDL_GetError());
+        return MakeSoftwareRenderer(window);
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    const auto gl = GlRendererName(info.name);
+    if (PreferSoftware(setting, info.name, gl)) {
+        spdlog::info("Window: {} draws GL on the processor; drawing with SDL's software renderer",
+                     *gl);
+        SDL_DestroyRenderer(renderer);
+        return MakeSoftwareRenderer(window);
+    }
+    return renderer;
 }
 
 }  // namespace
@@ -47,18 +106,16 @@ std::unique_ptr<Window> Window::Open(Host& host, const WindowSettings& settings)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        spdlog::warn("Window: no accelerated renderer ({}), drawing in software", SDL_GetError());
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = MakeRenderer(window, settings.renderer);
     if (!renderer) {
         spdlog::error("Window: cannot make a renderer: {}", SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    spdlog::info("Window: drawing with the {} renderer", info.name);
     return std::unique_ptr<Window>(new Window(host, window, renderer));
 }
 
