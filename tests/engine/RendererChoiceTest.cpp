@@ -38,4 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"DriverAskedFor", "opengl", "opengl", "llvmpipe", false}),
     [](const auto& info) { return info.param.name; });
 
+TEST(RendererChoiceTest, WithoutAGraphicsDeviceAutoGoesStraightToSoftware) {
+    EXPECT_TRUE(engine::platform::SkipAccelerated(RendererSetting{"auto"}, false));
+    EXPECT_FALSE(engine::platform::SkipAccelerated(RendererSetting{"auto"}, true));
+    EXPECT_TRUE(engine::platform::SkipAccelerated(RendererSetting{"software"}, true));
+    EXPECT_FALSE(engine::platform::SkipAccelerated(RendererSetting{"accelerated"}, false));
+    EXPECT_FALSE(engine::platform::SkipAccelerated(RendererSetting{"opengl"}, false));
+}
+
 }  // namespace

@@ -55,12 +55,26 @@ std::optional<std::string> GlRendererName(std::string_view driver) {
 }
 
 SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
+    // Otherwise SDL may try GL for the window's picture (and load it only to find it slow).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, DriverIndex(RendererSetting::kSoftware),
                               SDL_RENDERER_SOFTWARE);
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window, const RendererSetting& setting) {
-    if (setting.value == RendererSetting::kSoftware) {
+SDL_Window* MakeWindow(const WindowSettings& settings) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            std::max(settings.width, 1), std::max(settings.height, 1), flags);
+}
+
+// The renderer `setting` asks for on `window`. Null with `softwareGl` set when the accelerated
+// one turned out to be a software GL that should give way to SDL's software renderer.
+SDL_Renderer* MakeRenderer(SDL_Window* window, const RendererSetting& setting, bool& softwareGl) {
+    softwareGl = false;
+    if (SkipAccelerated(setting, HasGraphicsDevice())) {
         return MakeSoftwareRenderer(window);
     }
     int index = -1;
@@ -82,7 +96,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, const RendererSetting& setting) {
         spdlog::info("Window: {} draws GL on the processor; drawing with SDL's software renderer",
                      *gl);
         SDL_DestroyRenderer(renderer);
-        return MakeSoftwareRenderer(window);
+        softwareGl = true;
+        return nullptr;
     }
     return renderer;
 }
@@ -94,19 +109,21 @@ std::unique_ptr<Window> Window::Open(Host& host, const WindowSettings& settings)
         spdlog::error("Window: video is not available: {}", SDL_GetError());
         return nullptr;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = MakeWindow(settings);
+    bool softwareGl = false;
+    SDL_Renderer* renderer = window ? MakeRenderer(window, settings.renderer, softwareGl) : nullptr;
+    if (softwareGl) {
+        // A window that had GL keeps its GL library (and the rasteriser's threads and memory)
+        // until it closes: SDL's software renderer gets a fresh one.
+        SDL_DestroyWindow(window);
+        window = MakeWindow(settings);
+        renderer = window ? MakeSoftwareRenderer(window) : nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(settings.width, 1), std::max(settings.height, 1), flags);
     if (!window) {
         spdlog::error("Window: cannot open a window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer = MakeRenderer(window, settings.renderer);
     if (!renderer) {
         spdlog::error("Window: cannot make a renderer: {}", SDL_GetError());
         SDL_DestroyWindow(window);
