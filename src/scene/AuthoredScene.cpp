@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
+#include "engine/Tween.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/ui/PlayArea.h"
 #include "modes/JumpAutoplay.h"
@@ -49,6 +50,7 @@ void BuildAuthoredScene(engine::Host& host) {
     scene::BuildWorld(host);
     scene::BuildModeStages({host, game, screen});
     scene::BuildHomeScreen(host, game, home);
+    scene::BuildModeSelect(host, game);
     scene::BuildArcadePanel(host, game);
     scene::BuildRewardOffers(host, game);
 
@@ -64,5 +66,14 @@ void BuildAuthoredScene(engine::Host& host) {
     }
     if (host.config().autoplay) {
         EnableAutoplay(host);
+    }
+    if (const std::optional<int> mode = host.config().startMode) {
+        // The first frame's delayed calls come after every start-up: then play changes mode
+        // the way a mode-select entry changes it.
+        host.tweens().DelayedCall(0.f, [&controller, mode] {
+            if (controller.isActiveAndEnabled()) {
+                controller.SelectMode(*mode);
+            }
+        });
     }
 }
