@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 
+#include <optional>
+
 class KVCharacter;
 
 // Run state of every game mode.
@@ -25,6 +27,9 @@ public:
 
     // Pipes left before the finish of a mode that has one; none here.
     virtual int PipesLeft() const { return 0; }
+
+    // The mode's run state, for a mode that keeps one.
+    virtual std::optional<MODE_STATE_LEVEL> ModeState() const { return std::nullopt; }
 
     // The mode's flying character; the pole modes set it.
     KVCharacter* m_scriptCharacter = nullptr;

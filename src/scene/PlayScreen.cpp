@@ -388,9 +388,14 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
 
     GameObject& root = ui.Canvas("GameScene", kPlaySortingOrder);
     BuildCoinCounter(ui, root, game);
-    BuildHomeButton(ui, root, game);
+    // The mode-select list hides the counters and the buttons while it is open.
+    GameObject& main = StretchedGroup(ui, root, "rootMain");
+    game.m_rootMain = &main;
+    BuildHomeButton(ui, main, game);
     parts.speedLabel = &BuildSpeedLabel(ui, root);
-    BuildScoreBlock(ui, root, game);
+    GameObject& score = StretchedGroup(ui, root, "rootUIScore");
+    game.m_rootUIScore = &score;
+    BuildScoreBlock(ui, score, game);
     parts.obstacleHint = &BuildTapHint(ui, root);
     BuildMessages(ui, root, game);
     BuildSuccessPanel(ui, root, game);

@@ -58,6 +58,9 @@ void BuildModeStages(const StageContext& stage);
 // The home screen with the agents; fills the controller's agent list and home-screen field
 // and the home screen's own fields.
 void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home);
+// The mode-select list, and the play screen's buttons that open it and go to the next mode
+// (in the play screen's main block).
+void BuildModeSelect(engine::Host& host, GameScene& game);
 // The arcade of the maker's other games, hidden until the arcade button it adds to the home
 // screen opens it.
 void BuildArcadePanel(engine::Host& host, GameScene& game);
