@@ -24,10 +24,12 @@ class SpriteRenderer;
 class TextMesh;
 namespace ui {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace engine
 
+class KVCharacter;
 class KVGamesceneInstance;
 class ZAnimScaler;
 
@@ -116,6 +118,11 @@ public:
     // Camera background and cloud colours from colour codes without the "#" (RRGGBB or
     // RRGGBBAA); an empty code leaves its target as it is.
     void CamBkgColorSetByHexCode(const std::string& _hexCode, const std::string& _cloudsHexCode);
+    // Puts the camera where the pole modes start: size 140, its tweens stopped, 42 units
+    // behind the character.
+    void ResetCamera();
+    // The score block of the play screen, which the level mode swells at a level's end.
+    engine::ui::RectTransform* getScorePanelRect() const;
 
     // Modes and the mode-select list. Only the modes this build offers (a filled place of the
     // mode list) are ever entered; cycling passes the empty places by.
@@ -250,6 +257,7 @@ public:
     // level mode and the bottle a rising floor climbs to.
     int m_birdType = 0;
     engine::GameObject* m_objectCharacterRoot = nullptr;
+    KVCharacter* m_scriptCharacter = nullptr;
     engine::ParticleSystem* m_particleScore1 = nullptr;
     engine::ParticleSystem* m_particleScore2 = nullptr;
     std::vector<engine::Color> m_listTextMultiplierColor;

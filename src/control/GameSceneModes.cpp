@@ -3,8 +3,11 @@
 #include "control/GameSceneSupport.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
+#include "engine/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
 #include "scene/ModeNumbers.h"
 #include "services/ZAnalytics.h"
@@ -36,6 +39,10 @@ constexpr std::array kHighscoreCaptionModes{mode_numbers::kPerspective,
                                             13,
                                             14,
                                             15};
+
+// Where ResetCamera puts the camera, relative to the character's x.
+constexpr float kPoleCameraSize = 140.f;
+constexpr engine::Vec3 kPoleCameraOffset{-42.f, 36.78f, -254.f};
 
 // "RRGGBB" or "RRGGBBAA" (an HTML colour code without its "#") as a colour.
 std::optional<engine::Color> ParseColorCode(std::string_view code) {
@@ -152,4 +159,19 @@ void GameScene::CamBkgColorSetByHexCode(const std::string& _hexCode,
             }
         }
     }
+}
+
+void GameScene::ResetCamera() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !m_scriptCharacter) {
+        return;
+    }
+    camera->orthographicSize = kPoleCameraSize;
+    host().tweens().Cancel(camera->gameObject());
+    const float x = m_scriptCharacter->transform().position().x + kPoleCameraOffset.x;
+    camera->transform().SetPosition({x, kPoleCameraOffset.y, kPoleCameraOffset.z});
+}
+
+engine::ui::RectTransform* GameScene::getScorePanelRect() const {
+    return m_rootUIScore ? m_rootUIScore->GetComponent<engine::ui::RectTransform>() : nullptr;
 }
