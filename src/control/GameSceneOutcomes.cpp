@@ -37,7 +37,9 @@ void GameScene::Score(int score) {
     AddCoins(kSuccessCoins, false);
     WriteCounter();
     if (!m_scriptGamesceneInstance->ScoreEndsAttempt()) {
-        trySetHighScore();
+        if (m_scriptGamesceneInstance->RunIsBest()) {
+            trySetHighScore();
+        }
         return;
     }
     m_scriptGamesceneInstance->Gamescene_Die();
@@ -110,7 +112,9 @@ void GameScene::Die() {
     }
     ZAudioMgr::Instance()->PlaySFX(m_audioDie, host().random().RangeFloat(0.8f, 1.2f));
     host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
-    trySetHighScore();
+    if (m_scriptGamesceneInstance->RunIsBest()) {
+        trySetHighScore();
+    }
     ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, float(m_currentLevel - m_currentScore));
     m_currentAds = prefskeys::SaturatingAdd(m_currentAds, 1);
     m_currentAttempts = prefskeys::SaturatingAdd(m_currentAttempts, 1);

@@ -76,6 +76,8 @@ public:
     void Gamescene_Score() override;
     void Gamescene_Unloadlevel() override;
     int PipesLeft() const override { return m_PipesLeft; }
+    // The best is the last level finished, stored by the finish.
+    bool RunIsBest() const override { return false; }
 
     void CreatePipeOrTree();
     void LevelModeFinished();
