@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/GeometryQueue.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -28,6 +30,8 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     uint64_t serial() const { return m_serial; }
+    // The frame's triangles on their way to the renderer.
+    GeometryQueue& queue() { return m_queue; }
 
     // A borrowed target's renderer changed output size (the window was resized); it keeps its
     // serial, so uploaded textures stay valid.
@@ -46,6 +50,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     uint64_t m_serial = 0;
+    GeometryQueue m_queue;
 };
 
 }  // namespace engine

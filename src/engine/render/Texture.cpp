@@ -96,6 +96,21 @@ Color Texture::Pixel(int x, int y) const {
     return Color(p[0], p[1], p[2], p[3]) / 255.f;
 }
 
+bool Texture::opaque() const {
+    if (!m_opaque) {
+        const SDL_Surface* s = surface();
+        bool all = s != nullptr;
+        for (int y = 0; all && y < m_height; ++y) {
+            const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+            for (int x = 0; all && x < m_width; ++x) {
+                all = row[x * 4 + 3] == 255;
+            }
+        }
+        m_opaque = all;
+    }
+    return *m_opaque;
+}
+
 void Texture::SetBlend(Blend blend) {
     m_blend = blend;
     for (const Upload& upload : m_uploads) {
