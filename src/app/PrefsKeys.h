@@ -93,7 +93,8 @@ inline constexpr IntKey kPrivacyPolicy{"PrivacyPolicy", {1, INT_MIN, kNoLimit}};
 inline constexpr IntKey kCurrentAgentUnlocked{"currentAgentUnlocked", {1, 0, kNoLimit}};
 inline constexpr IntKey kCurrentAgentSelected{"currentAgentSelected", {0, 0, kNoLimit}};
 
-// The rewards' clock base and the update numbers at which social offers were taken.
+// The rewards' clock base and the update numbers at which social offers were taken. The clock
+// base is the first start's local time as "YYYY-MM-DD HH:MM:SS" (RewardDate).
 inline constexpr StringKey kRewardDaily{"rewardDaily"};
 inline constexpr IntKey kRewardLikeUs{"rewardLikeUs", {}};
 inline constexpr IntKey kRewardFollowUs{"rewardFollowUs", {}};
