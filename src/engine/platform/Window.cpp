@@ -28,11 +28,22 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
+// SDL falls back to drawing into memory when no display answers; a window nobody can see is
+// no window, unless such a driver was asked for by name.
+bool ShowsNothing(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string name = driver ? driver : "";
+    return (name == "offscreen" || name == "dummy") && !(asked && name == asked);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(Host& host, const WindowSettings& settings) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        spdlog::error("Window: video is not available: {}", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
+        ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        spdlog::error("Window: no display to show the game on; --headless runs without one ({})",
+                      SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
