@@ -32,7 +32,6 @@ inline constexpr int kBallKeys = 10;
 inline const engine::Vec2 kMissAnchoredPosition{0.f, 232.39f};
 inline const engine::Color kPrivacyBlue{0.f, 0.f, 1.f, 1.f};
 inline const engine::Color kWhite{1.f};
-inline constexpr const char* kRewardedPlacement = "rewardedVideo";
 
 inline void SetText(engine::ui::Text* text, const std::string& value) {
     if (text) {

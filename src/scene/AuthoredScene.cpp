@@ -46,9 +46,11 @@ void BuildAuthoredScene(engine::Host& host) {
     GameScene game;
     HomeShopScene home;
     const scene::PlayScreenParts screen = scene::BuildPlayScreen(host, game);
-    scene::BuildJumpStage(host, game, screen);
+    scene::BuildWorld(host);
+    scene::BuildModeStages({host, game, screen});
     scene::BuildHomeScreen(host, game, home);
     scene::BuildArcadePanel(host, game);
+    scene::BuildRewardOffers(host, game);
 
     engine::GameObject* homeObject = game.m_objectHomeShop;
     if (homeObject) {
