@@ -16,6 +16,7 @@
 namespace engine {
 class AudioClip;
 class GameObject;
+class Prefs;
 class Sprite;
 class SpriteRenderer;
 class TextMesh;
@@ -232,6 +233,8 @@ private:
     bool CanPay(int price) const;
     const std::string& ModeSaveName() const;
     std::string AttemptsKey() const;
+    int ReadAttempts(engine::Prefs& prefs) const;
+    int ReadSkinIndex(engine::Prefs& prefs) const;
     void WriteCounter();
     void WriteCoinText(int price);
     void SetBar(float ratio, const engine::Color& color);

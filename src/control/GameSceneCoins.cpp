@@ -1,5 +1,6 @@
 #include "control/GameScene.h"
 
+#include "app/PrefsKeys.h"
 #include "control/GameSceneSupport.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
@@ -29,7 +30,7 @@ int GainedBalance(int balance, int gain) {
 
 void GameScene::AddCoins(int index, bool /*playSound*/) {
     m_currentHits = GainedBalance(m_currentHits, index);
-    host().prefs().SetInt("Hit", m_currentHits);
+    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
     const int agentPrice = HomeShopScene::instance->GetCurrentAgentPrice();
     WriteCoinText(agentPrice);
     PlaySound(m_audioCoin);
@@ -96,8 +97,8 @@ bool GameScene::SpendCoins(int index) {
         return false;
     }
     m_currentHits -= index;
-    host().prefs().SetInt("Hit", m_currentHits);
-    m_currentPurchaseCount += 1;
+    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
+    m_currentPurchaseCount = prefskeys::SaturatingAdd(m_currentPurchaseCount, 1);
     WriteCoinText(GetCurrentShopPrice());
     PlaySound(m_audioCoin);
     for (engine::TextMesh* text : {m_textMeshCoin, m_textMeshCoinShadow}) {
@@ -114,7 +115,7 @@ bool GameScene::SubtractCoins(int count) {
         return false;
     }
     m_currentHits -= count;
-    host().prefs().SetInt("Hit", m_currentHits);
+    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
     const int unlocked = HomeShopScene::instance->GetCurrentAgentUnlocked();
     if (unlocked < int(m_listAgents.size()) - 1) {
         SetBar(AgentRatio(), m_colorFullBarGain);
@@ -131,9 +132,10 @@ void GameScene::ResetCoins() {
 
 void GameScene::ClaimAchievement() {
     engine::Prefs& prefs = host().prefs();
-    const int level = prefs.GetInt("achievement_level") + 1;
-    prefs.SetInt("achievement_level", level);
-    prefs.SetInt("achievement_level_count", 0);
+    const int level =
+        prefskeys::SaturatingAdd(prefskeys::ReadInt(prefs, prefskeys::kAchievementLevel), 1);
+    prefs.SetInt(prefskeys::kAchievementLevel.name, level);
+    prefs.SetInt(prefskeys::kAchievementLevelCount.name, 0);
     prefs.Save();
     m_currentAchievementLevel = level;
     m_currentAchievementLevelCount = 0;

@@ -6,6 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Window.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/services/HouseAds.h"
 
 #include <spdlog/spdlog.h>
@@ -85,6 +86,10 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, const char* const* arg
             "");
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     cli.set_version_flag("--version", std::string("tumbleroost ") + TUMBLEROOST_VERSION);
+    cli.add_option("--renderer", options.renderer,
+                   "Window renderer: auto (default: accelerated unless that is a software GL, "
+                   "then SDL's software one), software, accelerated, or an SDL render driver")
+        ->type_name("NAME");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -136,6 +141,8 @@ int App::Run() {
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // Drawn art is kept between starts.
+    SpriteCache::SetFolder(SpriteCache::DefaultFolder());
     HostConfig config;
     config.headless = m_options.headless;
     config.seed = m_options.seed;
@@ -182,8 +189,10 @@ void App::RunHeadless(Host& host) const {
 }
 
 int App::RunWindow(Host& host) const {
-    const auto window = platform::Window::Open(
-        host, {m_options.windowWidth, m_options.windowHeight, m_options.fullscreen});
+    const auto window = platform::Window::Open(host, {.width = m_options.windowWidth,
+                                                      .height = m_options.windowHeight,
+                                                      .fullscreen = m_options.fullscreen,
+                                                      .renderer = {m_options.renderer}});
     if (!window) {
         return 1;
     }

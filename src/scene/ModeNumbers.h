@@ -4,7 +4,7 @@
 // the mode-select entries, and name the stored tries ("Attempts" + number); the controller's
 // rules for captions and levels are written against them, so a mode keeps its number whether
 // or not a build offers it.
-namespace modes {
+namespace mode_numbers {
 
 inline constexpr int kJump = 0;
 inline constexpr int kPerspective = 1;
@@ -15,4 +15,4 @@ inline constexpr int kExtremeFlappy = 5;
 inline constexpr int kOnePixel = 6;
 inline constexpr int kCount = 7;
 
-}  // namespace modes
+}  // namespace mode_numbers

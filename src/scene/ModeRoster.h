@@ -33,14 +33,14 @@ struct RosterMode {
 };
 
 // Every mode of the game, in mode-number order. Offering a mode is giving it its stage here.
-inline constexpr std::array<RosterMode, modes::kCount> kModeRoster{{
-    {modes::kJump, "Jump", "jump", palette::kSun, &BuildJumpStage},
-    {modes::kPerspective, "Perspective", "perspective", palette::kBlue, nullptr},
-    {modes::kLevel, "Level", "level", palette::kGreen, nullptr},
-    {modes::kClassic, "Classic", "classic", palette::kOrange, nullptr},
-    {modes::kExtreme, "Extreme", "extreme", palette::kRed, nullptr},
-    {modes::kExtremeFlappy, "Extreme Flappy", "extremeflappy", palette::kPink, nullptr},
-    {modes::kOnePixel, "One Pixel", "onepixel", palette::kPurple, nullptr},
+inline constexpr std::array<RosterMode, mode_numbers::kCount> kModeRoster{{
+    {mode_numbers::kJump, "Jump", "jump", palette::kSun, &BuildJumpStage},
+    {mode_numbers::kPerspective, "Perspective", "perspective", palette::kBlue, nullptr},
+    {mode_numbers::kLevel, "Level", "level", palette::kGreen, nullptr},
+    {mode_numbers::kClassic, "Classic", "classic", palette::kOrange, nullptr},
+    {mode_numbers::kExtreme, "Extreme", "extreme", palette::kRed, nullptr},
+    {mode_numbers::kExtremeFlappy, "Extreme Flappy", "extremeflappy", palette::kPink, nullptr},
+    {mode_numbers::kOnePixel, "One Pixel", "onepixel", palette::kPurple, nullptr},
 }};
 
 constexpr bool RosterInNumberOrder() {

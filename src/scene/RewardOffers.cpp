@@ -17,6 +17,7 @@
 #include "scene/SceneParts.h"
 #include "scene/UiBuilder.h"
 #include "shop/ZRewardsMgr.h"
+#include "ui/ZHeartbeatAnim.h"
 
 namespace scene {
 
@@ -28,13 +29,16 @@ namespace pal = palette;
 
 // In front of the home screen (10) and the coin counter (15), behind the privacy notice (20).
 constexpr int kRewardSortingOrder = 16;
-// Under the notices (800) and the failure word, over the open sky of the stage.
-constexpr Vec2 kButtonAt{360.f, 450.f};
+// After a failure: under the notices (800) and the failure word, over the open sky of the
+// stage. From the menu: over the agent's portrait on the home screen.
+constexpr Vec2 kResultsPlace{360.f, 450.f};
+constexpr Vec2 kMenuPlace{360.f, 700.f};
 constexpr Vec2 kButtonSize{540.f, 140.f};
 // The gift button's place in the home screen's top row, left of the leaderboard button.
 constexpr Vec2 kMenuButtonAt{448.f, 1218.f};
 
 struct OfferLook {
+    ZRewardData ZRewardsMgr::*entry;
     REWARD_TYPES type;
     const char* name;
     const char* icon;
@@ -45,114 +49,46 @@ struct OfferLook {
     int againAfter;
 };
 
-// Seconds are of play time. Free coins and change mode do not count down: with a first wait
-// of 0 they are offered once a run. Offers that leave the app pay 25 once.
-constexpr OfferLook kWatchVideo{REWARD_TYPES::WATCHVIDEO,
-                                "WATCH A VIDEO",
-                                sprites::kIconVideo,
-                                pal::kBlue,
-                                pal::kSkyBlue,
-                                50,
-                                90,
-                                120};
-constexpr OfferLook kShare{
-    REWARD_TYPES::SHARE, "SHARE", sprites::kButtonShare, pal::kBlue, pal::kSkyBlue, 0, 300, 300};
-constexpr OfferLook kLikeUs{
-    REWARD_TYPES::LIKEUS, "LIKE US", sprites::kRewardHeart, pal::kPink, pal::kRed, 25, 240, 300};
-constexpr OfferLook kFollowUs{REWARD_TYPES::FOLLOWUS,
-                              "FOLLOW US",
-                              sprites::kRewardFollow,
-                              pal::kBlue,
-                              pal::kSkyBlue,
-                              25,
-                              420,
-                              300};
-constexpr OfferLook kSubscribe{REWARD_TYPES::SUBSCRIBE,
-                               "SUBSCRIBE",
-                               sprites::kIconVideo,
-                               pal::kRed,
-                               pal::kOrange,
-                               25,
-                               300,
-                               300};
-constexpr OfferLook kFollowTwitch{REWARD_TYPES::FOLLOW_TWITCH,
-                                  "WATCH US LIVE",
-                                  sprites::kRewardLive,
-                                  pal::kPurple,
-                                  pal::kPink,
-                                  25,
-                                  360,
-                                  300};
-constexpr OfferLook kMoreGames{REWARD_TYPES::MOREGAMES,
-                               "MORE GAMES",
-                               sprites::kRewardGames,
-                               pal::kGreen,
-                               pal::kGreenLight,
-                               25,
-                               480,
-                               300};
-constexpr OfferLook kRateUs{
-    REWARD_TYPES::RATEUS, "RATE US", sprites::kStar, pal::kGold, pal::kOrange, 25, 180, 300};
-constexpr OfferLook kLeaderboard{REWARD_TYPES::LEADERBOARD,
-                                 "LEADERBOARD",
-                                 sprites::kRewardPodium,
-                                 pal::kPurple,
-                                 pal::kSkyBlue,
-                                 0,
-                                 60,
-                                 180};
-constexpr OfferLook kShop{
-    REWARD_TYPES::SHOP, "NEW SKIN", sprites::kRewardBag, pal::kOrange, pal::kSun, 0, 150, 240};
-constexpr OfferLook kChangeMode{REWARD_TYPES::CHANGEMODE,
-                                "TRY A NEW MODE",
-                                sprites::kRewardModes,
-                                pal::kGreen,
-                                pal::kSun,
-                                0,
-                                0,
-                                1};
-constexpr OfferLook kFreeCoins{REWARD_TYPES::FREECOINS,
-                               "FREE COINS",
-                               sprites::kIconCoins,
-                               pal::kGoldDark,
-                               pal::kGold,
-                               10,
-                               0,
-                               1};
-
-ZRewardData Entry(const UiBuilder& ui, const OfferLook& look) {
-    ZRewardData data;
-    data.types = look.type;
-    data.displayName = look.name;
-    data.icon = ui.Sprite(look.icon);
-    data.baseColor = look.base;
-    data.highlightColor = look.highlight;
-    data.rewardValue = look.coins;
-    data.timeInitial = look.firstAfter;
-    data.timeReccuring = look.againAfter;
-    return data;
-}
+// Seconds are of play time. Free coins and change mode do not count down: with a first wait of
+// 0 they are offered once a run. Offers that leave the app pay 25 once.
+using R = REWARD_TYPES;
+using M = ZRewardsMgr;
+// clang-format off
+const OfferLook kOffers[] = {
+    {&M::m_rewardWatchVideo, R::WATCHVIDEO, "WATCH A VIDEO", sprites::kIconVideo, pal::kBlue, pal::kSkyBlue, 50, 90, 120},
+    {&M::m_rewardShare, R::SHARE, "SHARE", sprites::kButtonShare, pal::kBlue, pal::kSkyBlue, 0, 300, 300},
+    {&M::m_rewardLikeUs, R::LIKEUS, "LIKE US", sprites::kRewardHeart, pal::kPink, pal::kRed, 25, 240, 300},
+    {&M::m_rewardFollowUs, R::FOLLOWUS, "FOLLOW US", sprites::kRewardFollow, pal::kBlue, pal::kSkyBlue, 25, 420, 300},
+    {&M::m_rewardSubscribe, R::SUBSCRIBE, "SUBSCRIBE", sprites::kIconVideo, pal::kRed, pal::kOrange, 25, 300, 300},
+    {&M::m_rewardFollowTwitch, R::FOLLOW_TWITCH, "WATCH US LIVE", sprites::kRewardLive, pal::kPurple, pal::kPink, 25, 360, 300},
+    {&M::m_rewardMoreGames, R::MOREGAMES, "MORE GAMES", sprites::kRewardGames, pal::kGreen, pal::kGreenLight, 25, 480, 300},
+    {&M::m_rewardRateUs, R::RATEUS, "RATE US", sprites::kStar, pal::kGold, pal::kOrange, 25, 180, 300},
+    {&M::m_rewardLeaderboard, R::LEADERBOARD, "LEADERBOARD", sprites::kRewardPodium, pal::kPurple, pal::kSkyBlue, 0, 60, 180},
+    {&M::m_rewardShop, R::SHOP, "NEW SKIN", sprites::kRewardBag, pal::kOrange, pal::kSun, 0, 150, 240},
+    {&M::m_rewardChangeMode, R::CHANGEMODE, "TRY A NEW MODE", sprites::kRewardModes, pal::kGreen, pal::kSun, 0, 1, 1},
+    {&M::m_rewardDaily, R::FREECOINS, "FREE COINS", sprites::kIconCoins, pal::kGoldDark, pal::kGold, 10, 0, 1},
+};
+// clang-format on
 
 void SetOffers(const UiBuilder& ui, ZRewardsMgr& rewards) {
-    rewards.m_rewardWatchVideo = Entry(ui, kWatchVideo);
-    rewards.m_rewardShare = Entry(ui, kShare);
-    rewards.m_rewardLikeUs = Entry(ui, kLikeUs);
-    rewards.m_rewardFollowUs = Entry(ui, kFollowUs);
-    rewards.m_rewardSubscribe = Entry(ui, kSubscribe);
-    rewards.m_rewardFollowTwitch = Entry(ui, kFollowTwitch);
-    rewards.m_rewardMoreGames = Entry(ui, kMoreGames);
-    rewards.m_rewardRateUs = Entry(ui, kRateUs);
-    rewards.m_rewardLeaderboard = Entry(ui, kLeaderboard);
-    rewards.m_rewardShop = Entry(ui, kShop);
-    rewards.m_rewardChangeMode = Entry(ui, kChangeMode);
-    rewards.m_rewardDaily = Entry(ui, kFreeCoins);
+    for (const OfferLook& look : kOffers) {
+        ZRewardData& data = rewards.*look.entry;
+        data.types = look.type;
+        data.displayName = look.name;
+        data.icon = ui.Sprite(look.icon);
+        data.baseColor = look.base;
+        data.highlightColor = look.highlight;
+        data.rewardValue = look.coins;
+        data.timeInitial = look.firstAfter;
+        data.timeReccuring = look.againAfter;
+    }
 }
 
 // The reward button: the offer's colour on a chunky face, its icon, the value line and the
 // label under it. The group pops in when an offer shows and hides when pressed.
 void BuildRewardButton(UiBuilder& ui, ZRewardsMgr& rewards) {
     GameObject& layer = ui.Canvas("rewardLayer", kRewardSortingOrder);
-    GameObject& group = ui.Group(layer, "objectButtons", kButtonAt, kButtonSize).gameObject();
+    GameObject& group = ui.Group(layer, "objectButtons", kResultsPlace, kButtonSize).gameObject();
     GameObject& button =
         ui.Group(group, "btn_reward", kButtonSize * 0.5f, kButtonSize).gameObject();
     button.AddComponent<engine::ui::Button>().onClick.AddListener(
@@ -162,10 +98,12 @@ void BuildRewardButton(UiBuilder& ui, ZRewardsMgr& rewards) {
     rewards.m_imageIcon =
         &ui.Picture(button, "imageIcon", sprites::kIconCoins, {86.f, 78.f}, {96.f, 96.f});
     rewards.m_imageIcon->preserveAspect = true;
-    rewards.m_text = &ui.Label(button, "text", "", {320.f, 96.f}, {380.f, 64.f}, 52);
-    rewards.m_textDisplay = &ui.Label(button, "textDisplay", "", {320.f, 46.f}, {380.f, 40.f}, 30,
+    rewards.m_text = &ui.Label(button, "text", "", {326.f, 96.f}, {400.f, 64.f}, 44);
+    rewards.m_textDisplay = &ui.Label(button, "textDisplay", "", {326.f, 46.f}, {400.f, 40.f}, 28,
                                       engine::Color(1.f, 1.f, 1.f, 0.9f));
     rewards.m_objectButtons = &group;
+    rewards.m_placeResults = kResultsPlace;
+    rewards.m_placeMenu = kMenuPlace;
     group.SetActive(false);
 }
 
@@ -176,8 +114,13 @@ void BuildMenuButton(UiBuilder& ui, GameScene& game, ZRewardsMgr& rewards) {
     GameObject& holder =
         ui.Group(*game.m_objectHomeShop, "objectMenuReward", kMenuButtonAt, {96.f, 96.f})
             .gameObject();
-    ui.PictureButton(holder, "btn_menureward", sprites::kRewardGift, {48.f, 48.f}, {96.f, 96.f},
-                     [] { GameScene::instance->ShowReward(); });
+    engine::ui::Button& gift =
+        ui.PictureButton(holder, "btn_menureward", sprites::kRewardGift, {48.f, 48.f}, {96.f, 96.f},
+                         [] { GameScene::instance->ShowReward(); });
+    auto& beat = gift.gameObject().AddComponent<ZHeartbeatAnim>();
+    beat.scaleUp = 1.12f;
+    beat.timeScale = 0.15f;
+    beat.timeHeartbeat = 1.2f;
     rewards.m_objectMenuReward = &holder;
     holder.SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
+#include "engine/platform/RecordingPlatform.h"
 #include "shop/ZRewardsMgr.h"
 
 namespace {
@@ -59,4 +60,41 @@ TEST_F(RewardsGameTest, AFailureOffersTheContinueAndTheFinishedVideoContinues) {
     const Answer after = State();
     EXPECT_EQ(after["m_eState"], static_cast<int>(GAME_STATE::START));
     EXPECT_EQ(after["m_currentAttempts"], before["m_currentAttempts"]);
+}
+
+TEST_F(RewardsGameTest, RatingPaysWhenTheFocusChangesAndIsRememberedAcrossARestart) {
+    ZRewardsMgr::instance->m_currentRateUsTime = 0.f;
+    FailOnce();
+    ASSERT_EQ(Text("textDisplay"), "RATE US");
+    auto& platform = static_cast<engine::platform::RecordingPlatform&>(host().platform());
+    platform.ClearRecords();
+    const int before = State()["m_currentHits"];
+    Do("click btn_reward");
+    ASSERT_EQ(platform.openedUrls().size(), 1u);
+    EXPECT_EQ(platform.openedUrls()[0], ZGameMgr::instance->RATEUS_URL_ANDROID);
+
+    Do("focus off");
+    Do("wait 0.6");
+    Do("focus on");
+    EXPECT_EQ(State()["m_currentHits"], before + 25);
+    EXPECT_EQ(Prefs()["rewardRateUs"], ZGameMgr::instance->UPDATE_NUMBER);
+
+    Restart();
+    Do("click btn_play");
+    ZRewardsMgr::instance->m_currentRateUsTime = 0.f;
+    FailOnce();
+    EXPECT_EQ(Text("textDisplay"), "FREE COINS") << "rated at this update";
+}
+
+TEST_F(RewardsGameTest, TheMenusGiftButtonOffersTheLeaderboard) {
+    Do("click btn_home");
+    EXPECT_FALSE(Active("objectMenuReward"));
+    ZRewardsMgr::instance->m_currentLeaderboardTime = 0.f;
+    Do("step 1");
+    ASSERT_TRUE(Active("objectMenuReward"));
+    Do("click btn_menureward");
+    EXPECT_EQ(Text("text"), "LEADERBOARD");
+    Do("click btn_reward");
+    EXPECT_TRUE(Active("GameServicesScreen"));
+    EXPECT_FALSE(Active("objectMenuReward"));
 }

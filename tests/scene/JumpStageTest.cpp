@@ -82,8 +82,8 @@ public:
 TEST(JumpStageTest, ObstaclesAgentAndGoalAreWiredWithTheirTags) {
     JumpStage stage(1);
     GameScene& game = stage.game();
-    ASSERT_EQ(game.m_listGamesceneInstance.size(), size_t(modes::kCount));
-    auto* jump = dynamic_cast<PWJump*>(game.m_listGamesceneInstance[modes::kJump]);
+    ASSERT_EQ(game.m_listGamesceneInstance.size(), size_t(mode_numbers::kCount));
+    auto* jump = dynamic_cast<PWJump*>(game.m_listGamesceneInstance[mode_numbers::kJump]);
     ASSERT_NE(jump, nullptr);
     EXPECT_EQ(jump->m_objectCharacter, &stage.Object("objectCharacter"));
 
