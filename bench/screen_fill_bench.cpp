@@ -3,11 +3,14 @@
 // drawn again by bare SDL_RenderGeometryRaw calls on the same target (its clear included). The
 // ratio frame/floor is the `vs_floor` counter; below 1 means the frame draws less than it was
 // given (hidden and empty pieces skipped). `Mpx_given` and `Mpx_drawn` are the triangles'
-// pixels before and after the skipping, `calls` the geometry calls of the frame.
+// pixels before and after the skipping, `calls` the geometry calls of the frame, `allocs/frame`
+// the allocations of one warm frame (SDL's own included).
 //
 // The floor's triangles are caught on their way to SDL: this program's own
 // SDL_RenderGeometryRaw records each call of one frame and hands it on to SDL's.
 #include "GameSession.h"
+
+#include "AllocationCounter.h"
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
@@ -142,6 +145,9 @@ void BM_ScreenFrame(benchmark::State& state, bool play) {
     const double given = record(false);
     render.SetSkipHidden(true);
 
+    const AllocationCounter countOneFrame;
+    render.RenderFrame();
+    state.counters["allocs/frame"] = static_cast<double>(countOneFrame.count());
     using Clock = std::chrono::steady_clock;
     double frame = 0.;
     double floor = 0.;
