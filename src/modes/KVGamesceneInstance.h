@@ -28,6 +28,9 @@ public:
     // The mode's run state, for a mode that keeps one.
     virtual std::optional<MODE_STATE_LEVEL> ModeState() const { return std::nullopt; }
 
+    // Pipes left before the finish of a mode that has one; none here.
+    virtual int PipesLeft() const { return 0; }
+
     // The mode's flying character; the pole modes set it.
     KVCharacter* m_scriptCharacter = nullptr;
 };
