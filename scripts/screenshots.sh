@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the documentation pictures in docs/ from the real game, headless, through the
-# automation driver: the home screen on a first start, and the play screen in mid-jump.
+# automation driver: the home screen on a first start, the play screen in mid-jump, and the
+# mode list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/default/tumbleroost}
@@ -17,6 +18,10 @@ wait 1.0
 tap
 wait 0.35
 shot docs/play.png
+wait 2.0
+click btn_modes
+wait 0.35
+shot docs/modes.png
 quit
 COMMANDS
-echo "wrote docs/home.png and docs/play.png"
+echo "wrote docs/home.png, docs/play.png and docs/modes.png"

@@ -11,7 +11,8 @@ namespace {
 constexpr int kUnknownMode = 2;
 
 void ReportUnknownMode(int mode) {
-    std::cerr << "tumbleroost: --mode " << mode << ": no such mode in this game; it offers";
+    std::cerr << "tumbleroost: --mode " << mode << ": this build has no mode " << mode
+              << "; it offers";
     const char* separator = " ";
     for (const scene::RosterMode& each : scene::kModeRoster) {
         if (each.offered()) {

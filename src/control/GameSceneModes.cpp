@@ -1,5 +1,6 @@
 #include "control/GameScene.h"
 
+#include "app/PrefsKeys.h"
 #include "control/GameSceneSupport.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
@@ -92,7 +93,7 @@ KVGamesceneInstance& GameScene::SwitchMode(int mode) {
     ActivateMode(mode);
     ResetScore();
     ZAnalytics::Instance()->SendModesButton();
-    host().prefs().SetInt("Mode", mode);
+    host().prefs().SetInt(prefskeys::kMode.name, mode);
     ResetModeText();
     previous->Gamescene_Unloadlevel();
     return *m_listGamesceneInstance[size_t(mode)];

@@ -28,11 +28,11 @@ public:
     // the level it finishes itself.
     virtual bool RunIsBest() const { return true; }
 
-    // Pipes left before the finish of a mode that has one; none here.
-    virtual int PipesLeft() const { return 0; }
-
     // The mode's run state, for a mode that keeps one.
     virtual std::optional<MODE_STATE_LEVEL> ModeState() const { return std::nullopt; }
+
+    // Pipes left before the finish of a mode that has one; none here.
+    virtual int PipesLeft() const { return 0; }
 
     // The mode's flying character; the pole modes set it.
     KVCharacter* m_scriptCharacter = nullptr;

@@ -49,6 +49,8 @@ constexpr float kRoundButton = 92.f;
 constexpr Vec2 kModesButtonAt{64.f, 1112.f};
 constexpr Vec2 kNextModeButtonAt{64.f, 1008.f};
 
+// Darker than the other panels' dim: the play screen's hints stay out of the list's way.
+constexpr Color kListDim = pal::Hex(0x0E1130, 0.86f);
 // Entry tints: white cards, the current mode's in sunshine, new modes in mint.
 constexpr Color kDefaultTint = pal::kWhite;
 constexpr Color kSelectedTint = pal::kSun;
@@ -153,7 +155,7 @@ ModesEntry& BuildEntry(UiBuilder& ui, GameObject& panel, const RosterMode& mode,
 
 void BuildList(UiBuilder& ui, GameScene& game) {
     GameObject& panel = ui.Canvas("objectModeSelect", kModeSelectSortingOrder);
-    ui.Backdrop(panel, "modeSelectDim", pal::kDim);
+    ui.Backdrop(panel, "modeSelectDim", kListDim);
     ui.ShadowedLabel(panel, "textModeSelectTitle", "MODES", {360.f, 1080.f}, {600.f, 110.f}, 84);
     auto& list = panel.AddComponent<ModeSelectManager>();
     list.m_selcetedColor = kSelectedTint;
