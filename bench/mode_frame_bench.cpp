@@ -1,9 +1,14 @@
-// One headless frame of each game mode in play, without the bot, side by side, and the
-// allocations each steady frame makes (should be zero). A mode joins by adding a row to
-// kModes that takes a session from the home screen into that mode's play screen.
+// One headless frame of each game mode in play, without the bot, side by side: update,
+// physics, tweens and the software-rendered picture, and the allocations each steady frame
+// makes (should be zero). A mode joins by adding a row to kModes that takes a session from the
+// home screen into that mode's play screen. The pole modes' character is kept in the air by a
+// tap every few frames, as a player does, until a pole stops it.
 #include "GameSession.h"
 
 #include "AllocationCounter.h"
+#include "control/GameScene.h"
+#include "engine/render/RenderSystem.h"
+#include "scene/ModeNumbers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,20 +20,45 @@ namespace {
 struct ModeEntry {
     const char* name;
     void (*enterPlay)(GameSession&);
+    // Frames between taps while measuring; 0 never taps.
+    int tapEvery = 0;
 };
+
+template <int kMode>
+void EnterPoleMode(GameSession& game) {
+    game.Play();
+    GameScene::instance->SelectMode(kMode);
+    game.Do("tap");
+}
+
+constexpr int kFlapEvery = 14;
 
 constexpr std::array kModes{
     ModeEntry{"Jump", [](GameSession& game) { game.Play(); }},
+    ModeEntry{"Perspective", &EnterPoleMode<mode_numbers::kPerspective>, kFlapEvery},
+    ModeEntry{"Level", &EnterPoleMode<mode_numbers::kLevel>, kFlapEvery},
+    ModeEntry{"Classic", &EnterPoleMode<mode_numbers::kClassic>, kFlapEvery},
+    ModeEntry{"Extreme", &EnterPoleMode<mode_numbers::kExtreme>, kFlapEvery},
+    ModeEntry{"ExtremeFlappy", &EnterPoleMode<mode_numbers::kExtremeFlappy>, kFlapEvery},
+    ModeEntry{"OnePixel", &EnterPoleMode<mode_numbers::kOnePixel>, kFlapEvery},
 };
 
 void BM_ModeFrame(benchmark::State& state, const ModeEntry& mode) {
     GameSession game;
     game.AcceptPrivacy();
     mode.enterPlay(game);
-    game.Do("step 60");
+    game.Do("step 20");
+    engine::RenderSystem& render = engine::RenderSystem::Of(game.host());
+    render.RenderFrame();
     const AllocationCounter allocations;
+    int frame = 0;
     for (auto _ : state) {
+        if (mode.tapEvery > 0 && ++frame % mode.tapEvery == 0) {
+            GameScene::instance->ButtonDown();
+            GameScene::instance->ButtonUp();
+        }
         game.host().Step();
+        benchmark::DoNotOptimize(render.RenderFrame());
     }
     state.counters["allocs/frame"] = allocations.PerIteration(state.iterations());
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the documentation pictures in docs/ from the real game, headless, through the
-# automation driver: the home screen on a first start, the play screen in mid-jump, and the
-# mode list.
+# automation driver: the home screen on a first start, the play screen in mid-jump, the
+# mode list, and each of the pole modes in flight.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/default/tumbleroost}
@@ -25,3 +25,27 @@ shot docs/modes.png
 quit
 COMMANDS
 echo "wrote docs/home.png, docs/play.png and docs/modes.png"
+
+# Each pole mode from its first tap, a few flaps into the flight.
+for mode in 1:perspective 2:level 4:extreme 5:extremeflappy 6:onepixel; do
+    number=${mode%%:*}
+    name=${mode#*:}
+    rm -rf "$data" && mkdir -p "$data"
+    "$binary" --headless --driver --seed 7 --data-dir "$data" --mode "$number" >/dev/null <<COMMANDS
+step 30
+click btn_privacy_accept
+click objectPrivacyPolicyOK
+step 30
+click btn_play
+wait 0.5
+tap
+wait 0.4
+tap
+wait 0.4
+tap
+wait 0.3
+shot docs/mode-$name.png
+quit
+COMMANDS
+    echo "wrote docs/mode-$name.png"
+done

@@ -4,7 +4,6 @@
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
-#include "engine/Tween.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "flight/KVCharacter.h"
 
@@ -36,23 +35,6 @@ void KVGamesceneLevel::Gamescene_Setuplevel(bool hardreset) {
     game.m_eState = GAME_STATE::IDLE;
 }
 
-void KVGamesceneLevel::Gamescene_ButtonDown() {
-    if (m_eModeState == MODE_STATE_LEVEL::DIE) {
-        return;
-    }
-    engine::Rigidbody2D* body = m_scriptCharacter->m_RigidBody2D;
-    if (m_eModeState == MODE_STATE_LEVEL::IDLE) {
-        m_eModeState = MODE_STATE_LEVEL::INGAME;
-        body->SetIsKinematic(false);
-    }
-    if (ZCameraMgr::instance) {
-        host().tweens().Cancel(ZCameraMgr::instance->gameObject());
-    }
-    if (!body->isKinematic()) {
-        m_scriptCharacter->Flap(kFlapSpeed);
-    }
-}
-
 void KVGamesceneLevel::Gamescene_Update() {
     if (m_eModeState != MODE_STATE_LEVEL::INGAME) {
         return;
@@ -67,9 +49,4 @@ void KVGamesceneLevel::Gamescene_Update() {
 
 void KVGamesceneLevel::Gamescene_Die() {
     m_eModeState = MODE_STATE_LEVEL::DIE;
-}
-
-void KVGamesceneLevel::Gamescene_Unloadlevel() {
-    gameObject().SetActive(false);
-    spdlog::info("Unload Level");
 }

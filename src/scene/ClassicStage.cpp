@@ -28,14 +28,10 @@ const std::vector<engine::Color> kLightColors{palette::Hex(0xFFFFFF), palette::H
 }  // namespace
 
 KVGamesceneInstance& BuildClassicStage(const StageContext& stage) {
-    engine::GameObject& object = stage.host.scene().CreateObject("ClassicMode");
-    auto& mode = object.AddComponent<KVGamesceneFlappy>();
-    ConnectPoleMode(mode, stage, stage.poleWorld.classicBackdrop);
-    mode.m_listCameraColors = kLightColors;
-    mode.m_listSpawnTuning = kSpawnTuning;
+    auto& mode = AddPoleMode<KVGamesceneFlappy>(
+        stage, "ClassicMode", stage.poleWorld.classicBackdrop, kLightColors, kSpawnTuning);
     mode.m_listSpawnTuningHard = kSpawnTuningHard;
     mode.m_listSpawnTuningType = kSpawnTuningType;
-    object.SetActive(false);
     return mode;
 }
 

@@ -40,13 +40,9 @@ const BackdropRow kClouds{"flappyClouds",
 }  // namespace
 
 KVGamesceneInstance& BuildExtremeFlappyStage(const StageContext& stage) {
-    engine::GameObject& object = stage.host.scene().CreateObject("ExtremeFlappyMode");
-    auto& mode = object.AddComponent<KVExtremeFlappy>();
-    ConnectPoleMode(mode, stage, BuildModeBackdrop(stage, "flappyBackdrop", {kHills, kClouds}));
-    mode.m_listCameraColors = kLightColors;
-    mode.m_listSpawnTuning = kSpawnTuning;
-    object.SetActive(false);
-    return mode;
+    return AddPoleMode<KVExtremeFlappy>(
+        stage, "ExtremeFlappyMode", BuildModeBackdrop(stage, "flappyBackdrop", {kHills, kClouds}),
+        kLightColors, kSpawnTuning);
 }
 
 }  // namespace scene

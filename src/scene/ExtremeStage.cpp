@@ -43,29 +43,24 @@ const BackdropRow kRidges{"lavaRidges", art::kLavaHills, {300.f, 115.f}, -195.f,
 }  // namespace
 
 KVGamesceneInstance& BuildExtremeStage(const StageContext& stage) {
-    engine::Host& host = stage.host;
-    GameObject& object = host.scene().CreateObject("ExtremeMode");
-    auto& mode = object.AddComponent<KVGamesceneExtremeMode>();
     const PoleBackdrop backdrop = BuildModeBackdrop(stage, "extremeBackdrop", {kRidges});
-    ConnectPoleMode(mode, stage, backdrop);
-    mode.m_listCameraColors = kLightColors;
-    mode.m_listSpawnTuning = kSpawnTuning;
-
-    if (backdrop.root) {
-        GameObject& volcano = backdrop.root->CreateChild("volcano");
-        volcano.transform().SetLocalPosition(
-            {kVolcanoStartX, KVGamesceneExtremeMode::kVolcanoY, KVGamesceneExtremeMode::kVolcanoZ});
-        GameObject& picture = volcano.CreateChild("volcanoPicture");
-        picture.transform().SetLocalPosition({0.f, kVolcanoFootBelowOrigin, 0.f});
-        auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
-        renderer.sprite = host.resources().Get<engine::Sprite>(art::kVolcano);
-        renderer.size = kVolcanoSize;
-        renderer.sortingOrder = kOrderBackdrop;
-        mode.m_VolcanoTransform = &volcano.transform();
-        mode.m_VolcanoParallaxSpeed = kVolcanoSpeed;
-        mode.m_VolcanoOffPos = kVolcanoWrap;
+    auto& mode = AddPoleMode<KVGamesceneExtremeMode>(stage, "ExtremeMode", backdrop, kLightColors,
+                                                     kSpawnTuning);
+    if (!backdrop.root) {
+        return mode;
     }
-    object.SetActive(false);
+    GameObject& volcano = backdrop.root->CreateChild("volcano");
+    volcano.transform().SetLocalPosition(
+        {kVolcanoStartX, KVGamesceneExtremeMode::kVolcanoY, KVGamesceneExtremeMode::kVolcanoZ});
+    GameObject& picture = volcano.CreateChild("volcanoPicture");
+    picture.transform().SetLocalPosition({0.f, kVolcanoFootBelowOrigin, 0.f});
+    auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = stage.host.resources().Get<engine::Sprite>(art::kVolcano);
+    renderer.size = kVolcanoSize;
+    renderer.sortingOrder = kOrderBackdrop;
+    mode.m_VolcanoTransform = &volcano.transform();
+    mode.m_VolcanoParallaxSpeed = kVolcanoSpeed;
+    mode.m_VolcanoOffPos = kVolcanoWrap;
     return mode;
 }
 

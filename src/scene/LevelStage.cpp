@@ -103,11 +103,8 @@ const GameObject& BuildFireworkTemplate(engine::Host& host) {
 KVGamesceneInstance& BuildLevelStage(const StageContext& stage) {
     engine::Host& host = stage.host;
     RegisterLevelSounds(host.resources());
-    GameObject& object = host.scene().CreateObject("LevelMode");
-    auto& mode = object.AddComponent<KVGamesceneLevelMode>();
-    ConnectPoleMode(mode, stage, stage.poleWorld.classicBackdrop);
-    mode.m_listCameraColors = kLightColors;
-    mode.m_listSpawnTuning = kSpawnTuning;
+    auto& mode = AddPoleMode<KVGamesceneLevelMode>(
+        stage, "LevelMode", stage.poleWorld.classicBackdrop, kLightColors, kSpawnTuning);
     mode.m_listSpawnTuningType = kSpawnTuningType;
     mode.m_cameraViewTuning = kCameraViewTuning;
     mode.m_referenceBirdTree = &BuildTreeTemplate(host);
@@ -115,7 +112,6 @@ KVGamesceneInstance& BuildLevelStage(const StageContext& stage) {
     mode.m_LevelManipSound = host.resources().Get<engine::AudioClip>(kLevelTickSound);
     mode.m_BirdToTreeSound = host.resources().Get<engine::AudioClip>(kToTreeSound);
     stage.game.m_scriptLevelMode = &mode;
-    object.SetActive(false);
     return mode;
 }
 

@@ -32,13 +32,9 @@ const BackdropRow kClouds{
 }  // namespace
 
 KVGamesceneInstance& BuildOnePixelStage(const StageContext& stage) {
-    engine::GameObject& object = stage.host.scene().CreateObject("OnePixelMode");
-    auto& mode = object.AddComponent<KVOnePixelFlappy>();
-    ConnectPoleMode(mode, stage, BuildModeBackdrop(stage, "pixelBackdrop", {kHills, kClouds}));
-    mode.m_listCameraColors = kLightColors;
-    mode.m_listSpawnTuning = kSpawnTuning;
-    object.SetActive(false);
-    return mode;
+    return AddPoleMode<KVOnePixelFlappy>(
+        stage, "OnePixelMode", BuildModeBackdrop(stage, "pixelBackdrop", {kHills, kClouds}),
+        kLightColors, kSpawnTuning);
 }
 
 }  // namespace scene

@@ -243,15 +243,11 @@ fpsCloudsScript* BuildSky(engine::Host& host, GameObject* camera,
 
 KVGamesceneInstance& BuildPerspectiveStage(const StageContext& stage) {
     engine::Host& host = stage.host;
-    GameObject& object = host.scene().CreateObject("PerspectiveMode");
-    auto& mode = object.AddComponent<KVGamescenePerspectiveMode>();
-    ConnectPoleMode(mode, stage, PoleBackdrop{});
+    auto& mode = AddPoleMode<KVGamescenePerspectiveMode>(stage, "PerspectiveMode", PoleBackdrop{},
+                                                         kLightColors, kSpawnTuning);
     mode.m_prefabBlock = &BuildStreetBlock(host);
     mode.m_BlockPrefabShop = &BuildShopBlock(host);
-    mode.m_listCameraColors = kLightColors;
-    mode.m_listSpawnTuning = kSpawnTuning;
     mode.m_CloudsParallax = BuildSky(host, stage.poleWorld.camera, mode);
-    object.SetActive(false);
     return mode;
 }
 

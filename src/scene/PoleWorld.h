@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/GameObject.h"
+#include "engine/Host.h"
 #include "engine/Math.h"
+#include "engine/Scene.h"
+#include "scene/SceneParts.h"
 
 #include <initializer_list>
 #include <vector>
@@ -17,8 +21,6 @@ class Parallex;
 class PoleModeBase;
 
 namespace scene {
-
-struct StageContext;
 
 // A pole mode's backdrop: layers that ride with the camera, behind everything in its frame,
 // under one root shown while the mode is active.
@@ -79,6 +81,19 @@ PoleBackdrop BuildModeBackdrop(const StageContext& stage, const char* name,
 // Gives a pole mode the shared world (character, templates, pool root, lights, death message,
 // coin bar) and `backdrop`, shown with the world while the mode is active.
 void ConnectPoleMode(PoleModeBase& mode, const StageContext& stage, const PoleBackdrop& backdrop);
+// A pole mode of type Mode on a scene object of its own named `name`, on the shared world and
+// `backdrop`, with its light colours and tuning list; hidden until the controller enters it.
+template <class Mode>
+Mode& AddPoleMode(const StageContext& stage, const char* name, const PoleBackdrop& backdrop,
+                  std::vector<engine::Color> lights, std::vector<int> tuning) {
+    engine::GameObject& object = stage.host.scene().CreateObject(name);
+    auto& mode = object.AddComponent<Mode>();
+    ConnectPoleMode(mode, stage, backdrop);
+    mode.m_listCameraColors = std::move(lights);
+    mode.m_listSpawnTuning = std::move(tuning);
+    object.SetActive(false);
+    return mode;
+}
 // The results panel of a run, on the play screen.
 void BuildRunResultsPanel(engine::Host& host, GameScene& game);
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "scene/ModeNumbers.h"
 #include "scene/ModeRoster.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,9 @@ TEST_F(ModeSelectTest, TheListShowsEveryModesBestAndAnEntryTakesThePlayerToItsMo
     EXPECT_EQ(state["m_currentMode"], target);
     EXPECT_EQ(state["m_eState"], 1);
     EXPECT_EQ(state["best"], 3 + 2 * target);
-    EXPECT_EQ(Text("textScore"), std::to_string(3 + 2 * target));
+    // A pole mode's counter counts the run from zero; the jump mode's shows its level.
+    const bool countsRuns = target != mode_numbers::kJump;
+    EXPECT_EQ(Text("textScore"), countsRuns ? "0" : std::to_string(3 + 2 * target));
     EXPECT_EQ(Prefs()["Mode"], target);
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("Change Mode!"));
 }
