@@ -3,6 +3,8 @@
 // and the full-screen play area that takes the taps. The bottom strip of the canvas is left to
 // the advert banner.
 #include "app/PauseScene.h"
+#include "app/ResultsScene.h"
+#include "app/ZButton.h"
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -43,6 +45,9 @@ using engine::ui::Alignment;
 namespace pal = palette;
 
 constexpr int kPlaySortingOrder = 0;
+// The success panel and the new-agent notice in front of it, behind the home screen (10).
+constexpr int kResultsSortingOrder = 5;
+constexpr int kNoticeSortingOrder = 6;
 // In front of the home screen (10), behind the privacy notice.
 constexpr int kCoinSortingOrder = 15;
 constexpr int kPrivacySortingOrder = 20;
@@ -187,10 +192,11 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
 }
 
 // The picture telling that a new agent can be bought, in front of the success panel.
-void BuildNewAgentNotice(UiBuilder& ui, GameObject& root, GameScene& game) {
+void BuildNewAgentNotice(UiBuilder& ui, GameScene& game) {
     constexpr Vec2 kNoticeBox{900.f, 630.f};
+    GameObject& layer = ui.Canvas("newAgentLayer", kNoticeSortingOrder);
     engine::ui::Image& notice =
-        ui.Picture(root, "rendererTutorial", sprites::kNoticeNewAgent, {360.f, 700.f}, kNoticeBox);
+        ui.Picture(layer, "rendererTutorial", sprites::kNoticeNewAgent, {360.f, 700.f}, kNoticeBox);
     ui.ShadowedLabel(notice.gameObject(), "textNewAgent", "NEW AGENT!", {450.f, 10.f},
                      {900.f, 140.f}, 110);
     notice.gameObject().transform().SetLocalScale(Vec3(kNoticeScale));
@@ -252,9 +258,12 @@ void BuildConfetti(UiBuilder& ui, GameObject& panel, GameScene& game) {
     game.m_objectSuccessParticles = &confetti;
 }
 
-// The success panel: a card under a trophy with the level reached and the tries it took.
-void BuildSuccessPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
-    GameObject& panel = StretchedGroup(ui, root, "objectShareResults");
+// The success panel, a results panel of its own in front of the play screen: a card under a
+// trophy with the level reached and the tries it took, sharing, the next level, and the way
+// home. The application manager hides it with its other panels.
+void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameScene& game) {
+    GameObject& panel = ui.Canvas("objectShareResults", kResultsSortingOrder);
+    ResultsScene& results = panel.AddComponent<ResultsScene>();
     ui.Backdrop(panel, "resultsDim", pal::kDim);
     ui.Picture(panel, "resultsCard", sprites::kCardResults, {360.f, 680.f}, {600.f, 640.f});
     BuildConfetti(ui, panel, game);
@@ -266,15 +275,27 @@ void BuildSuccessPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
     engine::ui::Button& share =
         ui.PictureButton(panel, "btn_share", sprites::kButtonShare, {210.f, 500.f}, {240.f, 110.f},
                          [] { GameScene::instance->ShareScreenshot(); });
+    share.gameObject().AddComponent<ZButton>();
     ui.Label(share.gameObject(), "btn_shareCaption", "SHARE", {146.f, 60.f}, {150.f, 60.f}, 36);
     GameObject& next =
         ui.Group(panel, "objectShareResultsNextLevel", {475.f, 500.f}, {250.f, 110.f}).gameObject();
     ui.CaptionButton(next, "btn_nextlevel", sprites::kButtonGreen, "NEXT", {125.f, 55.f},
-                     {250.f, 110.f}, [] { GameScene::instance->PlayfromResults(); });
+                     {250.f, 110.f}, [] { GameScene::instance->PlayfromResults(); })
+        .gameObject()
+        .AddComponent<ZButton>();
     auto& beat = next.AddComponent<ZHeartbeatAnim>();
     beat.scaleUp = 1.08f;
     beat.timeScale = 0.15f;
     beat.timeHeartbeat = 0.9f;
+    // The results panel's play button leads home: the panel hides itself through the
+    // application manager, and the controller opens the home screen.
+    ui.PictureButton(panel, "btn_play", sprites::kButtonHome, {360.f, 300.f}, {110.f, 110.f},
+                     [] { GameScene::instance->ShowHomeShop(); })
+        .gameObject()
+        .AddComponent<ZButton>();
+    if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
+        mgr->AddScene(&results);
+    }
     game.m_objectShareResults = &panel;
     game.m_objectShareResultsNextLevel = &next;
     panel.SetActive(false);
@@ -393,8 +414,8 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     BuildScoreBlock(ui, root, game);
     parts.obstacleHint = &BuildTapHint(ui, root);
     BuildMessages(ui, root, game);
-    BuildSuccessPanel(ui, root, game);
-    BuildNewAgentNotice(ui, root, game);
+    BuildSuccessPanel(ui, host, game);
+    BuildNewAgentNotice(ui, game);
     BuildPrivacyPanel(ui, root, game);
     BuildPauseOverlay(ui, host);
     BuildCoinPopups(host, game);
