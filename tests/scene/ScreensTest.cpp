@@ -102,12 +102,14 @@ TEST_F(ScreensTest, FirstStartShowsHomeAndPrivacyNoticeWithEveryOtherPanelHidden
         {"btn_leaderboard", true},     {"btn_achievements", true},  {"tutorialHint", true},
         {"objectShareResults", false}, {"objectMiss", false},       {"objectEarned", false},
         {"objectNoInternet", false},   {"objectWatchVideo", false}, {"rendererTutorial", false},
-        {"PauseScene", false},
+        {"PauseScene", false},         {"objectSuccess", false},    {"objectTarget", false},
+        {"objectTutorial", false},
     };
     for (const auto& [name, active] : expected) {
         EXPECT_EQ(Active(name), active) << name;
     }
-    EXPECT_FALSE(Object("objectPrivacyPolicyOK").GetComponent<engine::ui::Button>()->interactable);
+    // Pressable before the box is ticked: it then answers with the error sound.
+    EXPECT_TRUE(Object("objectPrivacyPolicyOK").GetComponent<engine::ui::Button>()->interactable);
     EXPECT_EQ(Text("textScore"), "-1");
     EXPECT_EQ(Text("textBest"), "JUMPS");
     EXPECT_EQ(Text("textHit"), "0/50");
