@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/VectorSprite.h"
 #include "engine/services/HouseAdCatalog.h"
+#include "engine/ui/WidgetFactory.h"
 #include "scene/Palette.h"
 
 #include <array>
@@ -154,15 +155,6 @@ VectorSprite ArcadeButton() {
     return sheet;
 }
 
-VectorSprite CloseButton() {
-    VectorSprite sheet({1.f, 1.f}, 128);
-    sheet.Circle({0.f, -0.03f}, 0.47f, pal::kRedDark);
-    sheet.Circle({0.f, 0.03f}, 0.47f, pal::kRed);
-    sheet.RoundedRect({0.f, 0.03f}, {0.56f, 0.14f}, 0.07f, pal::kWhite, Color(0.f), 0.f, 45.f);
-    sheet.RoundedRect({0.f, 0.03f}, {0.56f, 0.14f}, 0.07f, pal::kWhite, Color(0.f), 0.f, -45.f);
-    return sheet;
-}
-
 // A white rounded card with a soft lip, `height` wide for each unit of width.
 VectorSprite Card(float height) {
     VectorSprite sheet({1.f, height}, 240);
@@ -194,7 +186,7 @@ void Register(engine::Host& host, const std::string& path, const VectorSprite& s
 
 void RegisterArcadeArt(engine::Host& host) {
     Register(host, kButtonArcade, ArcadeButton());
-    Register(host, kButtonClose, CloseButton());
+    Register(host, kButtonClose, engine::ui::WidgetFactory::CloseButtonArt());
     Register(host, kCard, Card(0.62f));
     Register(host, kFeaturedCard, Card(0.38f));
     Register(host, kBadge, Badge());

@@ -1,10 +1,14 @@
-// The arcade's icons, as the shipped game list gets them: one per game, each with a shape of
-// its own.
+// The arcade's art: an icon of its own shape for every game of the shipped list, and the close
+// button the other full-screen panels wear too.
+#include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/services/GameServicesScreen.h"
 #include "engine/services/HouseAdCatalog.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "scene/ArcadeArt.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +54,24 @@ TEST(ArcadeArtTest, EveryGameOfTheListHasAnIconOfItsOwnShape) {
             // More than a sliver of outline: a different shape, not the same one redrawn.
             EXPECT_GT(differing, masks[a].size() / 50)
                 << games.games()[a].gameName << " and " << games.games()[b].gameName;
+        }
+    }
+}
+
+TEST(ArcadeArtTest, TheServicesScreensCloseWithTheArcadesButton) {
+    engine::Host host;
+    scene::arcade_art::RegisterArcadeArt(host);
+    const auto arcadeClose = host.resources().Get<engine::Sprite>(scene::arcade_art::kButtonClose);
+    ASSERT_TRUE(arcadeClose);
+    engine::GameServicesScreen& screen = engine::GameServicesScreen::Create(host.scene(), 1100, {});
+    const auto* image = screen.closeButton().gameObject().GetComponent<engine::ui::Image>();
+    ASSERT_TRUE(image && image->sprite) << "a drawn button, not a plain box";
+    const engine::Texture& ours = *image->sprite->texture();
+    const engine::Texture& theirs = *arcadeClose->texture();
+    ASSERT_EQ(ours.width(), theirs.width());
+    for (int y = 0; y < ours.height(); y += 8) {
+        for (int x = 0; x < ours.width(); x += 8) {
+            EXPECT_EQ(ours.Pixel(x, y), theirs.Pixel(x, y)) << x << "," << y;
         }
     }
 }
