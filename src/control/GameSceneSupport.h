@@ -29,6 +29,8 @@ inline constexpr int kNoPriceLeft = 9999;
 inline const engine::Vec2 kMissAnchoredPosition{0.f, 232.39f};
 inline const engine::Color kPrivacyBlue{0.f, 0.f, 1.f, 1.f};
 inline const engine::Color kWhite{1.f};
+// A run's results show once the character has fallen.
+inline constexpr float kRunResultsDelay = 1.f;
 
 inline void SetText(engine::ui::Text* text, const std::string& value) {
     if (text) {
