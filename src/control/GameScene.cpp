@@ -18,6 +18,7 @@
 #include "services/ZAnalytics.h"
 #include "services/ZNotificationMgr.h"
 #include "services/ZPlatformCenterMgr.h"
+#include "shop/BirdOwnership.h"
 #include "shop/HomeShopScene.h"
 #include "ui/ZAnimScaler.h"
 
@@ -46,9 +47,9 @@ void GameScene::OnCreate() {
         SetIntIfMissing(prefs, key, 0);
     }
     for (int n = 0; n < kSkinKeys; ++n) {
-        SetIntIfMissing(prefs, "birdbought" + std::to_string(n), n == 0 ? 1 : 0);
+        SetIntIfMissing(prefs, BirdOwnership::Key(n), n == 0 ? 1 : 0);
     }
-    prefs.SetInt("birdbought0", 1);
+    BirdOwnership(prefs).Own(0);
     for (int n = 0; n < kBallKeys; ++n) {
         SetIntIfMissing(prefs, "ballbought" + std::to_string(n), n == 0 ? 1 : 0);
     }

@@ -16,7 +16,7 @@ using namespace gamescene;
 
 void GameScene::AddCoins(int index, bool /*playSound*/) {
     m_currentHits += index;
-    host().prefs().SetInt("Hit", m_currentHits);
+    StoreCoins();
     const int agentPrice = HomeShopScene::instance->GetCurrentAgentPrice();
     WriteCoinText(agentPrice);
     PlaySound(m_audioCoin);
@@ -69,9 +69,11 @@ void GameScene::SettleBar() {
         3.5f, [this] { ShowShopFromAuto(); }, &gameObject());
 }
 
+// The gift box's payment: held out of the store until BuyBird owns the skin it turns up.
 void GameScene::SpendCoins(int index) {
     m_currentHits -= index;
-    host().prefs().SetInt("Hit", m_currentHits);
+    m_coinsOnHold += index;
+    StoreCoins();
     m_currentPurchaseCount += 1;
     WriteCoinText(GetCurrentShopPrice());
     PlaySound(m_audioCoin);
@@ -85,7 +87,7 @@ void GameScene::SpendCoins(int index) {
 
 void GameScene::SubtractCoins(int count) {
     m_currentHits -= count;
-    host().prefs().SetInt("Hit", m_currentHits);
+    StoreCoins();
     const int unlocked = HomeShopScene::instance->GetCurrentAgentUnlocked();
     if (unlocked < int(m_listAgents.size()) - 1) {
         SetBar(AgentRatio(), m_colorFullBarGain);
@@ -119,6 +121,11 @@ int GameScene::GetCurrentShopPrice() const {
         return kNoPriceLeft;
     }
     return m_listPrices[m_currentPurchaseCount];
+}
+
+// The store keeps the balance as it was before a payment on hold.
+void GameScene::StoreCoins() {
+    host().prefs().SetInt("Hit", m_currentHits + m_coinsOnHold);
 }
 
 // Screens ----------------------------------------------------------------------------------

@@ -107,7 +107,7 @@ void GameScene::Die() {
         ZCameraMgr::instance->DoShake();
     }
     ZAudioMgr::Instance()->PlaySFX(m_audioDie, host().random().RangeFloat(0.8f, 1.2f));
-    host().prefs().SetInt("Hit", m_currentHits);
+    StoreCoins();
     trySetHighScore();
     ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, float(m_currentLevel - m_currentScore));
     m_currentAds += 1;

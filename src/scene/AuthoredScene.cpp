@@ -48,6 +48,10 @@ void BuildAuthoredScene(engine::Host& host) {
     const scene::PlayScreenParts screen = scene::BuildPlayScreen(host, game);
     scene::BuildJumpStage(host, game, screen);
     scene::BuildHomeScreen(host, game, home);
+    scene::BuildSkins(host, game);
+    scene::BuildSkinShop(host, game);
+    scene::BuildRoulette(host, game);
+    scene::BuildUnlockScreen(host, game);
     scene::BuildArcadePanel(host, game);
 
     engine::GameObject* homeObject = game.m_objectHomeShop;

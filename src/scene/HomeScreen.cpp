@@ -14,6 +14,7 @@
 #include "scene/Palette.h"
 #include "scene/ResourcePaths.h"
 #include "scene/SceneParts.h"
+#include "scene/SkinArt.h"
 #include "scene/UiBuilder.h"
 #include "shop/HomeShopScene.h"
 #include "ui/ZAnimScaler.h"
@@ -75,9 +76,11 @@ void BuildHeader(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
     home.m_imageLoadOff = ui.Sprite(sprites::kDotOff);
 }
 
-// The game services' screens, from the top row right of the coin counter.
+// The skin shop and the game services' screens, from the top row right of the coin counter.
 void BuildMenuButtons(UiBuilder& ui, GameObject& root) {
     constexpr float kTopRowY = 1218.f;
+    ui.PictureButton(root, "btn_skins", skin_sprites::kButtonSkins, {448.f, kTopRowY}, {96.f, 96.f},
+                     [] { GameScene::instance->ShowSkinShop(); });
     ui.PictureButton(root, "btn_leaderboard", sprites::kButtonLeaderboard, {552.f, kTopRowY},
                      {96.f, 96.f}, [] { GameScene::instance->OpenLeaderboard(); });
     ui.PictureButton(root, "btn_achievements", sprites::kButtonAchievements, {656.f, kTopRowY},

@@ -8,6 +8,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shop/BirdOwnership.h"
 
 #include <spdlog/spdlog.h>
 
@@ -57,10 +58,6 @@ int HomeShopScene::agentCount() const {
     return static_cast<int>(GameScene::instance->m_listAgents.size());
 }
 
-std::string HomeShopScene::BoughtKey(int index) {
-    return "birdbought" + std::to_string(index);
-}
-
 void HomeShopScene::UpdateChar() {
     const AgentBird& agent = GameScene::instance->m_listAgents[m_currentCharIndex];
     m_currentAgentSelected = m_currentCharIndex;
@@ -76,7 +73,7 @@ void HomeShopScene::UpdateChar() {
         return;
     }
     m_textPrice->gameObject().SetActive(false);
-    const bool owned = host().prefs().GetInt(BoughtKey(m_currentCharIndex)) >= 1;
+    const bool owned = BirdOwnership(host().prefs()).IsOwned(m_currentCharIndex);
     m_imagePlay->sprite = owned ? m_spritePlay : m_spriteBought;
     m_imageChar->SetColor(owned ? kOwnedTint : kLockedTint);
 }
@@ -107,7 +104,7 @@ void HomeShopScene::PlayButton() {
         m_imagePlay->sprite = m_spritePlay;
         m_imageChar->SetColor(kOwnedTint);
         m_textPrice->gameObject().SetActive(false);
-        prefs.SetInt(BoughtKey(index), 1);
+        BirdOwnership(prefs).Own(index);
         m_currentCharUnlocked += 1;
         prefs.SetInt("currentAgentUnlocked", m_currentCharUnlocked);
         game->SubtractCoins(price);
@@ -117,7 +114,7 @@ void HomeShopScene::PlayButton() {
         game->m_isUnlocking = false;
         return;
     }
-    if (prefs.GetInt(BoughtKey(index)) <= 0) {
+    if (!BirdOwnership(prefs).IsOwned(index)) {
         PlaySound(m_audioWrong);
         return;
     }
