@@ -3,11 +3,13 @@
 #include "app/ZGameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
+#include "engine/Input.h"
 #include "engine/Tween.h"
 #include "engine/platform/Platform.h"
 #include "services/ZAdsMgr.h"
 #include "services/ZNotificationMgr.h"
 #include "services/ZRateUsMgr.h"
+#include "shop/ZRewardsMgr.h"
 
 ZGameMgr* ZGameMgr::instance = nullptr;
 std::function<bool()> ZGameMgr::controllerInGame;
@@ -56,6 +58,12 @@ void ZGameMgr::OnStart() {
     HidePauseObject();
     isOnline = NetworkReachable();
     ClearReminders();
+}
+
+void ZGameMgr::Update() {
+    if (host().input().GetKeyDown("s") && ZRewardsMgr::instance) {
+        ZRewardsMgr::instance->GetTimeDifference();
+    }
 }
 
 void ZGameMgr::OnDestroy() {

@@ -27,6 +27,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    // The S key asks the rewards manager for its clock difference (a development shortcut).
+    void Update() override;
     void OnDestroy() override;
     void OnPause(bool paused) override;
     void RemapReferences(const engine::CloneMap& map) override;

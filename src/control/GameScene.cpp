@@ -61,11 +61,12 @@ void GameScene::OnCreate() {
 }
 
 bool GameScene::SceneDataComplete() const {
-    if (m_listGamesceneInstance.empty() || !HomeShopScene::instance || !ZGameMgr::instance ||
+    if (m_listGamesceneInstance.empty() || !m_listGamesceneInstance[0] ||
+        !HomeShopScene::instance || !ZGameMgr::instance ||
         ZGameMgr::instance->m_listLeaderboard.size() < m_listGamesceneInstance.size()) {
         spdlog::error(
-            "GameScene: the scene needs at least one mode, a leaderboard record per mode, the "
-            "application manager and the home screen; the controller stays off");
+            "GameScene: the scene needs mode 0, a leaderboard record per mode, the application "
+            "manager and the home screen; the controller stays off");
         return false;
     }
     return true;
@@ -95,6 +96,7 @@ void GameScene::OnStart() {
     SetBarScale(AgentRatio());
     Show(m_objectWatchVideo, false);
     SetIntIfMissing(prefs, ModeSaveName(), -1);
+    m_scriptGamesceneInstance = m_listGamesceneInstance[m_currentMode];
     ActivateMode(m_currentMode);
     m_eState = GAME_STATE::START;
     SetupLevel();
@@ -124,9 +126,10 @@ nlohmann::ordered_json GameScene::ReportState() const {
 }
 
 void GameScene::ActivateMode(int mode) {
-    m_scriptGamesceneInstance = m_listGamesceneInstance[mode];
     for (size_t i = 0; i < m_listGamesceneInstance.size(); ++i) {
-        m_listGamesceneInstance[i]->gameObject().SetActive(int(i) == mode);
+        if (KVGamesceneInstance* each = m_listGamesceneInstance[i]) {
+            each->gameObject().SetActive(int(i) == mode);
+        }
     }
 }
 

@@ -81,10 +81,17 @@ public:
     void ShowMessage(const std::string& messageData, int type);
     void LevelMode_ShowSuccess();
 
+    // Rewards: the menu's reward offer, and the continue offered after a failure while a
+    // rewarded video is loaded.
+    void ShowReward();
+    void OfferContinue();
+
     // Coins and the achievement bar.
+    // The balance never leaves 0..INT_MAX: a gain past the top stops there, and a payment
+    // larger than the balance (or negative) is refused whole and returns false.
     void AddCoins(int index, bool playSound);
-    void SpendCoins(int index);
-    void SubtractCoins(int count);
+    bool SpendCoins(int index);
+    bool SubtractCoins(int count);
     void ResetCoins();
     int GetCurrentCoins() const { return m_currentHits; }
     void ClaimAchievement();
@@ -264,6 +271,7 @@ public:
 
 private:
     bool SceneDataComplete() const;
+    bool CanPay(int price) const;
     const std::string& ModeSaveName() const;
     std::string AttemptsKey() const;
     void WriteCounter();

@@ -10,12 +10,25 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <limits>
+
 // Coins, prices and the achievement bar.
 
 using namespace gamescene;
 
+namespace {
+
+// The balance after a gain: never below zero, and at the largest balance rather than past it.
+int GainedBalance(int balance, int gain) {
+    const long long total = static_cast<long long>(balance) + gain;
+    return static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void GameScene::AddCoins(int index, bool /*playSound*/) {
-    m_currentHits += index;
+    m_currentHits = GainedBalance(m_currentHits, index);
     StoreCoins();
     const int agentPrice = HomeShopScene::instance->GetCurrentAgentPrice();
     WriteCoinText(agentPrice);
@@ -69,8 +82,20 @@ void GameScene::SettleBar() {
         3.5f, [this] { ShowShopFromAuto(); }, &gameObject());
 }
 
+bool GameScene::CanPay(int price) const {
+    if (price < 0 || price > m_currentHits) {
+        spdlog::warn("GameScene: {} coins cannot be paid from {}; nothing is taken", price,
+                     m_currentHits);
+        return false;
+    }
+    return true;
+}
+
 // The gift box's payment: held out of the store until BuyBird owns the skin it turns up.
-void GameScene::SpendCoins(int index) {
+bool GameScene::SpendCoins(int index) {
+    if (!CanPay(index)) {
+        return false;
+    }
     m_currentHits -= index;
     m_coinsOnHold += index;
     StoreCoins();
@@ -83,9 +108,13 @@ void GameScene::SpendCoins(int index) {
         }
     }
     SetBar(std::min(1.f, float(m_currentHits) / float(GetCurrentShopPrice())), m_colorCOinYellow);
+    return true;
 }
 
-void GameScene::SubtractCoins(int count) {
+bool GameScene::SubtractCoins(int count) {
+    if (!CanPay(count)) {
+        return false;
+    }
     m_currentHits -= count;
     StoreCoins();
     const int unlocked = HomeShopScene::instance->GetCurrentAgentUnlocked();
@@ -95,6 +124,7 @@ void GameScene::SubtractCoins(int count) {
         SetBar(1.f, m_colorFullBarFull);
     }
     WriteCoinText(HomeShopScene::instance->GetCurrentAgentPrice());
+    return true;
 }
 
 void GameScene::ResetCoins() {

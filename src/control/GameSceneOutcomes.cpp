@@ -16,6 +16,7 @@
 #include "services/ZAnalytics.h"
 #include "services/ZPlatformCenterMgr.h"
 #include "shop/HomeShopScene.h"
+#include "shop/ZRewardsMgr.h"
 
 #include <spdlog/spdlog.h>
 
@@ -132,8 +133,13 @@ void GameScene::ShowResultsScreen() {
         m_currentAdsTime = kAdsCooldown;
         return;
     }
-    // Reward offers join when the rewards manager is part of the game; until then there is
-    // never a reward notice to show.
+    ZRewardsMgr* rewards = ZRewardsMgr::instance;
+    if (rewards && rewards->WillShowRewardSuccess()) {
+        rewards->ShowRewardSuccess();
+        PlaySound(m_audioReward);
+        m_isInGame = false;
+    }
+    OfferContinue();
 }
 
 void GameScene::ContinueLevel() {

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "services/ConfiguredLink.h"
 #include "services/ScreenshotCapture.h"
+#include "services/ZAdsMgr.h"
 #include "services/ZAnalytics.h"
 #include "services/ZNativeShare.h"
 #include "services/ZPlatformCenterMgr.h"
@@ -16,12 +17,9 @@
 using namespace gamescene;
 
 void GameScene::ShowRewardedVideo() {
-    auto onResult = [this](engine::ShowResult result) { AdCallbackhanler(result); };
-    if (engine::AdNetwork* network = host().system<engine::AdNetwork>()) {
-        network->ShowRewarded(kRewardedPlacement, onResult);
-    } else {
-        onResult(engine::ShowResult::Failed);
-    }
+    ZAdsMgr::Instance()->ShowRewardedVideo(
+        ZAdsMgr::kRewardedPlacement,
+        [this](engine::ShowResult result) { AdCallbackhanler(result); });
     Show(m_objectWatchVideo, false);
     PlaySound(m_audioButton);
 }

@@ -32,7 +32,6 @@ inline constexpr int kBallKeys = 10;
 inline const engine::Vec2 kMissAnchoredPosition{0.f, 232.39f};
 inline const engine::Color kPrivacyBlue{0.f, 0.f, 1.f, 1.f};
 inline const engine::Color kWhite{1.f};
-inline constexpr const char* kRewardedPlacement = "rewardedVideo";
 // The camera's view of the gift box while a gift is unlocked; the scene puts the box in it.
 inline constexpr float kGiftCameraSize = 80.f;
 inline constexpr engine::Vec3 kGiftCameraPosition{41.79f, -10.7f, -254.f};

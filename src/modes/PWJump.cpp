@@ -29,7 +29,12 @@ void PWJump::DieRoutine() {
 }
 
 void PWJump::Gamescene_Setuplevel(bool /*hardreset*/) {
+    m_cameraRig.PlaceMainCamera();
     character()->Reset();
+}
+
+void PWJump::Gamescene_Unloadlevel() {
+    host().tweens().Cancel(gameObject());
 }
 
 PWCharacter* PWJump::character() const {

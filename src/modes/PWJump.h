@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "modes/CameraRig.h"
 #include "modes/KVGamesceneInstance.h"
 
 namespace engine {
@@ -20,12 +21,17 @@ public:
     void Gamescene_ButtonDown() override;
     void Gamescene_Die() override;
     void Gamescene_Setuplevel(bool hardreset) override;
+    // Leaving the mode drops the pending next attempt, which would otherwise reset the
+    // character and take the camera while another mode plays.
+    void Gamescene_Unloadlevel() override;
     void DieRoutine();
 
     engine::GameObject* m_objectCharacter = nullptr;
     const engine::GameObject* m_prefabParticles = nullptr;
     const engine::GameObject* m_prefabParticlesRed = nullptr;
     const engine::GameObject* m_prefabCharClones = nullptr;
+    // The view over the start, the barriers and the goal; every set-up puts the camera there.
+    CameraRig m_cameraRig;
     MODE_STATE_LEVEL m_eModeState = MODE_STATE_LEVEL::IDLE;
 
 private:

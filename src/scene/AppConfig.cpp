@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
-#include "scene/Palette.h"
+#include "scene/ModeRoster.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -54,28 +54,13 @@ void SetReminders(ZGameMgr& mgr) {
     mgr.NOTIFICATION_TIME = kReminderUnit;
 }
 
-// One record per mode, in mode-number order: jump, perspective, level, classic, extreme,
-// extreme flappy, one-pixel.
+// One record per mode of the roster, in mode-number order, offered by this build or not: the
+// stored bests and leaderboards of every mode stay where they are.
 void SetLeaderboards(ZGameMgr& mgr) {
-    struct Mode {
-        const char* name;
-        const char* key;
-        engine::Color color;
-    };
-    const Mode modes[] = {
-        {"Jump", "jump", palette::kSun},
-        {"Perspective", "perspective", palette::kBlue},
-        {"Level", "level", palette::kGreen},
-        {"Classic", "classic", palette::kOrange},
-        {"Extreme", "extreme", palette::kRed},
-        {"Extreme Flappy", "extremeflappy", palette::kPink},
-        {"One Pixel", "onepixel", palette::kPurple},
-    };
     mgr.m_listLeaderboard.clear();
-    for (const Mode& mode : modes) {
-        const std::string key = mode.key;
-        mgr.m_listLeaderboard.emplace_back(mode.name, "score_" + key, "lb_" + key + "_ios",
-                                           "lb_" + key, mode.color);
+    for (const RosterMode& mode : kModeRoster) {
+        mgr.m_listLeaderboard.emplace_back(mode.name, mode.saveName(), mode.leaderboard() + "_ios",
+                                           mode.leaderboard(), mode.color);
     }
 }
 

@@ -46,13 +46,15 @@ void BuildAuthoredScene(engine::Host& host) {
     GameScene game;
     HomeShopScene home;
     const scene::PlayScreenParts screen = scene::BuildPlayScreen(host, game);
-    scene::BuildJumpStage(host, game, screen);
+    scene::BuildWorld(host);
+    scene::BuildModeStages({host, game, screen});
     scene::BuildHomeScreen(host, game, home);
     scene::BuildSkins(host, game);
     scene::BuildSkinShop(host, game);
     scene::BuildRoulette(host, game);
     scene::BuildUnlockScreen(host, game);
     scene::BuildArcadePanel(host, game);
+    scene::BuildRewardOffers(host, game);
 
     engine::GameObject* homeObject = game.m_objectHomeShop;
     if (homeObject) {

@@ -1,4 +1,3 @@
-#include "app/ZCameraMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
@@ -8,11 +7,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "flight/ZPolesManager.h"
+#include "modes/CameraRig.h"
 #include "modes/PWCharacter.h"
 #include "modes/PWCharacterClone.h"
 #include "modes/PWJump.h"
@@ -73,9 +71,8 @@ constexpr float kGoalX = kBarrierX + 0.5f * kBarrierWidth + kGoalClearance + 0.5
 
 // Portrait view over the start (x = -8), the barriers and the run-out behind them, with the
 // ground just above the advert banner and room for double jumps below the counters.
-constexpr float kCameraSize = 12.5f;
-const Vec3 kCameraPosition{-1.9f, 4.45f, -10.f};
-const Vec3 kLightAngles{50.f, -30.f, 0.f};
+const CameraRig kCameraRig{
+    .orthographic = true, .size = 12.5f, .position = {-1.9f, 4.45f, -10.f}, .rotation = {}};
 
 constexpr float kAgentRadius = 0.5f;
 // The portraits' round body is 0.36 of their square: drawn this large it fills the collider,
@@ -137,23 +134,6 @@ void AddPanel(GameObject& parent, const char* name, Vec2 center, Vec2 size, cons
     GameObject& panel = parent.CreateChild(name);
     panel.transform().SetLocalPosition(Vec3(center, 0.f));
     AddSprite(panel, nullptr, order, color).size = size;
-}
-
-void BuildCamera(engine::Host& host) {
-    GameObject& object = host.scene().CreateObject("GameCamera");
-    object.transform().SetPosition(kCameraPosition);
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = kCameraSize;
-    camera.backgroundColor = palette::kSkies[0];
-    camera.main = true;
-    object.AddComponent<ZCameraMgr>();
-}
-
-void BuildLight(engine::Host& host) {
-    GameObject& object = host.scene().CreateObject("DirectionalLight");
-    object.transform().SetRotation(engine::EulerDegrees(kLightAngles));
-    object.AddComponent<engine::Light>().type = engine::Light::Type::Directional;
 }
 
 GameObject& BuildGround(engine::Host& host, GameObject& mode) {
@@ -304,15 +284,14 @@ GameObject& BuildCharacter(engine::Host& host, GameObject& mode, ZPolesManager& 
 
 }  // namespace
 
-void BuildJumpStage(engine::Host& host, GameScene& game, const PlayScreenParts& screen) {
+KVGamesceneInstance& BuildJumpStage(const StageContext& stage) {
+    engine::Host& host = stage.host;
     art::RegisterStageArt(host.resources());
-    BuildCamera(host);
-    BuildLight(host);
     const SplashTemplates templates = BuildTemplates(host);
 
     GameObject& mode = host.scene().CreateObject("JumpMode");
     GameObject& ground = BuildGround(host, mode);
-    ZPolesManager& poles = BuildObstacles(host, mode, ground, screen);
+    ZPolesManager& poles = BuildObstacles(host, mode, ground, stage.screen);
     BuildGoal(mode);
     GameObject& character = BuildCharacter(host, mode, poles, templates);
 
@@ -321,9 +300,10 @@ void BuildJumpStage(engine::Host& host, GameScene& game, const PlayScreenParts& 
     jump.m_prefabParticles = templates.particles;
     jump.m_prefabParticlesRed = templates.particlesRed;
     jump.m_prefabCharClones = templates.clones;
+    jump.m_cameraRig = kCameraRig;
 
-    game.m_listGamesceneInstance = {&jump};
-    game.m_objectPoleManager = &poles.gameObject();
+    stage.game.m_objectPoleManager = &poles.gameObject();
+    return jump;
 }
 
 }  // namespace scene

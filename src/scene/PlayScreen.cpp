@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "scene/CanvasPin.h"
 #include "scene/Confetti.h"
+#include "scene/ModeRoster.h"
 #include "scene/Palette.h"
 #include "scene/ResourcePaths.h"
 #include "scene/SceneParts.h"
@@ -181,7 +182,7 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
                                            "NO INTERNET", pal::kRed);
     // The watch-video notice is a button: a rewarded video buys a continue.
     GameObject& video =
-        BuildNotice(ui, root, "objectWatchVideo", sprites::kIconVideo, "WATCH A VIDEO", pal::kBlue);
+        BuildNotice(ui, root, "objectWatchVideo", sprites::kIconVideo, "CONTINUE", pal::kBlue);
     ui.Group(video, "btn_watchvideo", {240.f, 48.f}, {480.f, 96.f})
         .gameObject()
         .AddComponent<engine::ui::Button>()
@@ -309,8 +310,7 @@ void SetColours(GameScene& game) {
 }
 
 void SetTuning(GameScene& game) {
-    game.m_listModes = {"JUMP",    "PERSPECTIVE",    "LEVEL",    "CLASSIC",
-                        "EXTREME", "EXTREME FLAPPY", "ONE PIXEL"};
+    game.m_listModes = ModeTitles();
     game.m_listPrices = {100,  200,  300,  400,  500,  600,  800,  1000, 1200, 1400, 1600, 1800,
                          2000, 2250, 2500, 2750, 3000, 3500, 4000, 4500, 5000, 6000, 7000, 8000};
     // One entry per achievement level; z is the coins paid for reaching it.

@@ -15,6 +15,7 @@ class Text;
 
 class GameScene;
 class HomeShopScene;
+class KVGamesceneInstance;
 
 namespace scene {
 
@@ -34,9 +35,22 @@ void RegisterSounds(engine::Host& host);
 void BuildAppManager(engine::Host& host);
 // The play screen's canvas; fills the controller's widget fields.
 PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game);
-// Camera, light and the jump stage with its mode; fills the controller's mode list and
-// obstacle fields.
-void BuildJumpStage(engine::Host& host, GameScene& game, const PlayScreenParts& screen);
+// What every mode's stage is built with: the host, the controller whose fields a stage fills,
+// and the play screen's widgets.
+struct StageContext {
+    engine::Host& host;
+    GameScene& game;
+    const PlayScreenParts& screen;
+};
+
+// What every mode shares: the main camera (each mode's set-up places it) and the light.
+void BuildWorld(engine::Host& host);
+// Stage builders of the modes (the roster, ModeRoster.h, lists them): each builds its mode's
+// scene object and templates, fills the controller fields it owns, and gives back its mode.
+// The jump stage fills the obstacle field.
+KVGamesceneInstance& BuildJumpStage(const StageContext& stage);
+// Every offered mode's stage, into the controller's mode list by mode number.
+void BuildModeStages(const StageContext& stage);
 // The home screen with the agents; fills the controller's agent list and home-screen field
 // and the home screen's own fields.
 void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home);
@@ -52,5 +66,8 @@ void BuildUnlockScreen(engine::Host& host, const GameScene& game);
 // The arcade of the maker's other games, hidden until the arcade button it adds to the home
 // screen opens it.
 void BuildArcadePanel(engine::Host& host, GameScene& game);
+// The rewards manager and its offers, the reward button in front of the play and home screens,
+// and the gift button of the home screen.
+void BuildRewardOffers(engine::Host& host, GameScene& game);
 
 }  // namespace scene

@@ -92,6 +92,20 @@ void ZAdsMgr::ShowCrossPromotion() {
     m_isCrossPromotionAvailable = false;
 }
 
+bool ZAdsMgr::IsRewardedVideoReady(const std::string& placement) const {
+    const engine::AdNetwork* ads = network();
+    return ads && ads->IsReady(placement);
+}
+
+void ZAdsMgr::ShowRewardedVideo(const std::string& placement,
+                                std::function<void(engine::ShowResult)> done) {
+    if (engine::AdNetwork* ads = network()) {
+        ads->ShowRewarded(placement, std::move(done));
+    } else {
+        done(engine::ShowResult::Failed);
+    }
+}
+
 bool ZAdsMgr::DontShowAd() {
     m_currentTries += 1;
     const bool dontShow = m_currentTries <= kTriesCycle;

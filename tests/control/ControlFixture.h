@@ -60,8 +60,8 @@ public:
     bool endsAttempt = true;
 };
 
-// Banners and interstitials by number, every interstitial loaded at once; rewarded videos
-// wait for the test to finish them.
+// Banners and interstitials by number, every interstitial loaded at once; rewarded videos are
+// ready unless told otherwise and wait for the test to finish them.
 class LoadedAdNetwork : public engine::AdNetwork {
 public:
     int CreateBanner(const std::string& /*unitId*/) override { return ++m_lastHandle; }
@@ -72,7 +72,7 @@ public:
     }
     bool IsLoaded(int interstitial) const override { return interstitial > 0; }
     void ShowInterstitial(int /*interstitial*/) override { ++interstitialsShown; }
-    bool IsReady(const std::string& /*placement*/) const override { return true; }
+    bool IsReady(const std::string& /*placement*/) const override { return videoReady; }
     void ShowRewarded(const std::string& placement,
                       std::function<void(engine::ShowResult)> done) override {
         rewardedPlacements.push_back(placement);
@@ -80,6 +80,7 @@ public:
     }
 
     int interstitialsShown = 0;
+    bool videoReady = true;
     std::vector<std::string> rewardedPlacements;
     std::function<void(engine::ShowResult)> pendingRewarded;
 

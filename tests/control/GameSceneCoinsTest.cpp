@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -147,6 +148,31 @@ TEST_F(GameSceneCoinsTest, SkinSpendCountsAPurchaseAndShowsTheNextSkinPrice) {
     StepSeconds(0.1f);
     game->ResetCoins();
     EXPECT_FLOAT_EQ(BarFill(), 0.3f);
+}
+
+TEST_F(GameSceneCoinsTest, PaymentsAreWholeOrRefusedAndTheBalanceStaysWithinItsRange) {
+    StartWithCoins(300);
+    struct Case {
+        bool (GameScene::*pay)(int);
+        int amount;
+        bool paid;
+    };
+    for (const Case c :
+         {Case{&GameScene::SpendCoins, 301, false}, Case{&GameScene::SubtractCoins, 301, false},
+          Case{&GameScene::SubtractCoins, -5, false}, Case{&GameScene::SpendCoins, 300, true}}) {
+        const int purchases = game->m_currentPurchaseCount;
+        const int balance = game->GetCurrentCoins();
+        EXPECT_EQ((game->*c.pay)(c.amount), c.paid) << c.amount;
+        const int left = c.paid ? balance - c.amount : balance;
+        EXPECT_EQ(game->GetCurrentCoins(), left) << c.amount;
+        EXPECT_EQ(host.prefs().GetInt("Hit"), left) << c.amount;
+        EXPECT_EQ(game->m_currentPurchaseCount, purchases + (c.paid ? 1 : 0)) << c.amount;
+    }
+    game->AddCoins(-10, false);
+    EXPECT_EQ(game->GetCurrentCoins(), 0);
+    game->AddCoins(std::numeric_limits<int>::max(), false);
+    game->AddCoins(10, false);
+    EXPECT_EQ(game->GetCurrentCoins(), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameSceneCoinsTest, ClaimingPaysTheWholeCoinsOfTheLevelReached) {

@@ -54,8 +54,17 @@ TEST_F(JumpGameTest, FirstStartShowsThePrivacyNoticeTheTutorialCounterAndStoresT
     Answer expected = FirstStartDefaults();
     expected[ModeZeroKey()] = -1;
     expected["rateus"] = 0;
+    for (const char* key : {"rewardsShare", "rewardLikeUs", "rewardFollowUs", "rewardMoreGames",
+                            "rewardRateUs", "rewardSubscribe", "rewardFollowTwitch"}) {
+        expected[key] = 0;
+    }
+    expected["updateVersion3"] = 1;
+    const Answer stored = Prefs();
+    // The first start's date and time, checked by the rewards' own tests.
+    ASSERT_TRUE(stored.contains("rewardDaily"));
+    expected["rewardDaily"] = stored["rewardDaily"];
     // Stored keys come sorted; the comparison ignores order.
-    EXPECT_EQ(nlohmann::json(Prefs()), nlohmann::json(expected));
+    EXPECT_EQ(nlohmann::json(stored), nlohmann::json(expected));
 }
 
 TEST_F(JumpGameTest, ARestartKeepsTheStoreAndGivesTheFirstAgentBack) {

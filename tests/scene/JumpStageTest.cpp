@@ -14,6 +14,7 @@
 #include "modes/PWCharacterClone.h"
 #include "modes/PWJump.h"
 #include "scene/AuthoredScene.h"
+#include "scene/ModeNumbers.h"
 #include "shop/HomeShopScene.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +82,8 @@ public:
 TEST(JumpStageTest, ObstaclesAgentAndGoalAreWiredWithTheirTags) {
     JumpStage stage(1);
     GameScene& game = stage.game();
-    ASSERT_EQ(game.m_listGamesceneInstance.size(), 1u);
-    auto* jump = dynamic_cast<PWJump*>(game.m_listGamesceneInstance[0]);
+    ASSERT_EQ(game.m_listGamesceneInstance.size(), size_t(mode_numbers::kCount));
+    auto* jump = dynamic_cast<PWJump*>(game.m_listGamesceneInstance[mode_numbers::kJump]);
     ASSERT_NE(jump, nullptr);
     EXPECT_EQ(jump->m_objectCharacter, &stage.Object("objectCharacter"));
 

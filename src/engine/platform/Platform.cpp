@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <ctime>
 #include <system_error>
 
 namespace engine::platform {
@@ -121,6 +122,19 @@ bool Platform::Launch(std::string_view bundleId) {
         return false;
     }
     return DoLaunch(std::string(bundleId));
+}
+
+std::chrono::local_seconds Platform::localTime() const {
+    using namespace std::chrono;
+    const std::time_t now = system_clock::to_time_t(system_clock::now());
+    std::tm local{};
+    if (!localtime_r(&now, &local)) {
+        // No time zone to be had: the clock still runs, in UTC.
+        return local_seconds(duration_cast<seconds>(system_clock::now().time_since_epoch()));
+    }
+    const year_month_day date{year(local.tm_year + 1900), month(unsigned(local.tm_mon + 1)),
+                              day(unsigned(local.tm_mday))};
+    return local_days(date) + hours(local.tm_hour) + minutes(local.tm_min) + seconds(local.tm_sec);
 }
 
 void Platform::RequestStorageWritePermission(PermissionCallback onAnswer) {

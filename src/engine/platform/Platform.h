@@ -4,6 +4,7 @@
 #include "engine/platform/NotificationRequest.h"
 #include "engine/platform/ShareRequest.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -77,6 +78,9 @@ public:
     // Writing pictures to shared storage; `onAnswer` runs in a later Poll().
     virtual bool storageWritePermitted() const = 0;
     void RequestStorageWritePermission(PermissionCallback onAnswer);
+
+    // The device's clock: the local date and time of its time zone, to the second.
+    virtual std::chrono::local_seconds localTime() const;
 
     std::string_view applicationId() const { return kApplicationId; }
     // Where the app keeps its files: the prefs, the local records, screenshots.

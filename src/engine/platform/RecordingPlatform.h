@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     void SetInstalled(const std::string& bundleId, bool installed);
     void SetStorageWritePermitted(bool permitted) { m_storagePermitted = permitted; }
     using Platform::SetDataFolder;
+    // Stops the clock at `time`; until then it is the device's own.
+    void SetLocalTime(std::chrono::local_seconds time) { m_localTime = time; }
+    // Moves a stopped clock on (a running one is stopped at its current time first).
+    void AdvanceLocalTime(std::chrono::seconds by) { m_localTime = localTime() + by; }
     // Empty (the default) is a device that names no user.
     void SetUserName(std::string name) { m_userName = std::move(name); }
 
@@ -49,6 +54,9 @@ public:
     std::string clipboardText() const override { return m_clipboard; }
     bool storageWritePermitted() const override { return m_storagePermitted; }
     std::string userName() const override { return m_userName; }
+    std::chrono::local_seconds localTime() const override {
+        return m_localTime ? *m_localTime : Platform::localTime();
+    }
 
 protected:
     bool DoOpenURL(const std::string& url) override;
@@ -65,6 +73,7 @@ private:
     const HttpResponse& AnswerFor(const std::string& url) const;
 
     std::string m_userName;
+    std::optional<std::chrono::local_seconds> m_localTime;
     Reachability m_reachability = Reachability::ViaLocalAreaNetwork;
     std::map<std::string, HttpResponse> m_answers;
     HttpResponse m_defaultAnswer{.status = 0, .body = {}, .error = "no answer set"};

@@ -1,0 +1,479 @@
+#include "shop/ZRewardsMgr.h"
+
+#include "app/ZAudioMgr.h"
+#include "app/ZGameMgr.h"
+#include "control/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Tween.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/ZAdsMgr.h"
+#include "services/ZAnalytics.h"
+#include "services/ZFollowUsMgr.h"
+#include "services/ZRateUsMgr.h"
+#include "shop/RewardDate.h"
+
+#include <spdlog/spdlog.h>
+
+#include <array>
+
+ZRewardsMgr* ZRewardsMgr::instance = nullptr;
+
+const char* RewardTypeName(REWARD_TYPES type) {
+    static constexpr std::array<const char*, 13> kNames = {
+        "SHOP",       "SHARE",       "RATEUS",        "MOREGAMES", "WATCHVIDEO",
+        "LIKEUS",     "FOLLOWUS",    "FOLLOW_TWITCH", "SUBSCRIBE", "LEADERBOARD",
+        "CHANGEMODE", "DAILYREWARD", "FREECOINS"};
+    const auto index = static_cast<size_t>(type);
+    return index < kNames.size() ? kNames[index] : "UNKNOWN";
+}
+
+namespace {
+
+constexpr const char* kShareKey = "rewardsShare";
+constexpr const char* kResetMarkerKey = "updateVersion3";
+constexpr const char* kFirstStartKey = "rewardDaily";
+constexpr const char* kNoOffer = "ITS AWESOME";
+constexpr const char* kEarn = "EARN +";
+const engine::Vec3 kButtonPopScale(0.8f);
+constexpr float kButtonPopSeconds = 0.2f;
+
+// Where a draw lands: the value paid for every draw up to `upTo`.
+struct CoinStep {
+    int upTo;
+    int coins;
+};
+
+template <size_t N>
+int CoinsFor(const std::array<CoinStep, N>& steps, int draw) {
+    for (const CoinStep& step : steps) {
+        if (draw <= step.upTo) {
+            return step.coins;
+        }
+    }
+    return steps.back().coins;
+}
+
+constexpr std::array<CoinStep, 4> kFreeCoinSteps{{{10, 10}, {15, 15}, {20, 20}, {24, 25}}};
+constexpr std::array<CoinStep, 6> kVideoCoinSteps{
+    {{50, 50}, {60, 60}, {70, 70}, {80, 80}, {90, 90}, {99, 100}}};
+// Draws are uniform over [first, end).
+constexpr int kFreeCoinDrawFirst = 5;
+constexpr int kFreeCoinDrawEnd = 25;
+constexpr int kVideoDrawFirst = 40;
+constexpr int kVideoDrawEnd = 100;
+
+void ShowObject(engine::GameObject* object, bool visible) {
+    if (object) {
+        object->SetActive(visible);
+    }
+}
+
+void SetText(engine::ui::Text* text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+void OpenRateUs() {
+    if (ZRateUsMgr* rate = ZRateUsMgr::Instance()) {
+        rate->RateUs();
+    }
+}
+
+template <void (ZFollowUsMgr::*Open)()>
+void OpenFollowUs() {
+    if (ZFollowUsMgr* follow = ZFollowUsMgr::Instance()) {
+        (follow->*Open)();
+    }
+}
+
+}  // namespace
+
+// An offer that sends the player out of the app: its entry and countdown, the key that
+// remembers at which update number it was taken, the page it opens and the analytics event of
+// its return. Listed in the order the results screen offers them.
+struct ZRewardsMgr::SocialOffer {
+    REWARD_TYPES type;
+    ZRewardData ZRewardsMgr::*entry;
+    float ZRewardsMgr::*countdown;
+    const char* key;
+    void (*open)();
+    void (ZAnalytics::*complete)();
+    // Whether showing it also restarts the follow-twitch countdown.
+    bool restartsTwitch;
+};
+
+std::span<const ZRewardsMgr::SocialOffer> ZRewardsMgr::SocialOffers() {
+    using Mgr = ZRewardsMgr;
+    static const std::array<SocialOffer, 6> offers{{
+        {REWARD_TYPES::RATEUS, &Mgr::m_rewardRateUs, &Mgr::m_currentRateUsTime, "rewardRateUs",
+         &OpenRateUs, &ZAnalytics::SendRateUsComplete, true},
+        {REWARD_TYPES::LIKEUS, &Mgr::m_rewardLikeUs, &Mgr::m_currentLikeUsTime, "rewardLikeUs",
+         &OpenFollowUs<&ZFollowUsMgr::LikeUs>, &ZAnalytics::SendLikeUsComplete, true},
+        {REWARD_TYPES::SUBSCRIBE, &Mgr::m_rewardSubscribe, &Mgr::m_currentSubscribeTime,
+         "rewardSubscribe", &OpenFollowUs<&ZFollowUsMgr::Subscribe>,
+         &ZAnalytics::SendSubscribeComplete, true},
+        {REWARD_TYPES::FOLLOW_TWITCH, &Mgr::m_rewardFollowTwitch, &Mgr::m_currentFollowTwitchTime,
+         "rewardFollowTwitch", &OpenFollowUs<&ZFollowUsMgr::FollowTwitch>,
+         &ZAnalytics::SendFollowTwitchComplete, true},
+        {REWARD_TYPES::MOREGAMES, &Mgr::m_rewardMoreGames, &Mgr::m_currentMoreGamesTime,
+         "rewardMoreGames", &OpenFollowUs<&ZFollowUsMgr::MoreGames>,
+         &ZAnalytics::SendMoreGamesComplete, false},
+        {REWARD_TYPES::FOLLOWUS, &Mgr::m_rewardFollowUs, &Mgr::m_currentFollowUsTime,
+         "rewardFollowUs", &OpenFollowUs<&ZFollowUsMgr::FollowUs>,
+         &ZAnalytics::SendFollowUsComplete, false},
+    }};
+    return offers;
+}
+
+const ZRewardsMgr::SocialOffer* ZRewardsMgr::SocialOfferOf(REWARD_TYPES type) {
+    for (const SocialOffer& offer : SocialOffers()) {
+        if (offer.type == type) {
+            return &offer;
+        }
+    }
+    return nullptr;
+}
+
+ZRewardsMgr::~ZRewardsMgr() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+// Lifecycle ---------------------------------------------------------------------------------
+
+void ZRewardsMgr::OnStart() {
+    instance = this;
+    CreateKeys();
+    LoadFirstStart();
+    host().prefs().Save();
+    m_currentIncentifiedAdsTime = float(m_rewardWatchVideo.timeInitial);
+    m_currentShareTime = float(m_rewardShare.timeInitial);
+    m_currentLeaderboardTime = float(m_rewardLeaderboard.timeInitial);
+    m_currentShopTime = float(m_rewardShop.timeInitial);
+    m_currentChangeModeTime = float(m_rewardChangeMode.timeInitial);
+    m_currentFreeCoinsTime = float(m_rewardDaily.timeInitial);
+    for (const SocialOffer& offer : SocialOffers()) {
+        this->*offer.countdown = float((this->*offer.entry).timeInitial);
+    }
+    m_startInterrupt = false;
+}
+
+void ZRewardsMgr::CreateKeys() {
+    engine::Prefs& prefs = host().prefs();
+    if (!prefs.HasKey(kShareKey)) {
+        prefs.SetInt(kShareKey, 0);
+    }
+    for (const SocialOffer& offer : SocialOffers()) {
+        if (!prefs.HasKey(offer.key)) {
+            prefs.SetInt(offer.key, 0);
+        }
+    }
+    // Once per install: rate-us and more-games are offered again from scratch.
+    if (!prefs.HasKey(kResetMarkerKey)) {
+        prefs.SetInt(kResetMarkerKey, 1);
+        prefs.SetInt(SocialOfferOf(REWARD_TYPES::RATEUS)->key, 0);
+        prefs.SetInt(SocialOfferOf(REWARD_TYPES::MOREGAMES)->key, 0);
+    }
+}
+
+void ZRewardsMgr::LoadFirstStart() {
+    engine::Prefs& prefs = host().prefs();
+    if (!prefs.HasKey(kFirstStartKey)) {
+        prefs.SetString(kFirstStartKey, RewardDate::Format(Now()));
+    }
+    const std::string stored = prefs.GetString(kFirstStartKey);
+    std::optional<std::chrono::local_seconds> loaded = RewardDate::Parse(stored);
+    if (!loaded) {
+        spdlog::warn("ZRewardsMgr: stored first start '{}' is not a date; starting from now",
+                     stored);
+        loaded = Now();
+        prefs.SetString(kFirstStartKey, RewardDate::Format(*loaded));
+    }
+    m_loadedDate = *loaded;
+    spdlog::info("LoadedTime: {}", RewardDate::Format(m_loadedDate));
+}
+
+void ZRewardsMgr::Update() {
+    const float dt = host().time().deltaTime;
+    for (float* countdown :
+         {&m_currentIncentifiedAdsTime, &m_currentRateUsTime, &m_currentLikeUsTime,
+          &m_currentSubscribeTime, &m_currentFollowTwitchTime, &m_currentMoreGamesTime,
+          &m_currentFollowUsTime, &m_currentShareTime, &m_currentLeaderboardTime,
+          &m_currentShopTime}) {
+        *countdown -= dt;
+    }
+    ShowObject(m_objectMenuReward, MenuOfferDue());
+    if (m_objectButtons && m_objectButtons->activeInHierarchy() && m_imageButton) {
+        const bool base = int(m_blinkTime / kBlinkSeconds) % 2 == 0;
+        m_imageButton->SetColor(base ? m_colorBase : m_colorHighlight);
+        m_blinkTime += dt;
+    }
+}
+
+void ZRewardsMgr::OnFocus(bool /*focused*/) {
+    if (m_startInterrupt) {
+        ReturnFromApp();
+    }
+}
+
+std::chrono::local_seconds ZRewardsMgr::Now() const {
+    return host().platform().localTime();
+}
+
+// Which offer --------------------------------------------------------------------------------
+
+bool ZRewardsMgr::SocialOfferDue(const SocialOffer& offer) const {
+    if (this->*offer.countdown > 0.f) {
+        return false;
+    }
+    const int takenAt = host().prefs().GetInt(offer.key);
+    // Rate-us returns with every update of the app; the others are taken once.
+    if (offer.type == REWARD_TYPES::RATEUS) {
+        return takenAt < ZGameMgr::instance->UPDATE_NUMBER;
+    }
+    return takenAt <= 0;
+}
+
+const ZRewardsMgr::SocialOffer* ZRewardsMgr::DueSocialOffer() const {
+    for (const SocialOffer& offer : SocialOffers()) {
+        if (SocialOfferDue(offer)) {
+            return &offer;
+        }
+    }
+    return nullptr;
+}
+
+bool ZRewardsMgr::WillShowRewardSuccess() {
+    m_currentDate = Now();
+    return DueSocialOffer() || m_currentIncentifiedAdsTime <= 0.f || m_currentFreeCoinsTime <= 0.f;
+}
+
+void ZRewardsMgr::ShowRewardSuccess() {
+    if (const SocialOffer* due = DueSocialOffer()) {
+        for (const SocialOffer& offer : SocialOffers()) {
+            if (offer.type != REWARD_TYPES::FOLLOW_TWITCH || due->restartsTwitch) {
+                this->*offer.countdown = float((this->*offer.entry).timeReccuring);
+            }
+        }
+        this->*due->countdown += float(kSocialExtraWait);
+        Offer(this->*due->entry, due->type);
+        return;
+    }
+    if (m_currentFreeCoinsTime <= 0.f) {
+        m_currentFreeCoinsTime = float(m_rewardDaily.timeReccuring);
+        Offer(m_rewardDaily, REWARD_TYPES::FREECOINS);
+    } else if (m_currentIncentifiedAdsTime <= 0.f) {
+        m_currentIncentifiedAdsTime = float(m_rewardWatchVideo.timeReccuring);
+        Offer(m_rewardWatchVideo, REWARD_TYPES::WATCHVIDEO);
+    }
+}
+
+bool ZRewardsMgr::WillShowReward() const {
+    return m_currentIncentifiedAdsTime <= 0.f || m_currentFreeCoinsTime <= 0.f || MenuOfferDue();
+}
+
+bool ZRewardsMgr::MenuOfferDue() const {
+    return m_currentIncentifiedAdsTime <= 0.f || m_currentLeaderboardTime <= 0.f ||
+           m_currentChangeModeTime <= 0.f;
+}
+
+void ZRewardsMgr::ShowReward() {
+    struct MenuOffer {
+        ZRewardData ZRewardsMgr::*entry;
+        float ZRewardsMgr::*countdown;
+        REWARD_TYPES type;
+    };
+    static constexpr std::array<MenuOffer, 3> kMenuOffers{{
+        {&ZRewardsMgr::m_rewardWatchVideo, &ZRewardsMgr::m_currentIncentifiedAdsTime,
+         REWARD_TYPES::WATCHVIDEO},
+        {&ZRewardsMgr::m_rewardLeaderboard, &ZRewardsMgr::m_currentLeaderboardTime,
+         REWARD_TYPES::LEADERBOARD},
+        {&ZRewardsMgr::m_rewardChangeMode, &ZRewardsMgr::m_currentChangeModeTime,
+         REWARD_TYPES::CHANGEMODE},
+    }};
+    for (const MenuOffer& offer : kMenuOffers) {
+        if (this->*offer.countdown <= 0.f) {
+            this->*offer.countdown = float((this->*offer.entry).timeReccuring);
+            Offer(this->*offer.entry, offer.type);
+            return;
+        }
+    }
+}
+
+bool ZRewardsMgr::WillShowShopButton() const {
+    return m_currentShopTime <= 0.f;
+}
+
+// The button --------------------------------------------------------------------------------
+
+void ZRewardsMgr::Offer(const ZRewardData& data, REWARD_TYPES type) {
+    ShowButton(data);
+    AnimateButton();
+    m_currentRewardType = type;
+}
+
+void ZRewardsMgr::ShowButton(const ZRewardData& data) {
+    ShowObject(m_objectButtons, true);
+    if (m_imageIcon) {
+        m_imageIcon->sprite = data.icon;
+    }
+    if (m_imageButton) {
+        m_imageButton->SetColor(data.baseColor);
+    }
+    if (data.rewardValue <= 0) {
+        SetText(m_text, data.displayName);
+        SetText(m_textDisplay, kNoOffer);
+    } else {
+        SetText(m_text, kEarn + std::to_string(data.rewardValue));
+        SetText(m_textDisplay, data.displayName);
+    }
+    m_currentRewardData = data;
+    m_colorBase = data.baseColor;
+    m_colorHighlight = data.highlightColor;
+    m_currentRewardValue = data.rewardValue;
+    engine::Random& random = host().random();
+    if (data.types == REWARD_TYPES::FREECOINS) {
+        m_currentRewardValue = FreeCoinsFor(random.RangeInt(kFreeCoinDrawFirst, kFreeCoinDrawEnd));
+    } else if (data.types == REWARD_TYPES::WATCHVIDEO) {
+        m_currentRewardValue = WatchVideoCoinsFor(random.RangeInt(kVideoDrawFirst, kVideoDrawEnd));
+    }
+    if (data.types == REWARD_TYPES::FREECOINS || data.types == REWARD_TYPES::WATCHVIDEO) {
+        SetText(m_text, kEarn + std::to_string(m_currentRewardValue));
+    }
+    m_blinkTime = 0.f;
+}
+
+void ZRewardsMgr::AnimateButton() {
+    if (!m_objectButtons) {
+        return;
+    }
+    engine::Tweens& tweens = host().tweens();
+    tweens.Cancel(*m_objectButtons);
+    m_objectButtons->transform().SetLocalScale(kButtonPopScale);
+    tweens.Scale(*m_objectButtons, engine::Vec3(1.f), kButtonPopSeconds)
+        .SetLoops(2, engine::LoopType::PingPong)
+        .SetEase(engine::Ease::InOutCubic);
+}
+
+int ZRewardsMgr::FreeCoinsFor(int draw) {
+    return CoinsFor(kFreeCoinSteps, draw);
+}
+
+int ZRewardsMgr::WatchVideoCoinsFor(int draw) {
+    return CoinsFor(kVideoCoinSteps, draw);
+}
+
+void ZRewardsMgr::ActionButton() {
+    ShowObject(m_objectButtons, false);
+    ZAudioMgr::Instance()->PlaySFX(m_audioButton);
+    if (const SocialOffer* social = SocialOfferOf(m_currentRewardType)) {
+        social->open();
+        LeaveApp();
+        return;
+    }
+    switch (m_currentRewardType) {
+        case REWARD_TYPES::SHOP:
+            ShowShop();
+            ZAnalytics::Instance()->SendShopComplete();
+            break;
+        case REWARD_TYPES::SHARE:
+            if (ZFollowUsMgr* follow = ZFollowUsMgr::Instance()) {
+                follow->Share();
+            }
+            ZAnalytics::Instance()->SendShareComplete();
+            break;
+        case REWARD_TYPES::WATCHVIDEO:
+            ShowRewardedVideo();
+            break;
+        case REWARD_TYPES::LEADERBOARD:
+            if (ZGameMgr::instance->isOnline) {
+                GameScene::instance->OpenLeaderboard();
+            } else {
+                ShowNoInternet();
+            }
+            break;
+        case REWARD_TYPES::FREECOINS:
+            RewardPlayerRoutine();
+            break;
+        default:
+            break;
+    }
+}
+
+void ZRewardsMgr::ShowShop() {
+    ShowObject(m_objectShop, true);
+}
+
+void ZRewardsMgr::ShowNoInternet() {
+    ShowObject(GameScene::instance->m_objectNoInternet, true);
+}
+
+// Paying ------------------------------------------------------------------------------------
+
+void ZRewardsMgr::LeaveApp() {
+    m_startInterrupt = true;
+    ZGameMgr::instance->m_startInterrupt = true;
+}
+
+void ZRewardsMgr::ReturnFromApp() {
+    if (m_currentRewardValue >= 1) {
+        RewardPlayer();
+    }
+    m_startInterrupt = false;
+    if (const SocialOffer* social = SocialOfferOf(m_currentRewardType)) {
+        engine::Prefs& prefs = host().prefs();
+        prefs.SetInt(social->key, ZGameMgr::instance->UPDATE_NUMBER);
+        prefs.Save();
+        (ZAnalytics::Instance()->*social->complete)();
+    }
+}
+
+void ZRewardsMgr::RewardPlayer() {
+    if (!ZGameMgr::instance->isOnline) {
+        ShowNoInternet();
+        return;
+    }
+    host().tweens().DelayedCall(
+        kPayDelay, [this] { RewardPlayerRoutine(); }, &gameObject());
+}
+
+void ZRewardsMgr::RewardPlayerRoutine() {
+    ZAnalytics::Instance()->SendEarnCoinsEvent(
+        std::string("reward") + RewardTypeName(m_currentRewardType), float(m_currentRewardValue));
+    GameScene::instance->AddCoins(m_currentRewardValue, false);
+    ZAudioMgr::Instance()->PlaySFX(m_audioButton);
+    GameScene::instance->m_isInGame = true;
+}
+
+void ZRewardsMgr::ShowRewardedVideo() {
+    ZAdsMgr* ads = ZAdsMgr::Instance();
+    if (!ads->IsRewardedVideoReady(ZAdsMgr::kRewardedPlacement)) {
+        ShowNoInternet();
+        return;
+    }
+    ads->ShowRewardedVideo(ZAdsMgr::kRewardedPlacement,
+                           [this](engine::ShowResult result) { AdCallbackhanler(result); });
+}
+
+void ZRewardsMgr::AdCallbackhanler(engine::ShowResult result) {
+    if (result != engine::ShowResult::Finished) {
+        return;
+    }
+    RewardPlayer();
+    ZAnalytics::Instance()->SendEarnComplete();
+}
+
+// The clock ---------------------------------------------------------------------------------
+
+int ZRewardsMgr::GetTimeDifference() {
+    m_currentDate = Now();
+    const std::chrono::hh_mm_ss left{m_loadedDate + std::chrono::days(1) - m_currentDate};
+    return int(left.minutes().count());
+}
