@@ -1,5 +1,6 @@
 #include "control/GameScene.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZAudioMgr.h"
 #include "app/ZGameMgr.h"
 #include "app/ZObjectMgr.h"
@@ -18,7 +19,6 @@
 #include "services/ZAnalytics.h"
 #include "services/ZNotificationMgr.h"
 #include "services/ZPlatformCenterMgr.h"
-#include "shop/BirdOwnership.h"
 #include "shop/HomeShopScene.h"
 #include "ui/ZAnimScaler.h"
 
@@ -41,18 +41,16 @@ void GameScene::OnCreate() {
     ZGameMgr::controllerInGame = [] { return instance && instance->m_isInGame; };
     host().time().targetFrameRate = 60;
     engine::Prefs& prefs = host().prefs();
-    for (const char* key :
-         {"Hit", "Mode", "currentBird", "currentPurchaseCount", "attempts", "achievement_onetries",
-          "achievement_level", "achievement_level_count", "currentUnlockedBird"}) {
-        SetIntIfMissing(prefs, key, 0);
+    for (const prefskeys::IntKey& key : prefskeys::kControllerKeys) {
+        prefskeys::CreateIfMissing(prefs, key);
     }
-    for (int n = 0; n < kSkinKeys; ++n) {
-        SetIntIfMissing(prefs, BirdOwnership::Key(n), n == 0 ? 1 : 0);
+    for (const prefskeys::IntKeyFamily* family :
+         {&prefskeys::kBirdBought, &prefskeys::kBallBought}) {
+        for (int n = 0; n < family->count; ++n) {
+            prefskeys::CreateIfMissing(prefs, family->Name(n), family->Rule(n));
+        }
     }
-    BirdOwnership(prefs).Own(0);
-    for (int n = 0; n < kBallKeys; ++n) {
-        SetIntIfMissing(prefs, "ballbought" + std::to_string(n), n == 0 ? 1 : 0);
-    }
+    prefs.SetInt(prefskeys::kBirdBought.Name(0), 1);
     prefs.Save();
     ZAudioMgr::Instance()->SetEnabled(true);
     ZAdsMgr::Instance()->SetEnabled(true);
@@ -78,24 +76,25 @@ void GameScene::OnStart() {
         return;
     }
     engine::Prefs& prefs = host().prefs();
-    SetIntIfMissing(prefs, "Level", 1);
+    prefskeys::CreateIfMissing(prefs, prefskeys::kLevel);
     ZAdsMgr::Instance()->ShowBanner(BANNER_TYPE::BOTTOM_BANNER);
     for (size_t n = 0; n < m_listModes.size(); ++n) {
-        SetIntIfMissing(prefs, "Attempts" + std::to_string(n), 0);
+        prefskeys::CreateIfMissing(prefs, prefskeys::kAttemptsByMode.Name(int(n)),
+                                   prefskeys::kAttemptsByMode.Rule(int(n)));
     }
     host().time().targetFrameRate = 60;
-    m_currentPurchaseCount = prefs.GetInt("currentPurchaseCount");
-    m_currentHits = prefs.GetInt("Hit");
+    m_currentPurchaseCount = prefskeys::ReadInt(prefs, prefskeys::kCurrentPurchaseCount);
+    m_currentHits = prefskeys::ReadInt(prefs, prefskeys::kHit);
     WriteCoinText(HomeShopScene::instance->GetCurrentAgentPrice());
-    m_currentBird = prefs.GetInt("currentBird");
+    m_currentBird = ReadSkinIndex(prefs);
     m_currentMode = 0;
-    m_currentAttempts = prefs.GetInt("Attempts0");
+    m_currentAttempts = ReadAttempts(prefs);
     m_isInGame = false;
-    m_currentAchievementLevel = prefs.GetInt("achievement_level");
-    m_currentAchievementLevelCount = prefs.GetInt("achievement_level_count");
+    m_currentAchievementLevel = prefskeys::ReadInt(prefs, prefskeys::kAchievementLevel);
+    m_currentAchievementLevelCount = prefskeys::ReadInt(prefs, prefskeys::kAchievementLevelCount);
     SetBarScale(AgentRatio());
     Show(m_objectWatchVideo, false);
-    SetIntIfMissing(prefs, ModeSaveName(), -1);
+    prefskeys::CreateIfMissing(prefs, ModeSaveName(), prefskeys::ModeLevelRule(m_currentMode));
     m_scriptGamesceneInstance = m_listGamesceneInstance[m_currentMode];
     ActivateMode(m_currentMode);
     m_eState = GAME_STATE::START;
@@ -104,7 +103,7 @@ void GameScene::OnStart() {
     m_currentAds = kStartAds;
     ZAdsMgr::Instance()->RequestInterstitial();
     m_currentAdsTime = kStartAdsTime;
-    if (!prefs.HasKey("PrivacyPolicy")) {
+    if (!prefs.HasKey(prefskeys::kPrivacyPolicy.name)) {
         Show(m_objectPrivacyPolicy, true);
         if (m_objectPrivacyPolicyOK) {
             m_objectPrivacyPolicyOK->SetColor(kPrivacyBlue);
@@ -258,7 +257,7 @@ void GameScene::PrivacyPolicyOK() {
         return;
     }
     Show(m_objectPrivacyPolicy, false);
-    host().prefs().SetInt("PrivacyPolicy", 1);
+    host().prefs().SetInt(prefskeys::kPrivacyPolicy.name, 1);
     host().prefs().Save();
     PlaySound(m_audioConfirm);
     if (m_scriptAnimScaler) {
@@ -275,7 +274,19 @@ const std::string& GameScene::ModeSaveName() const {
 }
 
 std::string GameScene::AttemptsKey() const {
-    return "Attempts" + std::to_string(m_currentMode);
+    return prefskeys::kAttemptsByMode.Name(m_currentMode);
+}
+
+int GameScene::ReadAttempts(engine::Prefs& prefs) const {
+    return prefskeys::ReadInt(prefs, AttemptsKey(), prefskeys::kAttemptsByMode.Rule(m_currentMode));
+}
+
+int GameScene::ReadSkinIndex(engine::Prefs& prefs) const {
+    prefskeys::IntRule rule = prefskeys::kCurrentBird.rule;
+    if (!m_listShopBirds.empty()) {
+        rule = rule.Below(int(m_listShopBirds.size()));
+    }
+    return prefskeys::ReadInt(prefs, prefskeys::kCurrentBird.name, rule);
 }
 
 void GameScene::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {

@@ -16,6 +16,7 @@
 namespace engine {
 class AudioClip;
 class GameObject;
+class Prefs;
 class Sprite;
 class SpriteRenderer;
 class TextMesh;
@@ -136,7 +137,7 @@ public:
     int m_currentAttempts = 0;
     float m_previousAttempts = 0.f;
     int m_currentHits = 0;
-    // Paid on screen, not yet in the store: the skin it buys is not owned yet.
+    // Paid on screen for a roulette spin, not yet in the store: no skin is won yet.
     int m_coinsOnHold = 0;
     int m_currentPurchaseCount = 0;
     int m_currentBird = 0;
@@ -210,8 +211,8 @@ public:
 
     // Skins. The worn skin is m_currentBird; a stored index outside the list wears skin 0.
     // Skins and agents share one index space of owned keys (BirdOwnership). Every purchase
-    // pays and owns in one save of the store; a price paid before its skin is chosen (the
-    // gift box turning, the roulette spinning) stays out of the store until the skin is owned.
+    // pays and owns in one save of the store; the roulette's price, paid before its skin is
+    // won, stays out of the store until the skin is accepted.
     const ShopBird* GetCurrentShopBird() const;
     int GetCurrentSelectedBird() const { return m_currentBird; }
     // False once the price list is used up: every offer for coins hides.
@@ -274,6 +275,8 @@ private:
     bool CanPay(int price) const;
     const std::string& ModeSaveName() const;
     std::string AttemptsKey() const;
+    int ReadAttempts(engine::Prefs& prefs) const;
+    int ReadSkinIndex(engine::Prefs& prefs) const;
     void WriteCounter();
     void WriteCoinText(int price);
     void SetBar(float ratio, const engine::Color& color);

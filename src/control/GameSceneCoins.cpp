@@ -1,5 +1,6 @@
 #include "control/GameScene.h"
 
+#include "app/PrefsKeys.h"
 #include "control/GameSceneSupport.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
@@ -91,15 +92,13 @@ bool GameScene::CanPay(int price) const {
     return true;
 }
 
-// The gift box's payment: held out of the store until BuyBird owns the skin it turns up.
 bool GameScene::SpendCoins(int index) {
     if (!CanPay(index)) {
         return false;
     }
     m_currentHits -= index;
-    m_coinsOnHold += index;
     StoreCoins();
-    m_currentPurchaseCount += 1;
+    m_currentPurchaseCount = prefskeys::SaturatingAdd(m_currentPurchaseCount, 1);
     WriteCoinText(GetCurrentShopPrice());
     PlaySound(m_audioCoin);
     for (engine::TextMesh* text : {m_textMeshCoin, m_textMeshCoinShadow}) {
@@ -133,9 +132,10 @@ void GameScene::ResetCoins() {
 
 void GameScene::ClaimAchievement() {
     engine::Prefs& prefs = host().prefs();
-    const int level = prefs.GetInt("achievement_level") + 1;
-    prefs.SetInt("achievement_level", level);
-    prefs.SetInt("achievement_level_count", 0);
+    const int level =
+        prefskeys::SaturatingAdd(prefskeys::ReadInt(prefs, prefskeys::kAchievementLevel), 1);
+    prefs.SetInt(prefskeys::kAchievementLevel.name, level);
+    prefs.SetInt(prefskeys::kAchievementLevelCount.name, 0);
     prefs.Save();
     m_currentAchievementLevel = level;
     m_currentAchievementLevelCount = 0;
@@ -153,9 +153,10 @@ int GameScene::GetCurrentShopPrice() const {
     return m_listPrices[m_currentPurchaseCount];
 }
 
-// The store keeps the balance as it was before a payment on hold.
+// The store keeps the balance as it was before a roulette payment on hold.
 void GameScene::StoreCoins() {
-    host().prefs().SetInt("Hit", m_currentHits + m_coinsOnHold);
+    host().prefs().SetInt(prefskeys::kHit.name,
+                          prefskeys::SaturatingAdd(m_currentHits, m_coinsOnHold));
 }
 
 // Screens ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "control/GameScene.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZAudioMgr.h"
 #include "app/ZCameraMgr.h"
 #include "app/ZGameMgr.h"
@@ -30,7 +31,7 @@ void GameScene::Score(int score) {
     }
     m_scriptGamesceneInstance->Gamescene_Score();
     spdlog::info("Current Score : {}", m_currentScore);
-    m_currentScore += score;
+    m_currentScore = prefskeys::SaturatingAdd(m_currentScore, score);
     WriteCounter();
     m_currentLevel = m_currentScore;
     AddCoins(kSuccessCoins, false);
@@ -66,21 +67,21 @@ void GameScene::Score(int score) {
 }
 
 void GameScene::trySetHighScore() {
-    engine::Prefs& prefs = host().prefs();
-    if (prefs.GetInt(ModeSaveName()) >= m_currentScore) {
+    if (GetBestScore() >= m_currentScore) {
         return;
     }
     spdlog::warn("New High Score!");
+    engine::Prefs& prefs = host().prefs();
     prefs.SetInt(ModeSaveName(), m_currentScore);
     prefs.Save();
     m_currentLevel = m_currentScore;
     ZPlatformCenterMgr::Instance()->PostScore(
-        prefs.GetInt(ModeSaveName()),
-        ZGameMgr::instance->m_listLeaderboard[m_currentMode].leaderboardAndroid);
+        GetBestScore(), ZGameMgr::instance->m_listLeaderboard[m_currentMode].leaderboardAndroid);
 }
 
 int GameScene::GetBestScore() const {
-    return host().prefs().GetInt(ModeSaveName());
+    return prefskeys::ReadInt(host().prefs(), ModeSaveName(),
+                              prefskeys::ModeLevelRule(m_currentMode));
 }
 
 void GameScene::ResetScore() {
@@ -111,8 +112,8 @@ void GameScene::Die() {
     StoreCoins();
     trySetHighScore();
     ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, float(m_currentLevel - m_currentScore));
-    m_currentAds += 1;
-    m_currentAttempts += 1;
+    m_currentAds = prefskeys::SaturatingAdd(m_currentAds, 1);
+    m_currentAttempts = prefskeys::SaturatingAdd(m_currentAttempts, 1);
     host().prefs().SetInt(AttemptsKey(), m_currentAttempts);
     SetText(m_textTries2, std::to_string(m_currentAttempts) + " TRIES");
     AddCoins(kFailureCoins, false);

@@ -1,5 +1,6 @@
 #include "control/GameScene.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZCameraMgr.h"
 #include "app/ZGameMgr.h"
 #include "control/GameSceneSupport.h"
@@ -70,7 +71,7 @@ void GameScene::UseBird(int count) {
         return;
     }
     m_currentBird = count;
-    host().prefs().SetInt("currentBird", count);
+    host().prefs().SetInt(prefskeys::kCurrentBird.name, count);
     SetupBird();
     PlaySound(m_audioButton);
     ZAnalytics::Instance()->SendUseChar(count);
@@ -99,10 +100,8 @@ void GameScene::SetupBird() {
 
 void GameScene::BuyBird(int count) {
     m_eState = GAME_STATE::SHOP;
-    m_coinsOnHold = 0;
-    StoreCoins();
     BirdOwnership(host().prefs()).Own(count);
-    host().prefs().SetInt("currentPurchaseCount", m_currentPurchaseCount);
+    host().prefs().SetInt(prefskeys::kCurrentPurchaseCount.name, m_currentPurchaseCount);
     host().prefs().Save();
     UseBird(count);
     SetBarScale(std::min(1.f, float(m_currentHits) / float(GetCurrentShopPrice())));
@@ -142,8 +141,8 @@ void GameScene::CountPurchase(int count) {
     const std::string item = BirdOwnership::Key(count);
     ZAnalytics::Instance()->SendSpendShopItemEvent(item, float(GetCurrentShopPrice()));
     ZAnalytics::Instance()->SendCharComplete("char", m_currentPurchaseCount);
-    m_currentPurchaseCount += 1;
-    host().prefs().SetInt("currentPurchaseCount", m_currentPurchaseCount);
+    m_currentPurchaseCount = prefskeys::SaturatingAdd(m_currentPurchaseCount, 1);
+    host().prefs().SetInt(prefskeys::kCurrentPurchaseCount.name, m_currentPurchaseCount);
     host().prefs().Save();
     WriteShopCoinText();
     PostCollectorAchievement();
@@ -158,7 +157,7 @@ void GameScene::PostCollectorAchievement() {
 
 void GameScene::BuyBall(int count) {
     engine::Prefs& prefs = host().prefs();
-    const std::string key = "ballbought" + std::to_string(count);
+    const std::string key = prefskeys::kBallBought.Name(count);
     if (m_currentHits >= kBallPrice && prefs.GetInt(key) == 0) {
         m_currentHits -= kBallPrice;
         StoreCoins();

@@ -3,7 +3,6 @@
 #include "app/ZGameMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/Prefs.h"
 #include "engine/ui/Text.h"
 #include "services/ZAnalytics.h"
 #include "services/ZFollowUsMgr.h"
@@ -27,8 +26,6 @@ inline constexpr float kAdsCooldown = 90.f;
 inline constexpr int kAdsEvery = 10;
 inline constexpr int kLargeGain = 6;
 inline constexpr int kNoPriceLeft = 9999;
-inline constexpr int kSkinKeys = 8;
-inline constexpr int kBallKeys = 10;
 inline const engine::Vec2 kMissAnchoredPosition{0.f, 232.39f};
 inline const engine::Color kPrivacyBlue{0.f, 0.f, 1.f, 1.f};
 inline const engine::Color kWhite{1.f};
@@ -71,12 +68,6 @@ inline void ShareThroughFollowUs() {
 inline const std::string& GameHashtag() {
     static const std::string none;
     return ZGameMgr::instance ? ZGameMgr::instance->GAME_HASHTAG : none;
-}
-
-inline void SetIntIfMissing(engine::Prefs& prefs, const std::string& key, int value) {
-    if (!prefs.HasKey(key)) {
-        prefs.SetInt(key, value);
-    }
 }
 
 }  // namespace gamescene

@@ -105,12 +105,12 @@ Driver::Driver(Host& host, std::istream& in, std::ostream& out, FrameRunner runF
 
 const std::vector<Driver::Entry>& Driver::Commands() {
     static const std::vector<Entry> commands = {
-        {"step", &Driver::Step},     {"wait", &Driver::Wait},   {"tap", &Driver::Tap},
-        {"down", &Driver::Down},     {"up", &Driver::Up},       {"click", &Driver::Click},
-        {"key", &Driver::Key},       {"pause", &Driver::Pause}, {"resume", &Driver::Resume},
-        {"state", &Driver::State},   {"prefs", &Driver::Prefs}, {"text", &Driver::Text},
-        {"active", &Driver::Active}, {"find", &Driver::Find},   {"log", &Driver::Log},
-        {"shot", &Driver::Shot},     {"quit", &Driver::Quit},
+        {"step", &Driver::Step},   {"wait", &Driver::Wait},     {"tap", &Driver::Tap},
+        {"down", &Driver::Down},   {"up", &Driver::Up},         {"click", &Driver::Click},
+        {"key", &Driver::Key},     {"pause", &Driver::Pause},   {"resume", &Driver::Resume},
+        {"focus", &Driver::Focus}, {"state", &Driver::State},   {"prefs", &Driver::Prefs},
+        {"text", &Driver::Text},   {"active", &Driver::Active}, {"find", &Driver::Find},
+        {"log", &Driver::Log},     {"shot", &Driver::Shot},     {"quit", &Driver::Quit},
     };
     return commands;
 }
@@ -266,6 +266,14 @@ Driver::Answer Driver::Pause(const Command& c) {
 Driver::Answer Driver::Resume(const Command& c) {
     ExpectWords(c.words, 0, "resume");
     m_host.SetApplicationPaused(false);
+    return Ok();
+}
+
+Driver::Answer Driver::Focus(const Command& c) {
+    if (c.rest != "on" && c.rest != "off") {
+        throw CommandError("usage: focus on|off");
+    }
+    m_host.SetApplicationFocus(c.rest == "on");
     return Ok();
 }
 

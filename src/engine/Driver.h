@@ -63,6 +63,8 @@ private:
     Answer Key(const Command& c);
     Answer Pause(const Command& c);
     Answer Resume(const Command& c);
+    // The window gains (on) or loses (off) the focus, as when the player leaves for a link.
+    Answer Focus(const Command& c);
     Answer State(const Command& c);
     Answer Prefs(const Command& c);
     Answer Text(const Command& c);

@@ -17,6 +17,7 @@
 #include "scene/SceneParts.h"
 #include "scene/UiBuilder.h"
 #include "shop/ZRewardsMgr.h"
+#include "ui/ZHeartbeatAnim.h"
 
 namespace scene {
 
@@ -28,8 +29,10 @@ namespace pal = palette;
 
 // In front of the home screen (10) and the coin counter (15), behind the privacy notice (20).
 constexpr int kRewardSortingOrder = 16;
-// Under the notices (800) and the failure word, over the open sky of the stage.
-constexpr Vec2 kButtonAt{360.f, 450.f};
+// After a failure: under the notices (800) and the failure word, over the open sky of the
+// stage. From the menu: over the agent's portrait on the home screen.
+constexpr Vec2 kResultsPlace{360.f, 450.f};
+constexpr Vec2 kMenuPlace{360.f, 700.f};
 constexpr Vec2 kButtonSize{540.f, 140.f};
 // The gift button's place in the home screen's top row, left of the leaderboard button.
 constexpr Vec2 kMenuButtonAt{448.f, 1218.f};
@@ -85,7 +88,7 @@ void SetOffers(const UiBuilder& ui, ZRewardsMgr& rewards) {
 // label under it. The group pops in when an offer shows and hides when pressed.
 void BuildRewardButton(UiBuilder& ui, ZRewardsMgr& rewards) {
     GameObject& layer = ui.Canvas("rewardLayer", kRewardSortingOrder);
-    GameObject& group = ui.Group(layer, "objectButtons", kButtonAt, kButtonSize).gameObject();
+    GameObject& group = ui.Group(layer, "objectButtons", kResultsPlace, kButtonSize).gameObject();
     GameObject& button =
         ui.Group(group, "btn_reward", kButtonSize * 0.5f, kButtonSize).gameObject();
     button.AddComponent<engine::ui::Button>().onClick.AddListener(
@@ -95,10 +98,12 @@ void BuildRewardButton(UiBuilder& ui, ZRewardsMgr& rewards) {
     rewards.m_imageIcon =
         &ui.Picture(button, "imageIcon", sprites::kIconCoins, {86.f, 78.f}, {96.f, 96.f});
     rewards.m_imageIcon->preserveAspect = true;
-    rewards.m_text = &ui.Label(button, "text", "", {320.f, 96.f}, {380.f, 64.f}, 52);
-    rewards.m_textDisplay = &ui.Label(button, "textDisplay", "", {320.f, 46.f}, {380.f, 40.f}, 30,
+    rewards.m_text = &ui.Label(button, "text", "", {326.f, 96.f}, {400.f, 64.f}, 44);
+    rewards.m_textDisplay = &ui.Label(button, "textDisplay", "", {326.f, 46.f}, {400.f, 40.f}, 28,
                                       engine::Color(1.f, 1.f, 1.f, 0.9f));
     rewards.m_objectButtons = &group;
+    rewards.m_placeResults = kResultsPlace;
+    rewards.m_placeMenu = kMenuPlace;
     group.SetActive(false);
 }
 
@@ -109,8 +114,13 @@ void BuildMenuButton(UiBuilder& ui, GameScene& game, ZRewardsMgr& rewards) {
     GameObject& holder =
         ui.Group(*game.m_objectHomeShop, "objectMenuReward", kMenuButtonAt, {96.f, 96.f})
             .gameObject();
-    ui.PictureButton(holder, "btn_menureward", sprites::kRewardGift, {48.f, 48.f}, {96.f, 96.f},
-                     [] { GameScene::instance->ShowReward(); });
+    engine::ui::Button& gift =
+        ui.PictureButton(holder, "btn_menureward", sprites::kRewardGift, {48.f, 48.f}, {96.f, 96.f},
+                         [] { GameScene::instance->ShowReward(); });
+    auto& beat = gift.gameObject().AddComponent<ZHeartbeatAnim>();
+    beat.scaleUp = 1.12f;
+    beat.timeScale = 0.15f;
+    beat.timeHeartbeat = 1.2f;
     rewards.m_objectMenuReward = &holder;
     holder.SetActive(false);
 }

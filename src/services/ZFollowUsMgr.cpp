@@ -1,5 +1,6 @@
 #include "services/ZFollowUsMgr.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZGameMgr.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
@@ -16,10 +17,8 @@ constexpr const char* kWho = "ZFollowUsMgr";
 
 void ZFollowUsMgr::OnStart() {
     engine::Prefs& prefs = host().prefs();
-    if (!prefs.HasKey(kFollowUsKey)) {
-        prefs.SetInt(kFollowUsKey, 0);
-    }
-    isFollowUs = prefs.GetInt(kFollowUsKey);
+    prefskeys::CreateIfMissing(prefs, prefskeys::kFollowUs);
+    isFollowUs = prefskeys::ReadInt(prefs, prefskeys::kFollowUs);
 }
 
 void ZFollowUsMgr::MoreGames() {

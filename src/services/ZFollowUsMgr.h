@@ -11,8 +11,6 @@
 // phone's share sheet.
 class ZFollowUsMgr : public engine::Cloneable<ZFollowUsMgr, ZSingleton<ZFollowUsMgr>> {
 public:
-    static constexpr const char* kFollowUsKey = "followus";
-
     // Creates the "followus" key as 0 when missing and reads it.
     void OnStart() override;
 

@@ -1,15 +1,14 @@
 #include "services/ZRateUsMgr.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZGameMgr.h"
 #include "engine/Prefs.h"
 #include "services/ConfiguredLink.h"
 
 void ZRateUsMgr::OnStart() {
     engine::Prefs& prefs = host().prefs();
-    if (!prefs.HasKey(kRateUsKey)) {
-        prefs.SetInt(kRateUsKey, 0);
-    }
-    isRateUs = prefs.GetInt(kRateUsKey);
+    prefskeys::CreateIfMissing(prefs, prefskeys::kRateUs);
+    isRateUs = prefskeys::ReadInt(prefs, prefskeys::kRateUs);
 }
 
 void ZRateUsMgr::RateUs() {

@@ -1,9 +1,10 @@
 #include "shop/BirdOwnership.h"
 
+#include "app/PrefsKeys.h"
 #include "engine/Prefs.h"
 
 std::string BirdOwnership::Key(int index) {
-    return "birdbought" + std::to_string(index);
+    return prefskeys::kBirdBought.Name(index);
 }
 
 bool BirdOwnership::IsOwned(int index) const {

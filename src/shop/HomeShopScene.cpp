@@ -1,5 +1,6 @@
 #include "shop/HomeShopScene.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZAudioMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -23,11 +24,11 @@ void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
     ZAudioMgr::Instance()->PlaySFX(clip);
 }
 
-int ReadOrCreate(engine::Prefs& prefs, const char* key, int fallback) {
-    if (!prefs.HasKey(key)) {
-        prefs.SetInt(key, fallback);
-    }
-    return prefs.GetInt(key);
+// The key created with its default when missing, then read within `rule`.
+int ReadOrCreate(engine::Prefs& prefs, const prefskeys::IntKey& key,
+                 const prefskeys::IntRule& rule) {
+    prefskeys::CreateIfMissing(prefs, key);
+    return prefskeys::ReadInt(prefs, key.name, rule);
 }
 
 }  // namespace
@@ -47,8 +48,13 @@ void HomeShopScene::OnStart() {
     instance = this;
     m_loadingIndex = 0;
     engine::Prefs& prefs = host().prefs();
-    m_currentCharUnlocked = ReadOrCreate(prefs, "currentAgentUnlocked", 1);
-    m_currentCharIndex = m_currentAgentSelected = ReadOrCreate(prefs, "currentAgentSelected", 0);
+    // Every agent bought leaves the next-to-buy index one past the last agent.
+    m_currentCharUnlocked =
+        ReadOrCreate(prefs, prefskeys::kCurrentAgentUnlocked,
+                     prefskeys::kCurrentAgentUnlocked.rule.Below(agentCount() + 1));
+    m_currentCharIndex = m_currentAgentSelected =
+        ReadOrCreate(prefs, prefskeys::kCurrentAgentSelected,
+                     prefskeys::kCurrentAgentSelected.rule.Below(agentCount()));
     UpdateChar();
     UpdateLoad();
     m_isInHome = true;
@@ -90,7 +96,7 @@ void HomeShopScene::Page(int step) {
     const int count = agentCount();
     m_currentCharIndex = ((m_currentCharIndex + step) % count + count) % count;
     m_currentAgentSelected = m_currentCharIndex;
-    host().prefs().SetInt("currentAgentSelected", m_currentAgentSelected);
+    host().prefs().SetInt(prefskeys::kCurrentAgentSelected.name, m_currentAgentSelected);
     UpdateChar();
     PlaySound(m_audioButton);
 }
@@ -106,7 +112,7 @@ void HomeShopScene::PlayButton() {
         m_textPrice->gameObject().SetActive(false);
         BirdOwnership(prefs).Own(index);
         m_currentCharUnlocked += 1;
-        prefs.SetInt("currentAgentUnlocked", m_currentCharUnlocked);
+        prefs.SetInt(prefskeys::kCurrentAgentUnlocked.name, m_currentCharUnlocked);
         game->SubtractCoins(price);
         prefs.Save();
         PlaySound(m_audioUnlock);

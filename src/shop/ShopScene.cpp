@@ -1,5 +1,6 @@
 #include "shop/ShopScene.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZAudioMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -79,7 +80,7 @@ void SetText(engine::ui::Text* text, const std::string& value) {
 
 void ShopScene::OnCreate() {
     instance = this;
-    currentUnlockedBird = host().prefs().GetInt("currentUnlockedBird");
+    currentUnlockedBird = prefskeys::ReadInt(host().prefs(), prefskeys::kCurrentUnlockedBird);
     if (m_objectShopContainer) {
         if (auto* rect = m_objectShopContainer->GetComponent<engine::ui::RectTransform>()) {
             m_NormalShopListPos = rect->anchoredPosition();
@@ -241,10 +242,19 @@ void ShopScene::UnlockNow() {
         PlaySound(m_audioWrong);
         return;
     }
+    const int gift = game.m_listToRandomUnlock[position];
+    // The gift is decided at the press: it is paid and owned, and the order moves on, in one
+    // save; the box then only reveals it.
     game.SpendCoins(game.GetCurrentShopPrice());
+    engine::Prefs& prefs = host().prefs();
+    BirdOwnership(prefs).Own(gift);
+    prefs.SetInt(prefskeys::kCurrentPurchaseCount.name, game.m_currentPurchaseCount);
+    currentUnlockedBird = position;
+    prefs.SetInt(prefskeys::kCurrentUnlockedBird.name, currentUnlockedBird);
+    prefs.Save();
+    m_giftPosition = position;
     m_isGiftRunning = true;
     Show(m_objectButtonUnlock, false);
-    const int gift = game.m_listToRandomUnlock[position];
     unlockCount = TurnsFor(gift);
     currentShopRarity = RarityOfGift(gift);
     currentTimer = kFirstPause;
@@ -311,15 +321,14 @@ void ShopScene::Explode() {
     }
     PlaySound(m_audioPop);
     ZAudioMgr::Instance()->StopSFX(m_audioCharge);
-    const int position = NextGiftPosition();
     tweens.DelayedCall(
         kFlashAfter,
-        [this, position] {
+        [this] {
             Show(m_objectFlash, true);
             host().tweens().DelayedCall(
                 kFlashTime,
-                [this, position] {
-                    Unlock(position);
+                [this] {
+                    Unlock();
                     Show(m_objectFlash, false);
                 },
                 &gameObject());
@@ -327,14 +336,12 @@ void ShopScene::Explode() {
         &gameObject());
 }
 
-void ShopScene::Unlock(int position) {
+void ShopScene::Unlock() {
     GameScene& game = *GameScene::instance;
     boxObject->SetActive(false);
     m_isGiftRunning = false;
-    // Stored before BuyBird saves, so the gift order moves on in the same save as the skin.
-    currentUnlockedBird = position;
-    host().prefs().SetInt("currentUnlockedBird", currentUnlockedBird);
-    game.BuyBird(game.m_listToRandomUnlock[position]);
+    game.BuyBird(game.m_listToRandomUnlock[m_giftPosition]);
+    host().prefs().SetInt(prefskeys::kCurrentUnlockedBird.name, currentUnlockedBird);
     host().prefs().Save();
     spdlog::info("Unlock Next Bird");
     // Back on the grid, the new skin worn and its button tinted.

@@ -86,9 +86,11 @@ private:
     void AfterTurn();
     void Charge();
     void Explode();
-    void Unlock(int position);
+    void Unlock();
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
 
     // From the paid press until the skin is owned; the panel cannot close meanwhile.
     bool m_isGiftRunning = false;
+    // Where in the gift order the skin being revealed stands.
+    int m_giftPosition = -1;
 };

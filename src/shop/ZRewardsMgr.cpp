@@ -1,5 +1,6 @@
 #include "shop/ZRewardsMgr.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZAudioMgr.h"
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
@@ -10,6 +11,7 @@
 #include "engine/Tween.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/ZAdsMgr.h"
 #include "services/ZAnalytics.h"
@@ -34,9 +36,7 @@ const char* RewardTypeName(REWARD_TYPES type) {
 
 namespace {
 
-constexpr const char* kShareKey = "rewardsShare";
-constexpr const char* kResetMarkerKey = "updateVersion3";
-constexpr const char* kFirstStartKey = "rewardDaily";
+namespace keys = prefskeys;
 constexpr const char* kNoOffer = "ITS AWESOME";
 constexpr const char* kEarn = "EARN +";
 const engine::Vec3 kButtonPopScale(0.8f);
@@ -101,7 +101,7 @@ struct ZRewardsMgr::SocialOffer {
     REWARD_TYPES type;
     ZRewardData ZRewardsMgr::*entry;
     float ZRewardsMgr::*countdown;
-    const char* key;
+    const prefskeys::IntKey* key;
     void (*open)();
     void (ZAnalytics::*complete)();
     // Whether showing it also restarts the follow-twitch countdown.
@@ -111,21 +111,22 @@ struct ZRewardsMgr::SocialOffer {
 std::span<const ZRewardsMgr::SocialOffer> ZRewardsMgr::SocialOffers() {
     using Mgr = ZRewardsMgr;
     static const std::array<SocialOffer, 6> offers{{
-        {REWARD_TYPES::RATEUS, &Mgr::m_rewardRateUs, &Mgr::m_currentRateUsTime, "rewardRateUs",
-         &OpenRateUs, &ZAnalytics::SendRateUsComplete, true},
-        {REWARD_TYPES::LIKEUS, &Mgr::m_rewardLikeUs, &Mgr::m_currentLikeUsTime, "rewardLikeUs",
-         &OpenFollowUs<&ZFollowUsMgr::LikeUs>, &ZAnalytics::SendLikeUsComplete, true},
+        {REWARD_TYPES::RATEUS, &Mgr::m_rewardRateUs, &Mgr::m_currentRateUsTime,
+         &prefskeys::kRewardRateUs, &OpenRateUs, &ZAnalytics::SendRateUsComplete, true},
+        {REWARD_TYPES::LIKEUS, &Mgr::m_rewardLikeUs, &Mgr::m_currentLikeUsTime,
+         &prefskeys::kRewardLikeUs, &OpenFollowUs<&ZFollowUsMgr::LikeUs>,
+         &ZAnalytics::SendLikeUsComplete, true},
         {REWARD_TYPES::SUBSCRIBE, &Mgr::m_rewardSubscribe, &Mgr::m_currentSubscribeTime,
-         "rewardSubscribe", &OpenFollowUs<&ZFollowUsMgr::Subscribe>,
+         &prefskeys::kRewardSubscribe, &OpenFollowUs<&ZFollowUsMgr::Subscribe>,
          &ZAnalytics::SendSubscribeComplete, true},
         {REWARD_TYPES::FOLLOW_TWITCH, &Mgr::m_rewardFollowTwitch, &Mgr::m_currentFollowTwitchTime,
-         "rewardFollowTwitch", &OpenFollowUs<&ZFollowUsMgr::FollowTwitch>,
+         &prefskeys::kRewardFollowTwitch, &OpenFollowUs<&ZFollowUsMgr::FollowTwitch>,
          &ZAnalytics::SendFollowTwitchComplete, true},
         {REWARD_TYPES::MOREGAMES, &Mgr::m_rewardMoreGames, &Mgr::m_currentMoreGamesTime,
-         "rewardMoreGames", &OpenFollowUs<&ZFollowUsMgr::MoreGames>,
+         &prefskeys::kRewardMoreGames, &OpenFollowUs<&ZFollowUsMgr::MoreGames>,
          &ZAnalytics::SendMoreGamesComplete, false},
         {REWARD_TYPES::FOLLOWUS, &Mgr::m_rewardFollowUs, &Mgr::m_currentFollowUsTime,
-         "rewardFollowUs", &OpenFollowUs<&ZFollowUsMgr::FollowUs>,
+         &prefskeys::kRewardFollowUs, &OpenFollowUs<&ZFollowUsMgr::FollowUs>,
          &ZAnalytics::SendFollowUsComplete, false},
     }};
     return offers;
@@ -167,34 +168,31 @@ void ZRewardsMgr::OnStart() {
 
 void ZRewardsMgr::CreateKeys() {
     engine::Prefs& prefs = host().prefs();
-    if (!prefs.HasKey(kShareKey)) {
-        prefs.SetInt(kShareKey, 0);
-    }
+    keys::CreateIfMissing(prefs, keys::kRewardsShare);
     for (const SocialOffer& offer : SocialOffers()) {
-        if (!prefs.HasKey(offer.key)) {
-            prefs.SetInt(offer.key, 0);
-        }
+        keys::CreateIfMissing(prefs, *offer.key);
     }
     // Once per install: rate-us and more-games are offered again from scratch.
-    if (!prefs.HasKey(kResetMarkerKey)) {
-        prefs.SetInt(kResetMarkerKey, 1);
-        prefs.SetInt(SocialOfferOf(REWARD_TYPES::RATEUS)->key, 0);
-        prefs.SetInt(SocialOfferOf(REWARD_TYPES::MOREGAMES)->key, 0);
+    if (!prefs.HasKey(keys::kUpdateVersion3.name)) {
+        prefs.SetInt(keys::kUpdateVersion3.name, 1);
+        prefs.SetInt(keys::kRewardRateUs.name, 0);
+        prefs.SetInt(keys::kRewardMoreGames.name, 0);
     }
 }
 
 void ZRewardsMgr::LoadFirstStart() {
     engine::Prefs& prefs = host().prefs();
-    if (!prefs.HasKey(kFirstStartKey)) {
-        prefs.SetString(kFirstStartKey, RewardDate::Format(Now()));
+    const std::string_view key = keys::kRewardDaily.name;
+    if (!prefs.HasKey(key)) {
+        prefs.SetString(key, RewardDate::Format(Now()));
     }
-    const std::string stored = prefs.GetString(kFirstStartKey);
+    const std::string stored = keys::ReadString(prefs, keys::kRewardDaily, "");
     std::optional<std::chrono::local_seconds> loaded = RewardDate::Parse(stored);
     if (!loaded) {
         spdlog::warn("ZRewardsMgr: stored first start '{}' is not a date; starting from now",
                      stored);
         loaded = Now();
-        prefs.SetString(kFirstStartKey, RewardDate::Format(*loaded));
+        prefs.SetString(key, RewardDate::Format(*loaded));
     }
     m_loadedDate = *loaded;
     spdlog::info("LoadedTime: {}", RewardDate::Format(m_loadedDate));
@@ -233,7 +231,7 @@ bool ZRewardsMgr::SocialOfferDue(const SocialOffer& offer) const {
     if (this->*offer.countdown > 0.f) {
         return false;
     }
-    const int takenAt = host().prefs().GetInt(offer.key);
+    const int takenAt = keys::ReadInt(host().prefs(), *offer.key);
     // Rate-us returns with every update of the app; the others are taken once.
     if (offer.type == REWARD_TYPES::RATEUS) {
         return takenAt < ZGameMgr::instance->UPDATE_NUMBER;
@@ -263,15 +261,15 @@ void ZRewardsMgr::ShowRewardSuccess() {
             }
         }
         this->*due->countdown += float(kSocialExtraWait);
-        Offer(this->*due->entry, due->type);
+        Offer(this->*due->entry, due->type, m_placeResults);
         return;
     }
     if (m_currentFreeCoinsTime <= 0.f) {
         m_currentFreeCoinsTime = float(m_rewardDaily.timeReccuring);
-        Offer(m_rewardDaily, REWARD_TYPES::FREECOINS);
+        Offer(m_rewardDaily, REWARD_TYPES::FREECOINS, m_placeResults);
     } else if (m_currentIncentifiedAdsTime <= 0.f) {
         m_currentIncentifiedAdsTime = float(m_rewardWatchVideo.timeReccuring);
-        Offer(m_rewardWatchVideo, REWARD_TYPES::WATCHVIDEO);
+        Offer(m_rewardWatchVideo, REWARD_TYPES::WATCHVIDEO, m_placeResults);
     }
 }
 
@@ -301,7 +299,7 @@ void ZRewardsMgr::ShowReward() {
     for (const MenuOffer& offer : kMenuOffers) {
         if (this->*offer.countdown <= 0.f) {
             this->*offer.countdown = float((this->*offer.entry).timeReccuring);
-            Offer(this->*offer.entry, offer.type);
+            Offer(this->*offer.entry, offer.type, m_placeMenu);
             return;
         }
     }
@@ -313,7 +311,12 @@ bool ZRewardsMgr::WillShowShopButton() const {
 
 // The button --------------------------------------------------------------------------------
 
-void ZRewardsMgr::Offer(const ZRewardData& data, REWARD_TYPES type) {
+void ZRewardsMgr::Offer(const ZRewardData& data, REWARD_TYPES type, engine::Vec2 place) {
+    if (m_objectButtons) {
+        if (auto* rect = m_objectButtons->GetComponent<engine::ui::RectTransform>()) {
+            rect->SetAnchoredPosition(place);
+        }
+    }
     ShowButton(data);
     AnimateButton();
     m_currentRewardType = type;
@@ -429,7 +432,7 @@ void ZRewardsMgr::ReturnFromApp() {
     m_startInterrupt = false;
     if (const SocialOffer* social = SocialOfferOf(m_currentRewardType)) {
         engine::Prefs& prefs = host().prefs();
-        prefs.SetInt(social->key, ZGameMgr::instance->UPDATE_NUMBER);
+        prefs.SetInt(social->key->name, ZGameMgr::instance->UPDATE_NUMBER);
         prefs.Save();
         (ZAnalytics::Instance()->*social->complete)();
     }

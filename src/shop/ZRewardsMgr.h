@@ -93,6 +93,10 @@ public:
     engine::GameObject* m_objectButtons = nullptr;
     // The menu's reward button, shown while the menu has an offer.
     engine::GameObject* m_objectMenuReward = nullptr;
+    // Where the reward button stands (its anchored position) for the results screen's offers
+    // and for the menu's, which show over different screens.
+    engine::Vec2 m_placeResults{0.f};
+    engine::Vec2 m_placeMenu{0.f};
     engine::ui::Image* m_imageButton = nullptr;
     engine::ui::Image* m_imageIcon = nullptr;
     engine::ui::Text* m_text = nullptr;
@@ -134,8 +138,8 @@ private:
     void LoadFirstStart();
     bool SocialOfferDue(const SocialOffer& offer) const;
     const SocialOffer* DueSocialOffer() const;
-    // Shows `data` on the button as an offer of kind `type`.
-    void Offer(const ZRewardData& data, REWARD_TYPES type);
+    // Shows `data` on the button, at `place`, as an offer of kind `type`.
+    void Offer(const ZRewardData& data, REWARD_TYPES type, engine::Vec2 place);
     void ShowButton(const ZRewardData& data);
     void AnimateButton();
     void LeaveApp();

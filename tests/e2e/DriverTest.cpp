@@ -42,6 +42,7 @@ public:
     std::vector<Seen> pointer;
     std::vector<int64_t> escapeDownFrames;
     std::vector<bool> pauses;
+    std::vector<bool> focus;
     int64_t quitAtFrame = -1;
 
     void Update() override {
@@ -57,6 +58,7 @@ public:
         }
     }
     void OnPause(bool paused) override { pauses.push_back(paused); }
+    void OnFocus(bool focused) override { focus.push_back(focused); }
 };
 
 class FixtureReporter : public engine::Cloneable<FixtureReporter>, public engine::StateReporter {
@@ -118,6 +120,8 @@ TEST_F(DriverTest, BadCommandsGetAnErrorAndChangeNothing) {
         {"click Score Label", "no button on 'Score Label'"},
         {"state", "no game controller"},
         {"shot", "usage: shot FILE"},
+        {"focus", "usage: focus on|off"},
+        {"focus maybe", "usage: focus on|off"},
     };
     for (const auto& [command, error] : cases) {
         const json answer = Run(command);
@@ -194,11 +198,14 @@ TEST_F(DriverTest, LogGivesTheLinesSinceTheLastCall) {
     EXPECT_EQ(Run("log")["lines"], json::array());
 }
 
-TEST_F(DriverTest, PauseAndResumeReachBehaviours) {
+TEST_F(DriverTest, PauseResumeAndFocusReachBehaviours) {
     EXPECT_EQ(Run("pause"), (json{{"ok", true}}));
     EXPECT_TRUE(host.applicationPaused());
     Run("resume");
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Run("focus off"), (json{{"ok", true}}));
+    Run("focus on");
+    EXPECT_EQ(probe->focus, (std::vector<bool>{false, true}));
 }
 
 TEST_F(DriverTest, PrefsListsEveryKeyWithItsType) {

@@ -73,9 +73,9 @@ TEST_F(RewardsGameTest, RatingPaysWhenTheFocusChangesAndIsRememberedAcrossAResta
     ASSERT_EQ(platform.openedUrls().size(), 1u);
     EXPECT_EQ(platform.openedUrls()[0], ZGameMgr::instance->RATEUS_URL_ANDROID);
 
-    host().SetApplicationFocus(false);
+    Do("focus off");
     Do("wait 0.6");
-    host().SetApplicationFocus(true);
+    Do("focus on");
     EXPECT_EQ(State()["m_currentHits"], before + 25);
     EXPECT_EQ(Prefs()["rewardRateUs"], ZGameMgr::instance->UPDATE_NUMBER);
 

@@ -1,0 +1,58 @@
+#include "app/PrefsKeys.h"
+
+#include "engine/Prefs.h"
+
+#include <spdlog/spdlog.h>
+
+namespace prefskeys {
+
+namespace {
+
+// A stored int reads the same whatever default is asked for; text or a missing key does not.
+bool HoldsInt(const engine::Prefs& prefs, std::string_view name) {
+    return prefs.GetInt(name, 0) == prefs.GetInt(name, 1);
+}
+
+}  // namespace
+
+std::string IntKeyFamily::Name(int n) const {
+    return std::string(prefix) + std::to_string(n);
+}
+
+void CreateIfMissing(engine::Prefs& prefs, std::string_view name, const IntRule& rule) {
+    if (!prefs.HasKey(name)) {
+        prefs.SetInt(name, rule.fallback);
+    }
+}
+
+int ReadInt(engine::Prefs& prefs, std::string_view name, const IntRule& rule) {
+    if (!prefs.HasKey(name)) {
+        return rule.fallback;
+    }
+    if (!HoldsInt(prefs, name)) {
+        spdlog::warn("Prefs: \"{}\" holds text where a number belongs; using {}", name,
+                     rule.fallback);
+        prefs.SetInt(name, rule.fallback);
+        return rule.fallback;
+    }
+    const int value = prefs.GetInt(name);
+    if (value < rule.min || value > rule.max) {
+        spdlog::warn("Prefs: \"{}\" = {} is outside {} to {}; using {}", name, value, rule.min,
+                     rule.max, rule.fallback);
+        prefs.SetInt(name, rule.fallback);
+        return rule.fallback;
+    }
+    return value;
+}
+
+std::string ReadString(engine::Prefs& prefs, const StringKey& key, std::string_view fallback) {
+    if (prefs.HasKey(key.name) && HoldsInt(prefs, key.name)) {
+        spdlog::warn("Prefs: \"{}\" holds a number where text belongs; using \"{}\"", key.name,
+                     fallback);
+        prefs.SetString(key.name, fallback);
+        return std::string(fallback);
+    }
+    return prefs.GetString(key.name, fallback);
+}
+
+}  // namespace prefskeys
