@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Window.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/services/HouseAds.h"
 
 #include <spdlog/spdlog.h>
@@ -83,6 +84,10 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, const char* const* arg
             },
             "");
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_option("--renderer", options.renderer,
+                   "Window renderer: auto (default: accelerated unless that is a software GL, "
+                   "then SDL's software one), software, accelerated, or an SDL render driver")
+        ->type_name("NAME");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -123,6 +128,8 @@ std::filesystem::path App::PrepareDataDir() const {
 int App::Run() {
     // Before anything logs: standard output belongs to the driver's answers.
     InitLogging();
+    // Drawn art is kept between starts.
+    SpriteCache::SetFolder(SpriteCache::DefaultFolder());
     HostConfig config;
     config.headless = m_options.headless;
     config.seed = m_options.seed;
@@ -160,8 +167,10 @@ void App::RunHeadless(Host& host) const {
 }
 
 int App::RunWindow(Host& host) const {
-    const auto window = platform::Window::Open(
-        host, {m_options.windowWidth, m_options.windowHeight, m_options.fullscreen});
+    const auto window = platform::Window::Open(host, {.width = m_options.windowWidth,
+                                                      .height = m_options.windowHeight,
+                                                      .fullscreen = m_options.fullscreen,
+                                                      .renderer = {m_options.renderer}});
     if (!window) {
         return 1;
     }

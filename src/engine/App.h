@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -25,6 +26,8 @@ struct AppOptions {
     int windowWidth = 450;
     int windowHeight = 800;
     bool fullscreen = false;
+    // The window's renderer (see platform::RendererSetting).
+    std::string renderer = "auto";
 };
 
 // The program: makes the host from the options, builds the game scene into it and runs it

@@ -14,13 +14,36 @@ Vec3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const Vec3& degrees) {
-    m_localRotation = EulerDegrees(degrees);
+    SetLocalRotation(EulerDegrees(degrees));
+}
+
+void Transform::MarkStale() {
+    m_stale = true;
+    ++m_version;
+    for (Transform* child : m_children) {
+        child->Changed();
+    }
+}
+
+void Transform::Recompute() const {
+    const Mat4 local = glm::translate(Mat4(1.f), m_localPosition) *
+                       glm::mat4_cast(m_localRotation) * glm::scale(Mat4(1.f), m_localScale);
+    if (m_parent) {
+        m_parent->Refresh();
+        m_world = m_parent->m_world * local;
+        m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+        m_worldScale = m_parent->m_worldScale * m_localScale;
+    } else {
+        m_world = local;
+        m_worldRotation = m_localRotation;
+        m_worldScale = m_localScale;
+    }
+    m_stale = false;
 }
 
 Mat4 Transform::localToWorld() const {
-    Mat4 local = glm::translate(Mat4(1.f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                 glm::scale(Mat4(1.f), m_localScale);
-    return m_parent ? m_parent->localToWorld() * local : local;
+    Refresh();
+    return m_world;
 }
 
 Mat4 Transform::worldToLocal() const {
@@ -36,11 +59,19 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 }
 
 Vec3 Transform::position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    if (!m_parent) {
+        return m_localPosition;
+    }
+    Refresh();
+    return Vec3(m_world[3]);
 }
 
 Quat Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+    if (!m_parent) {
+        return m_localRotation;
+    }
+    Refresh();
+    return m_worldRotation;
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -48,15 +79,19 @@ Vec3 Transform::eulerAngles() const {
 }
 
 Vec3 Transform::lossyScale() const {
-    return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
+    if (!m_parent) {
+        return m_localScale;
+    }
+    Refresh();
+    return m_worldScale;
 }
 
 void Transform::SetPosition(const Vec3& world) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quat& world) {
-    m_localRotation = m_parent ? glm::inverse(m_parent->rotation()) * world : world;
+    SetLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * world : world);
 }
 
 void Transform::SetEulerAngles(const Vec3& degrees) {
@@ -122,6 +157,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent->m_children.push_back(this);
     }
+    Changed();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -132,6 +168,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                 m_localScale[axis] = worldScale[axis] / parentScale[axis];
             }
         }
+        Changed();
     }
     m_owner.OnParentChanged();
 }

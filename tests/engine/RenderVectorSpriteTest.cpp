@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 namespace {
 
 using engine::Color;
@@ -95,6 +99,60 @@ TEST(VectorSpriteTest, RasterisedSpriteKeepsSizePivotAndPixels) {
         }
     }
 }
+
+struct DrawCase {
+    const char* name;
+    std::function<VectorSprite()> art;
+};
+
+class VectorSpriteDrawTest : public ::testing::TestWithParam<DrawCase> {};
+
+// The row-by-row drawing skips pixels far from edges; every pixel must still be what Shade
+// gives for it, byte for byte.
+TEST_P(VectorSpriteDrawTest, EveryPixelIsItsShade) {
+    const VectorSprite art = GetParam().art();
+    const int w = art.pixelWidth();
+    const int h = art.pixelHeight();
+    std::vector<uint8_t> pixels(static_cast<size_t>(w * h * 4));
+    art.Draw(pixels.data(), w * 4);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Color c = glm::clamp(art.Shade(x, y), Color(0.f), Color(1.f));
+            for (int i = 0; i < 4; ++i) {
+                const auto expected = static_cast<uint8_t>(c[i] * 255.f + 0.5f);
+                wrong += pixels[static_cast<size_t>((y * w + x) * 4 + i)] != expected;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recipes, VectorSpriteDrawTest,
+    ::testing::Values(
+        DrawCase{"EveryShapeKind", [] { return Art(); }},
+        DrawCase{"TranslucentOverlaps",
+                 [] {
+                     return VectorSprite({3.f, 2.f}, 90)
+                         .RoundedRect({0.f, 0.f}, {2.8f, 1.8f}, 0.5f, {0.2f, 0.3f, 0.9f, 0.5f},
+                                      {1.f, 1.f, 1.f, 0.7f}, 0.15f, 20.f)
+                         .Circle({0.5f, 0.2f}, 0.7f, {1.f, 0.f, 0.f, 0.4f})
+                         .Polygon({{-1.4f, -0.9f}, {0.f, 0.9f}, {1.4f, -0.9f}, {0.f, -0.2f}},
+                                  {0.f, 1.f, 0.f, 0.6f}, {0.f, 0.f, 0.f, 1.f}, 0.05f);
+                 }},
+        DrawCase{"ShapesPastTheEdges",
+                 [] {
+                     return VectorSprite({1.f, 1.f}, 37)
+                         .Circle({0.6f, 0.6f}, 0.5f, kFill, kOutline, 0.3f)
+                         .RoundedRect({-0.5f, 0.f}, {0.4f, 3.f}, 0.1f, kTop);
+                 }},
+        DrawCase{"ThinOutlineOnly",
+                 [] {
+                     return VectorSprite({2.f, 2.f}, 64)
+                         .Circle({0.f, 0.f}, 0.8f, Color(0.f), kOutline, 0.02f);
+                 }}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(VectorSpriteTest, WideBoxGetsProportionalPixels) {
     const VectorSprite wide({4.f, 1.f}, 128);

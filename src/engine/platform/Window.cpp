@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::platform {
 
@@ -28,6 +30,78 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
+// SDL's index of the render driver `name`; -1 when there is none.
+int DriverIndex(std::string_view name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The GL_RENDERER string of a GL renderer just made (its context is current); nothing for
+// other renderers.
+std::optional<std::string> GlRendererName(std::string_view driver) {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    if (!driver.starts_with("opengl") || !SDL_GL_GetCurrentContext()) {
+        return std::nullopt;
+    }
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? std::optional<std::string>(reinterpret_cast<const char*>(name)) : std::nullopt;
+}
+
+SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
+    // Otherwise SDL may try GL for the window's picture (and load it only to find it slow).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, DriverIndex(RendererSetting::kSoftware),
+                              SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Window* MakeWindow(const WindowSettings& settings) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            std::max(settings.width, 1), std::max(settings.height, 1), flags);
+}
+
+// The renderer `setting` asks for on `window`. Null with `softwareGl` set when the accelerated
+// one turned out to be a software GL that should give way to SDL's software renderer.
+SDL_Renderer* MakeRenderer(SDL_Window* window, const RendererSetting& setting, bool& softwareGl) {
+    softwareGl = false;
+    if (SkipAccelerated(setting, HasGraphicsDevice())) {
+        return MakeSoftwareRenderer(window);
+    }
+    int index = -1;
+    if (setting.value != RendererSetting::kAuto && setting.value != RendererSetting::kAccelerated) {
+        index = DriverIndex(setting.value);
+        if (index < 0) {
+            spdlog::warn("Window: there is no renderer '{}'; choosing one", setting.value);
+        }
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        spdlog::warn("Window: no accelerated renderer ({}), drawing in software", SDL_GetError());
+        return MakeSoftwareRenderer(window);
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    const auto gl = GlRendererName(info.name);
+    if (PreferSoftware(setting, info.name, gl)) {
+        spdlog::info("Window: {} draws GL on the processor; drawing with SDL's software renderer",
+                     *gl);
+        SDL_DestroyRenderer(renderer);
+        softwareGl = true;
+        return nullptr;
+    }
+    return renderer;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(Host& host, const WindowSettings& settings) {
@@ -35,23 +109,20 @@ std::unique_ptr<Window> Window::Open(Host& host, const WindowSettings& settings)
         spdlog::error("Window: video is not available: {}", SDL_GetError());
         return nullptr;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = MakeWindow(settings);
+    bool softwareGl = false;
+    SDL_Renderer* renderer = window ? MakeRenderer(window, settings.renderer, softwareGl) : nullptr;
+    if (softwareGl) {
+        // A window that had GL keeps its GL library (and the rasteriser's threads and memory)
+        // until it closes: SDL's software renderer gets a fresh one.
+        SDL_DestroyWindow(window);
+        window = MakeWindow(settings);
+        renderer = window ? MakeSoftwareRenderer(window) : nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(settings.width, 1), std::max(settings.height, 1), flags);
     if (!window) {
         spdlog::error("Window: cannot open a window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
-    }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        spdlog::warn("Window: no accelerated renderer ({}), drawing in software", SDL_GetError());
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
         spdlog::error("Window: cannot make a renderer: {}", SDL_GetError());
@@ -59,6 +130,9 @@ std::unique_ptr<Window> Window::Open(Host& host, const WindowSettings& settings)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    spdlog::info("Window: drawing with the {} renderer", info.name);
     return std::unique_ptr<Window>(new Window(host, window, renderer));
 }
 

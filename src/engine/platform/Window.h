@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/platform/RendererChoice.h"
 #include "engine/render/Viewport.h"
 
 #include <cstdint>
@@ -23,12 +24,14 @@ struct WindowSettings {
     int height = 800;
     bool fullscreen = false;
     std::string title = "Tumbleroost";
+    RendererSetting renderer = {};
 };
 
-// The desktop window: a resizable portrait window with a vsync renderer that the host's
-// render system draws into. Its events reach the host as a phone's would: mouse and touch
-// as one pointer in canvas points (letterboxed like the picture), keys by lower-case name
-// with Escape as the back key, minimising as going to the background, closing as quitting.
+// The desktop window: a resizable portrait window with a renderer (chosen as RendererSetting
+// says; vsync where it has it) that the host's render system draws into. Its events reach the host
+// as a phone's would: mouse and touch as one pointer in canvas points (letterboxed like the
+// picture), keys by lower-case name with Escape as the back key, minimising as going to the
+// background, closing as quitting.
 class Window {
 public:
     // Null when no window can be made (the reason is logged).

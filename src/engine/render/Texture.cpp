@@ -15,25 +15,58 @@ SDL_BlendMode ToSdl(Texture::Blend blend) {
     return blend == Texture::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// `surface` in RGBA (it is taken over); null when it cannot be converted.
+SDL_Surface* ToRgba(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) {
+        spdlog::error("render: cannot convert a picture to RGBA: {}", SDL_GetError());
+    }
+    return converted;
+}
+
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface)
-    : m_surface(surface), m_width(surface->w), m_height(surface->h) {}
+Texture::Texture(int width, int height, SDL_Surface* surface, std::function<SDL_Surface*()> make)
+    : m_surface(surface), m_make(std::move(make)), m_width(width), m_height(height) {}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    surface = ToRgba(surface);
     if (!surface) {
         return nullptr;
     }
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) {
-            spdlog::error("render: cannot convert a picture to RGBA: {}", SDL_GetError());
-            return nullptr;
-        }
-        surface = converted;
+    return std::shared_ptr<Texture>(new Texture(surface->w, surface->h, surface, nullptr));
+}
+
+std::shared_ptr<Texture> Texture::Deferred(int width, int height,
+                                           std::function<SDL_Surface*()> make) {
+    return std::shared_ptr<Texture>(new Texture(width, height, nullptr, std::move(make)));
+}
+
+void Texture::Realise() const {
+    if (m_surface || !m_make) {
+        return;
     }
-    return std::shared_ptr<Texture>(new Texture(surface));
+    SDL_Surface* made = ToRgba(m_make());
+    m_make = nullptr;
+    if (made && (made->w != m_width || made->h != m_height)) {
+        spdlog::error("render: a {}x{} picture came out {}x{}", m_width, m_height, made->w,
+                      made->h);
+        SDL_FreeSurface(made);
+        made = nullptr;
+    }
+    // A picture that could not be made stays transparent.
+    m_surface =
+        made ? made
+             : SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+SDL_Surface* Texture::surface() const {
+    Realise();
+    return m_surface;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
@@ -55,7 +88,7 @@ Texture::~Texture() {
 }
 
 Color Texture::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height || !surface()) {
         return Color(0.f);
     }
     const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
@@ -79,6 +112,9 @@ SDL_Texture* Texture::For(RenderTarget& target) {
                            [&](const Upload& u) { return u.target == target.serial(); });
     if (it != m_uploads.end()) {
         return it->texture;
+    }
+    if (!surface()) {
+        return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, m_width, m_height);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,8 @@ class RenderTarget;
 
 // Pixels kept on the CPU (an RGBA surface) and uploaded lazily, once per render target that
 // draws them: the window renderer and the software renderer of screenshots each get their own
-// GPU copy. Made from a surface (text from SDL2_ttf, rasterised vector art) or an image file.
+// GPU copy. Made from a surface (text from SDL2_ttf) or an image file, or deferred: a known size
+// whose pixels are made the first time they are needed (rasterised vector art).
 class Texture {
 public:
     enum class Blend { Alpha, Additive };
@@ -25,6 +27,10 @@ public:
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     // Any format SDL2_image reads; a missing or bad file logs an error and gives null.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+    // A texture of `width` x `height` whose pixels `make` gives on first use (a surface it
+    // hands over, or null: then the picture stays transparent and the failure is logged).
+    static std::shared_ptr<Texture> Deferred(int width, int height,
+                                             std::function<SDL_Surface*()> make);
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -32,7 +38,7 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    SDL_Surface* surface() const { return m_surface; }
+    SDL_Surface* surface() const;
     // The pixel at (x, y), top-left origin; outside the image gives transparent black.
     Color Pixel(int x, int y) const;
 
@@ -44,14 +50,18 @@ public:
     SDL_Texture* For(RenderTarget& target);
 
 private:
-    explicit Texture(SDL_Surface* surface);
+    Texture(int width, int height, SDL_Surface* surface, std::function<SDL_Surface*()> make);
+    // Makes the pixels of a deferred texture.
+    void Realise() const;
 
     struct Upload {
         uint64_t target = 0;
         SDL_Texture* texture = nullptr;
     };
 
-    SDL_Surface* m_surface = nullptr;
+    // Made on first use for a deferred texture.
+    mutable SDL_Surface* m_surface = nullptr;
+    mutable std::function<SDL_Surface*()> m_make;
     int m_width = 0;
     int m_height = 0;
     Blend m_blend = Blend::Alpha;

@@ -1,13 +1,13 @@
 #include "engine/render/VectorSprite.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/SpriteCache.h"
 
-#include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -16,10 +16,14 @@ float CircleDistance(const VectorSprite::Shape& s, Vec2 p) {
     return glm::length(p - s.center) - s.radius;
 }
 
+// Bumped whenever the drawing changes, so cached pixels of an older drawing are not used.
+constexpr uint32_t kDrawingVersion = 2;
+// Rounding allowance (in pixels) when a run of equal coverage is skipped ahead.
+constexpr float kRunMargin = 0.01f;
+
 float RoundedRectDistance(const VectorSprite::Shape& s, Vec2 p) {
-    const float angle = glm::radians(-s.rotation);
-    const float c = std::cos(angle);
-    const float sn = std::sin(angle);
+    const float c = s.cosine;
+    const float sn = s.sine;
     const Vec2 d = p - s.center;
     const Vec2 local{d.x * c - d.y * sn, d.x * sn + d.y * c};
     const float r = std::min(s.radius, std::min(s.size.x, s.size.y) * 0.5f);
@@ -114,6 +118,9 @@ VectorSprite& VectorSprite::Add(Shape shape) {
             shape.boundsMax = shape.center + Vec2(shape.radius);
             break;
         case ShapeKind::RoundedRect: {
+            const float angle = glm::radians(-shape.rotation);
+            shape.cosine = std::cos(angle);
+            shape.sine = std::sin(angle);
             const float reach = glm::length(shape.size) * 0.5f;
             shape.boundsMin = shape.center - Vec2(reach);
             shape.boundsMax = shape.center + Vec2(reach);
@@ -158,8 +165,12 @@ float VectorSprite::Distance(const Shape& shape, Vec2 point) {
     return 1e9f;
 }
 
+float VectorSprite::unitsPerPixel() const {
+    return m_size.x / static_cast<float>(pixelWidth());
+}
+
 Color VectorSprite::Shade(int x, int y) const {
-    const float unitsPerPixel = m_size.x / static_cast<float>(pixelWidth());
+    const float unitsPerPixel = this->unitsPerPixel();
     const Vec2 point{(static_cast<float>(x) + 0.5f) * unitsPerPixel - m_size.x * 0.5f,
                      m_size.y * 0.5f - (static_cast<float>(y) + 0.5f) * unitsPerPixel};
     // Coverage of a pixel by an edge at signed distance d, over one pixel of width.
@@ -183,24 +194,99 @@ Color VectorSprite::Shade(int x, int y) const {
     return pixel;
 }
 
-std::shared_ptr<Sprite> VectorSprite::Rasterise() const {
+void VectorSprite::Draw(uint8_t* pixels, int pitch) const {
     const int w = pixelWidth();
     const int h = pixelHeight();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        spdlog::error("render: cannot rasterise a {}x{} vector sprite: {}", w, h, SDL_GetError());
-        return nullptr;
-    }
+    const float upp = unitsPerPixel();
+    const Color clear = m_shapes.empty() ? Color(0.f) : Color(Vec3(m_shapes.front().fill), 0.f);
+    std::vector<Color> row(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < w; ++x) {
-            const Color c = glm::clamp(Shade(x, y), Color(0.f), Color(1.f));
+        std::fill(row.begin(), row.end(), clear);
+        const float rowY = m_size.y * 0.5f - (static_cast<float>(y) + 0.5f) * upp;
+        for (const Shape& shape : m_shapes) {
+            DrawShapeRow(shape, rowY, row);
+        }
+        uint8_t* out = pixels + static_cast<ptrdiff_t>(y) * pitch;
+        for (const Color& pixel : row) {
+            const Color c = glm::clamp(pixel, Color(0.f), Color(1.f));
             for (int i = 0; i < 4; ++i) {
-                row[x * 4 + i] = static_cast<uint8_t>(c[i] * 255.f + 0.5f);
+                *out++ = static_cast<uint8_t>(c[i] * 255.f + 0.5f);
             }
         }
     }
-    auto texture = Texture::FromSurface(surface);
+}
+
+void VectorSprite::DrawShapeRow(const Shape& shape, float y, std::span<Color> row) const {
+    const float upp = unitsPerPixel();
+    // As in Shade: a pixel beyond a pixel outside the shape's box gets nothing from it.
+    if (y < shape.boundsMin.y - upp || y > shape.boundsMax.y + upp) {
+        return;
+    }
+    const float half = m_size.x * 0.5f;
+    const int last = static_cast<int>(row.size()) - 1;
+    // Pixels whose centres lie within the widened box, and one more each side for rounding.
+    const auto column = [&](float x) {
+        return static_cast<int>(std::clamp(x / upp, -2.f, static_cast<float>(last) + 2.f));
+    };
+    const int from = std::max(0, column(shape.boundsMin.x - upp + half) - 1);
+    const int to = std::min(last, column(shape.boundsMax.x + upp + half) + 1);
+    const bool outlined = shape.outlineWidth > 0.f;
+    const auto coverage = [upp](float d) { return std::clamp(0.5f - d / upp, 0.f, 1.f); };
+    for (int x = from; x <= to;) {
+        const float d = Distance(shape, {(static_cast<float>(x) + 0.5f) * upp - half, y});
+        // The distance changes by at most a pixel's width from one pixel to the next, so the
+        // coverage of the edges (the shape's, and inside an outline the fill's) cannot change
+        // over the next `same` pixels.
+        const float edge =
+            outlined ? std::min(std::abs(d), std::abs(d + shape.outlineWidth)) : std::abs(d);
+        const int same = std::max(0, static_cast<int>(edge / upp - 0.5f - kRunMargin));
+        const int end = std::min(to, x + same) + 1;
+        const float fill = coverage(outlined ? d + shape.outlineWidth : d);
+        if (fill >= 1.f && shape.fill.a >= 1.f) {
+            // What "over" gives for an opaque colour at full coverage.
+            std::fill(row.begin() + x, row.begin() + end, Color(Vec3(shape.fill), 1.f));
+            x = end;
+            continue;
+        }
+        const float outline = outlined ? coverage(d) : 0.f;
+        for (; x < end; ++x) {
+            if (outlined) {
+                row[x] = Over(row[x], shape.outline, outline);
+            }
+            row[x] = Over(row[x], shape.fill, fill);
+        }
+    }
+}
+
+std::string VectorSprite::Recipe() const {
+    std::string bytes;
+    const auto put = [&bytes](const auto& value) {
+        const auto* p = reinterpret_cast<const char*>(&value);
+        bytes.append(p, sizeof(value));
+    };
+    put(kDrawingVersion);
+    put(m_size);
+    put(pixelWidth());
+    put(pixelHeight());
+    for (const Shape& shape : m_shapes) {
+        put(shape.kind);
+        put(shape.fill);
+        put(shape.outline);
+        put(shape.outlineWidth);
+        put(shape.center);
+        put(shape.radius);
+        put(shape.size);
+        put(shape.rotation);
+        put(shape.points.size());
+        for (const Vec2& point : shape.points) {
+            put(point);
+        }
+    }
+    return bytes;
+}
+
+std::shared_ptr<Sprite> VectorSprite::Rasterise() const {
+    auto texture = SpriteCache::TextureOf(*this);
     return texture ? std::make_shared<Sprite>(std::move(texture), m_size, m_pivot) : nullptr;
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -11,7 +14,9 @@ class Sprite;
 
 // Vector art as scene data: a box of `size` world units holding a short list of shapes drawn
 // in order (later ones on top). Shape coordinates are in the same units, origin at the box
-// centre, y up. Rasterise() draws it once, anti-aliased, on the CPU into a texture.
+// centre, y up. Rasterise() gives a sprite whose texture is drawn, anti-aliased, on the CPU
+// the first time its pixels are needed; sprites of the same recipe share one texture, and the
+// drawn pixels are kept in the sprite cache (see SpriteCache) for the next start.
 //
 //   auto bird = engine::VectorSprite({1.f, 1.f})
 //                   .Circle({0.f, 0.f}, 0.45f, kYellow, kOutline, 0.05f)
@@ -30,9 +35,12 @@ public:
         Vec2 center{0.f};
         // Circle: radius; rounded rectangle: corner radius.
         float radius = 0.f;
-        // Rounded rectangle: full width and height, and a rotation in degrees.
+        // Rounded rectangle: full width and height, and a rotation in degrees (with its cosine
+        // and sine, kept for the distance).
         Vec2 size{0.f};
         float rotation = 0.f;
+        float cosine = 1.f;
+        float sine = 0.f;
         // Polygon corners, either winding.
         std::vector<Vec2> points;
         // Box around the shape, so pixels far from it skip its distance.
@@ -62,11 +70,19 @@ public:
     static float Distance(const Shape& shape, Vec2 point);
     // The colour of one texture pixel (straight alpha); (0, 0) is the top-left pixel.
     Color Shade(int x, int y) const;
+    // Every pixel as Shade gives it, as 8-bit straight-alpha RGBA rows of `pitch` bytes. Along
+    // each row a shape is visited only within its box, and the distance to its edge tells how
+    // many pixels further the coverage cannot change, so only pixels near edges are shaded.
+    void Draw(uint8_t* pixels, int pitch) const;
+    // What the pixels depend on, as bytes: the same recipe draws the same pixels.
+    std::string Recipe() const;
 
     std::shared_ptr<Sprite> Rasterise() const;
 
 private:
     VectorSprite& Add(Shape shape);
+    float unitsPerPixel() const;
+    void DrawShapeRow(const Shape& shape, float y, std::span<Color> row) const;
 
     Vec2 m_size;
     Vec2 m_pivot{0.5f};

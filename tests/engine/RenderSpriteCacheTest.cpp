@@ -1,0 +1,131 @@
+#include "engine/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VectorSprite.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::SpriteCache;
+using engine::VectorSprite;
+
+const Color kRed{1.f, 0.f, 0.f, 1.f};
+
+VectorSprite Art(int resolution = 40) {
+    return VectorSprite({2.f, 1.f}, resolution)
+        .RoundedRect({0.f, 0.f}, {1.8f, 0.8f}, 0.3f, kRed, {0.f, 0.f, 0.f, 1.f}, 0.1f);
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every pixel of a fresh sprite of `art` (one no earlier sprite shares) against Shade.
+int WrongPixels(const VectorSprite& art) {
+    const auto sprite = art.Rasterise();
+    int wrong = 0;
+    for (int y = 0; y < art.pixelHeight(); ++y) {
+        for (int x = 0; x < art.pixelWidth(); ++x) {
+            const Color expected = glm::clamp(art.Shade(x, y), Color(0.f), Color(1.f));
+            const Color actual = sprite->texture()->Pixel(x, y);
+            wrong += glm::any(glm::greaterThan(glm::abs(actual - expected), Color(0.6f / 255.f)));
+        }
+    }
+    return wrong;
+}
+
+class SpriteCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::InitLogging();
+        SpriteCache::SetFolder(m_folder.path());
+    }
+    void TearDown() override { SpriteCache::SetFolder({}); }
+
+    support::TestFolder m_folder{"tumbleroost-sprites"};
+};
+
+TEST_F(SpriteCacheTest, OneRecipeAndSizeIsDrawnOnceAndShared) {
+    const auto a = Art().Rasterise();
+    const auto b = Art().Rasterise();
+    const auto finer = Art(80).Rasterise();
+    EXPECT_EQ(a->texture(), b->texture());
+    EXPECT_NE(a->texture(), finer->texture());
+    // Nothing is drawn (or kept) before the pixels are needed.
+    EXPECT_FALSE(std::filesystem::exists(SpriteCache::FileOf(Art())));
+    a->texture()->Pixel(0, 0);
+    EXPECT_TRUE(std::filesystem::exists(SpriteCache::FileOf(Art())));
+}
+
+TEST_F(SpriteCacheTest, AValidFileIsReadInsteadOfDrawn) {
+    ASSERT_EQ(WrongPixels(Art()), 0);
+    const auto file = SpriteCache::FileOf(Art());
+    std::string kept = ReadAll(file);
+    // Other pixels with their own checksum (FNV-1a, 64 bits) in a file of the same recipe:
+    // what the next start shows comes from the file.
+    const size_t pixelBytes = size_t(Art().pixelWidth() * Art().pixelHeight() * 4);
+    ASSERT_GT(kept.size(), pixelBytes + 8);
+    const size_t pixels = kept.size() - pixelBytes;
+    for (size_t i = pixels; i < kept.size(); i += 4) {
+        kept.replace(i, 4, "\x00\x00\xff\xff", 4);
+    }
+    uint64_t hash = 14695981039346656037ull;
+    for (size_t i = pixels; i < kept.size(); ++i) {
+        hash = (hash ^ static_cast<uint8_t>(kept[i])) * 1099511628211ull;
+    }
+    kept.replace(pixels - 8, 8, reinterpret_cast<const char*>(&hash), 8);
+    WriteAll(file, kept);
+
+    const auto sprite = Art().Rasterise();
+    EXPECT_EQ(sprite->texture()->Pixel(20, 10), Color(0.f, 0.f, 1.f, 1.f));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(std::string&)> apply;
+};
+
+class SpriteCacheDamageTest : public SpriteCacheTest,
+                              public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(SpriteCacheDamageTest, IsDrawnAgainAndTheFileReplaced) {
+    ASSERT_EQ(WrongPixels(Art()), 0);
+    const auto file = SpriteCache::FileOf(Art());
+    const std::string good = ReadAll(file);
+    std::string bad = good;
+    GetParam().apply(bad);
+    WriteAll(file, bad);
+    engine::LogCapture::Instance().Clear();
+
+    EXPECT_EQ(WrongPixels(Art()), 0);
+    EXPECT_TRUE(engine::LogCapture::Instance().Contains("damaged or stale"));
+    EXPECT_EQ(ReadAll(file), good);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SpriteCacheDamageTest,
+    ::testing::Values(Damage{"Truncated", [](std::string& f) { f.resize(f.size() / 2); }},
+                      Damage{"PixelFlipped", [](std::string& f) { f[f.size() - 100] ^= 0x5A; }},
+                      Damage{"OtherRecipe", [](std::string& f) { f[24] ^= 0x01; }},
+                      Damage{"OtherSize", [](std::string& f) { f[8] ^= 0x01; }},
+                      Damage{"NotACacheFile", [](std::string& f) { f.assign(f.size(), 'x'); }},
+                      Damage{"Empty", [](std::string& f) { f.clear(); }}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
