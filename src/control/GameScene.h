@@ -234,6 +234,8 @@ public:
     void ShowUnlock();
     // Opens the skin shop's panel on its grid of skins.
     void ShowSkinShop();
+    // Opens the skin shop's panel in gift mode, the gift box staged in front of the camera.
+    void ShowGiftShop();
     // Opens the roulette panel; false (nothing shown) when no skin is left to win.
     bool ShowRoulette();
     std::vector<ShopBird> m_listShopBirds;

@@ -249,6 +249,16 @@ void GameScene::ShowSkinShop() {
     m_eState = GAME_STATE::SHOP;
 }
 
+void GameScene::ShowGiftShop() {
+    if (!ShopScene::instance || !ZGameMgr::instance) {
+        spdlog::warn("GameScene: the scene has no skin shop");
+        return;
+    }
+    ZGameMgr::instance->ShowScene("ShopScene");
+    ShowUnlock();
+    ShopScene::instance->SetupScene(false);
+}
+
 bool GameScene::ShowRoulette() {
     if (!CasinoShop::instance || !ZGameMgr::instance || !HasUnownedSkin() || !HasShopPrice()) {
         return false;

@@ -230,8 +230,7 @@ void ShopScene::OpenGift() {
         PlaySound(m_audioWrong);
         return;
     }
-    game.ShowUnlock();
-    SetupScene(false);
+    game.ShowGiftShop();
 }
 
 void ShopScene::UnlockNow() {
