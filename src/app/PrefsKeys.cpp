@@ -45,6 +45,26 @@ int ReadInt(engine::Prefs& prefs, std::string_view name, const IntRule& rule) {
     return value;
 }
 
+void CheckStoredValues(engine::Prefs& prefs) {
+    for (const IntKey& key : kControllerKeys) {
+        ReadInt(prefs, key);
+    }
+    for (const IntKeyFamily* family : {&kBirdBought, &kBallBought}) {
+        for (int n = 0; n < family->count; ++n) {
+            ReadInt(prefs, family->Name(n), family->Rule(n));
+        }
+    }
+    for (const IntKey& key :
+         {kLevel, kPrivacyPolicy, kCurrentAgentUnlocked, kCurrentAgentSelected, kRewardLikeUs,
+          kRewardFollowUs, kRewardMoreGames, kRewardRateUs, kRewardSubscribe, kRewardFollowTwitch,
+          kRewardsShare, kUpdateVersion3, kFollowUs, kRateUs}) {
+        ReadInt(prefs, key);
+    }
+    if (prefs.HasKey(kRewardDaily.name)) {
+        ReadString(prefs, kRewardDaily, "");
+    }
+}
+
 std::string ReadString(engine::Prefs& prefs, const StringKey& key, std::string_view fallback) {
     if (prefs.HasKey(key.name) && HoldsInt(prefs, key.name)) {
         spdlog::warn("Prefs: \"{}\" holds a number where text belongs; using \"{}\"", key.name,

@@ -126,6 +126,11 @@ inline int ReadInt(engine::Prefs& prefs, const IntKey& key) {
 // The stored text; a number where text belongs logs one warning and reads as `fallback`.
 std::string ReadString(engine::Prefs& prefs, const StringKey& key, std::string_view fallback);
 
+// Reads every key of the fixed table above through its rule, so that a refused value is
+// replaced by its default once, at start-up, whoever reads it later. Keys named by scene data
+// (the modes' levels and tries) and indices into scene lists are checked where they are read.
+void CheckStoredValues(engine::Prefs& prefs);
+
 // a + b, held at the int limits instead of overflowing.
 constexpr int SaturatingAdd(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;

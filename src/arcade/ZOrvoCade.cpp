@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+#include <algorithm>
 
 namespace {
 
@@ -62,7 +63,8 @@ void ZOrvoCade::Initialize() {
         m_ScrollRect->SetVerticalNormalizedPosition(1.f);
     }
     if (Text_totalGamesDownload) {
-        const int total = int(m_GamesJsonData.listLength()) - 1;
+        // The list counts this game too; an empty list shows 0/0.
+        const int total = std::max(int(m_GamesJsonData.listLength()) - 1, 0);
         Text_totalGamesDownload->SetText(fmt::format("{0}/{1}", TotalAppsInstalled, total));
     }
     if (FeaturedGame) {
@@ -129,7 +131,8 @@ bool ZOrvoCade::InitGamesList() {
         host().resources(), engine::HouseAdCatalog::kResourcePath,
         host().platform().applicationId(), engine::HouseAdCatalog::Unavailable::Keep);
     if (!m_GamesJsonData.readable()) {
-        spdlog::error("OrvoCade: the game list could not be read; the arcade stays closed");
+        // The catalog has said why in its error line.
+        spdlog::info("OrvoCade: no game list; the arcade stays closed");
         return false;
     }
     ReadGames();
@@ -232,7 +235,7 @@ void ZOrvoCade::SetPanelEnabled(bool enabled) {
 }
 
 std::string ZOrvoCade::StorePageUrl(const std::string& bundleId) const {
-    return m_storeWebHost + kStorePagePath + bundleId;
+    return m_GamesJsonData.storePageHost() + kStorePagePath + bundleId;
 }
 
 void ZOrvoCade::MoveBelowNotch(float offset) {

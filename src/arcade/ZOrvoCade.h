@@ -59,7 +59,8 @@ public:
     bool PanelEnabled() const;
     void SetPanelEnabled(bool enabled);
     bool IsAppAvailable() const { return true; }
-    // The store's public page of a game, checked for its existence.
+    // The store's public page of a game, checked for its existence; the store's host is a
+    // setting of the game list.
     std::string StorePageUrl(const std::string& bundleId) const;
 
     std::vector<OrvocadeData> OrvoGameList;
@@ -85,8 +86,6 @@ public:
     engine::ui::RectTransform* m_TopBarRect = nullptr;
     engine::ui::RectTransform* m_GamesRegionRect = nullptr;
     std::vector<::TagProperties> m_TagProperties;
-    // Configuration: the store whose web pages tell whether a game still exists.
-    std::string m_storeWebHost = "https://play.google.com";
 
 private:
     void ReadGames();

@@ -41,6 +41,7 @@ void GameScene::OnCreate() {
     ZGameMgr::controllerInGame = [] { return instance && instance->m_isInGame; };
     host().time().targetFrameRate = 60;
     engine::Prefs& prefs = host().prefs();
+    prefskeys::CheckStoredValues(prefs);
     for (const prefskeys::IntKey& key : prefskeys::kControllerKeys) {
         prefskeys::CreateIfMissing(prefs, key);
     }
@@ -81,6 +82,12 @@ void GameScene::OnStart() {
     for (size_t n = 0; n < m_listModes.size(); ++n) {
         prefskeys::CreateIfMissing(prefs, prefskeys::kAttemptsByMode.Name(int(n)),
                                    prefskeys::kAttemptsByMode.Rule(int(n)));
+        prefskeys::ReadInt(prefs, prefskeys::kAttemptsByMode.Name(int(n)),
+                           prefskeys::kAttemptsByMode.Rule(int(n)));
+    }
+    const std::vector<LeaderboardData>& modes = ZGameMgr::instance->m_listLeaderboard;
+    for (size_t n = 0; n < modes.size(); ++n) {
+        prefskeys::ReadInt(prefs, modes[n].saveName, prefskeys::ModeLevelRule(int(n)));
     }
     host().time().targetFrameRate = 60;
     m_currentPurchaseCount = prefskeys::ReadInt(prefs, prefskeys::kCurrentPurchaseCount);

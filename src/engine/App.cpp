@@ -3,6 +3,7 @@
 #include "engine/Driver.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SpriteCache.h"
@@ -84,6 +85,7 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, const char* const* arg
             },
             "");
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.set_version_flag("--version", std::string("tumbleroost ") + TUMBLEROOST_VERSION);
     cli.add_option("--renderer", options.renderer,
                    "Window renderer: auto (default: accelerated unless that is a software GL, "
                    "then SDL's software one), software, accelerated, or an SDL render driver")
@@ -112,14 +114,21 @@ App::App(AppOptions options, SceneBuilder buildScene)
     : m_options(std::move(options)), m_buildScene(std::move(buildScene)) {}
 
 std::filesystem::path App::PrepareDataDir() const {
-    const std::filesystem::path dir = m_options.dataDir.empty()
-                                          ? platform::DesktopPlatform::DefaultDataFolder()
-                                          : m_options.dataDir;
+    const std::filesystem::path dir =
+        m_options.dataDir.empty() ? platform::DataFolder::Default() : m_options.dataDir;
+    if (dir.empty()) {
+        spdlog::error("App: no home folder to keep the saved data in; nothing will be saved");
+        return {};
+    }
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error || !std::filesystem::is_directory(dir)) {
         spdlog::error("App: cannot use data folder '{}' ({}); nothing will be saved", dir.string(),
                       error ? error.message() : "not a folder");
+        return {};
+    }
+    if (const auto refusal = platform::DataFolder::RefusalFor(dir)) {
+        spdlog::error("App: cannot use data folder: {}; nothing will be saved", *refusal);
         return {};
     }
     return dir;
@@ -128,6 +137,10 @@ std::filesystem::path App::PrepareDataDir() const {
 int App::Run() {
     // Before anything logs: standard output belongs to the driver's answers.
     InitLogging();
+    // A write past the file-size limit fails like a full disk instead of killing the game.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Drawn art is kept between starts.
     SpriteCache::SetFolder(SpriteCache::DefaultFolder());
     HostConfig config;
@@ -135,6 +148,15 @@ int App::Run() {
     config.seed = m_options.seed;
     config.autoplay = m_options.autoplay;
     config.dataDir = PrepareDataDir();
+    std::optional<platform::DataFolderLock> lock;
+    if (!config.dataDir.empty() && platform::DataFolderLock::Acquire(config.dataDir, lock) ==
+                                       platform::DataFolderLock::Result::InUse) {
+        spdlog::error(
+            "App: another copy of the game is running on the data folder '{}'; "
+            "this one stops without touching it",
+            config.dataDir.string());
+        return kExitDataFolderInUse;
+    }
     // Headless runs keep every request to the outside world inside the process.
     config.platform = m_options.headless
                           ? platform::CreateRecordingPlatform(config.dataDir)

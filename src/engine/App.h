@@ -21,7 +21,8 @@ struct AppOptions {
     // Stop after this many frames (headless and window runs; the driver counts its own).
     std::optional<int64_t> frames;
     std::optional<uint64_t> seed;
-    // Empty: $XDG_DATA_HOME/tumbleroost, else ~/.local/share/tumbleroost.
+    // Empty: $XDG_DATA_HOME/tumbleroost, else ~/.local/share/tumbleroost (the home from $HOME
+    // or the password database).
     std::filesystem::path dataDir;
     int windowWidth = 450;
     int windowHeight = 800;
@@ -37,6 +38,10 @@ public:
     using SceneBuilder = std::function<void(Host&)>;
     // Longest frame a window run lets the game see, so a stall does not throw the game ahead.
     static constexpr float kMaxFrameSeconds = 0.1f;
+    // Exit status of a copy that found another one running on its data folder.
+    static constexpr int kExitDataFolderInUse = 3;
+    // Exit status of a window run that found no display to open a window on.
+    static constexpr int kExitNoDisplay = 1;
 
     // Nothing when the program should stop at once (help asked, a bad argument); `exitCode`
     // then says how, and the reason has been printed.

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -65,12 +66,16 @@ T Number(std::string_view word) {
     return value;
 }
 
-int64_t FrameCount(std::string_view word) {
-    const auto frames = Number<int64_t>(word);
+// A frame count of one command, from 0 to the limit.
+int64_t FrameCount(double frames, std::string_view word) {
     if (frames < 0) {
         throw CommandError("bad number '" + std::string(word) + "'");
     }
-    return frames;
+    if (frames > double(Driver::kMaxFramesPerCommand)) {
+        throw CommandError(
+            fmt::format("at most {} frames a command", Driver::kMaxFramesPerCommand));
+    }
+    return static_cast<int64_t>(frames);
 }
 
 void ExpectWords(const std::vector<std::string_view>& words, size_t count, const char* usage) {
@@ -115,9 +120,27 @@ const std::vector<Driver::Entry>& Driver::Commands() {
     return commands;
 }
 
+bool Driver::ReadLine(std::string& line) {
+    line.clear();
+    std::streambuf& input = *m_in.rdbuf();
+    bool any = false;
+    for (int c = input.sbumpc(); c != std::char_traits<char>::eof(); c = input.sbumpc()) {
+        any = true;
+        if (c == '\n') {
+            return true;
+        }
+        // The rest of an overlong line is skipped, not kept.
+        if (line.size() <= kMaxLineBytes) {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    return any;
+}
+
 void Driver::Run() {
     std::string line;
-    while (!m_finished && std::getline(m_in, line)) {
+    line.reserve(kMaxLineBytes + 1);
+    while (!m_finished && ReadLine(line)) {
         // Texts of the game may hold any bytes; bad UTF-8 is replaced rather than thrown on.
         m_out << Execute(line).dump(-1, ' ', false, Answer::error_handler_t::replace) << '\n'
               << std::flush;
@@ -128,6 +151,9 @@ void Driver::Run() {
 }
 
 Driver::Answer Driver::Execute(std::string_view line) {
+    if (line.size() > kMaxLineBytes) {
+        return Error(fmt::format("line longer than {} bytes, ignored", kMaxLineBytes));
+    }
     Command command;
     command.line = Trim(line);
     const size_t nameEnd = std::min(command.line.find_first_of(kSpaces), command.line.size());
@@ -188,19 +214,17 @@ GameObject& Driver::Object(const Command& c) const {
 
 Driver::Answer Driver::Step(const Command& c) {
     ExpectWords(c.words, 1, "step N");
-    RunFrames(FrameCount(c.words[0]));
+    RunFrames(FrameCount(double(Number<int64_t>(c.words[0])), c.words[0]));
     return FrameAnswer();
 }
 
 Driver::Answer Driver::Wait(const Command& c) {
     ExpectWords(c.words, 1, "wait SECONDS");
     const auto seconds = Number<double>(c.words[0]);
-    if (seconds < 0.0) {
-        throw CommandError("bad number '" + std::string(c.words[0]) + "'");
-    }
     // Frames of 1/60 s; the margin keeps a whole number of frames from rounding up to one more.
     constexpr double kFramesPerSecond = 60.0;
-    RunFrames(static_cast<int64_t>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
+    const double frames = seconds < 0.0 ? seconds : std::ceil(seconds * kFramesPerSecond - 1e-9);
+    RunFrames(FrameCount(frames, c.words[0]));
     return FrameAnswer();
 }
 
@@ -323,9 +347,14 @@ Driver::Answer Driver::Shot(const Command& c) {
     if (c.rest.empty()) {
         throw CommandError("usage: shot FILE");
     }
+    if (c.rest.find('\0') != std::string_view::npos) {
+        throw CommandError("a file name cannot hold a NUL byte");
+    }
     const std::filesystem::path file{std::string(c.rest)};
     if (!RenderSystem::Of(m_host).Screenshot(file)) {
-        throw CommandError("could not write '" + file.string() + "'");
+        std::error_code ec;
+        const std::filesystem::path whole = std::filesystem::absolute(file, ec);
+        throw CommandError("could not write '" + (ec ? file : whole).string() + "'");
     }
     return {{"ok", true}, {"file", file.string()}};
 }

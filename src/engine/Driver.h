@@ -22,9 +22,14 @@ class Host;
 // line out ({"ok":true,...} or {"ok":false,"error":"..."}). Bad commands get an error answer,
 // never a crash. Commands that give input run the frames the gesture needs: `tap` and `key`
 // deliver the press in one frame and the release in the next; `click` presses and releases a
-// button, then runs one frame.
+// button, then runs one frame. Input is bounded: a command runs at most kMaxFramesPerCommand
+// frames, and a line longer than kMaxLineBytes is refused without being read into memory whole.
 class Driver {
 public:
+    // One hour of game time at 60 frames a second.
+    static constexpr int64_t kMaxFramesPerCommand = 216000;
+    static constexpr size_t kMaxLineBytes = 64 * 1024;
+
     // Keys keep their order, so "ok" leads every answer.
     using Answer = nlohmann::ordered_json;
     using FrameRunner = std::function<void()>;
@@ -74,6 +79,8 @@ private:
     Answer Shot(const Command& c);
     Answer Quit(const Command& c);
 
+    // The next line of input, at most one byte past the limit; false at the end of the input.
+    bool ReadLine(std::string& line);
     void RunFrames(int64_t frames);
     Answer FrameAnswer() const;
     // The canvas point of "[X Y]" (the canvas centre when absent).

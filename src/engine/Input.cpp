@@ -60,6 +60,15 @@ bool Input::GetKeyDown(std::string_view name) const {
            m_keysDownThisFrame.end();
 }
 
+bool Input::ConsumeKeyDown(std::string_view name) {
+    const auto found = std::find(m_keysDownThisFrame.begin(), m_keysDownThisFrame.end(), name);
+    if (found == m_keysDownThisFrame.end()) {
+        return false;
+    }
+    m_keysDownThisFrame.erase(found);
+    return true;
+}
+
 bool Input::GetKey(std::string_view name) const {
     return std::find(m_keysHeld.begin(), m_keysHeld.end(), name) != m_keysHeld.end();
 }

@@ -34,6 +34,10 @@ public:
     bool pointerPressedThisFrame() const;
     Vec2 pointerPosition() const { return m_pointerPosition; }
     bool GetKeyDown(std::string_view name) const;
+    // Takes this frame's press of a key for the caller: true when there was one, and from then
+    // on GetKeyDown reports none. What stands in front (an advert, a screen over the game)
+    // takes the back key before the game behind it sees it.
+    bool ConsumeKeyDown(std::string_view name);
     bool GetKey(std::string_view name) const;
 
 private:

@@ -15,8 +15,10 @@ class PrefsDatabase;
 
 // The persistent key-value store of the game: integers and strings by key. Reads and
 // writes work on memory; Save() writes every change since the last save in one
-// transaction, so a killed process loses at most the unsaved changes. A store file that
-// cannot be read is moved aside and the game starts from defaults. Main thread only.
+// transaction, so a killed process loses at most the unsaved changes. A damaged store file is
+// moved aside and the game starts from defaults; one the disk cannot write now (full, read-only,
+// failing) stays where it is, what it holds is loaded and play goes on in memory, so the
+// progress is back on a later run. Main thread only.
 class Prefs {
 public:
     using Value = std::variant<int, std::string>;

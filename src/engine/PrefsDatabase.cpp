@@ -27,8 +27,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
                                                    std::vector<Row>& rows) {
     rows.clear();
     std::unique_ptr<PrefsDatabase> database;
-    std::unique_ptr<SqliteDatabase> db =
-        SqliteDatabase::Open(file, kMessages, [&](SqliteDatabase& opened) {
+    std::unique_ptr<SqliteDatabase> db = SqliteDatabase::Open(
+        file, kMessages,
+        [&](SqliteDatabase& opened) {
             // A failed try takes its statements with it before the file is set aside.
             std::unique_ptr<PrefsDatabase> attempt(new PrefsDatabase(file));
             std::vector<Row> read;
@@ -36,6 +37,14 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
                 return false;
             }
             database = std::move(attempt);
+            rows = std::move(read);
+            return true;
+        },
+        [&](SqliteDatabase& kept) {
+            std::vector<Row> read;
+            if (!ReadAll(kept, read)) {
+                return false;
+            }
             rows = std::move(read);
             return true;
         });

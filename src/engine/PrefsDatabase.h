@@ -14,13 +14,14 @@
 namespace engine {
 
 // The SQLite file behind Prefs: one table of (key, value) rows on a SqliteDatabase, so a
-// commit either happened completely or not at all and a file that cannot be read is set aside
-// and replaced by an empty store.
+// commit either happened completely or not at all; a damaged file is set aside and replaced by
+// an empty store, one the machine cannot write now is kept and read as far as it can be.
 class PrefsDatabase {
 public:
     using Row = std::pair<std::string, Prefs::Value>;
 
-    // Null (with an error line) when no file can be used at all; `rows` gets the content.
+    // Null (with an error line) when no file can be used this run; `rows` gets the content,
+    // of a kept file too.
     static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file,
                                                std::vector<Row>& rows);
     PrefsDatabase(const PrefsDatabase&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -44,11 +45,16 @@ public:
     // or `path`.txt.
     void AddText(const std::string& path, std::string text);
     std::optional<std::string> Text(std::string_view path) const;
+    // The size in bytes of what Text(path) would give, without reading it; nothing when there
+    // is no such text.
+    std::optional<uintmax_t> TextSize(std::string_view path) const;
 
     const std::filesystem::path& assetDir() const { return m_assetDir; }
 
 private:
     static void LogMiss(std::string_view path);
+    // The asset file of a text resource, if there is one.
+    std::optional<std::filesystem::path> TextFile(std::string_view path) const;
 
     Scene& m_scene;
     std::filesystem::path m_assetDir;

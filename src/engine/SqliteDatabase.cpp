@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <cctype>
 #include <ctime>
 #include <system_error>
 
@@ -25,6 +26,38 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
 bool IsBusy(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Failures of the machine rather than of the file: the disk, the folder's rights, memory.
+// Such a file is kept; anything else SQLite reports (corrupt, not a database, a schema the
+// store cannot use) means the file itself is damaged.
+bool IsTrouble(int code) {
+    switch (code & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// "file:" URI of a path, so that query parameters can follow it.
+std::string FileUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    return uri;
 }
 
 // Renames an unreadable file, and any journal beside it, to a free "<file>.corrupt-<date>"
@@ -63,10 +96,12 @@ struct SqliteDatabase::Attempt {
     std::string error;
     // Another connection holds the file: it is fine, only not ours this run.
     bool busy = false;
+    // The machine let the file down, not the file itself.
+    bool trouble = false;
 };
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const fs::path& file, const Messages& messages,
-                                                     const Setup& setup) {
+                                                     const Setup& setup, const Setup& readKept) {
     const auto giveUp = [&messages](const std::string& reason) {
         spdlog::error("{}: {}; {}", messages.owner, reason, messages.withoutFile);
         return std::unique_ptr<SqliteDatabase>();
@@ -84,6 +119,15 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const fs::path& file, const
     }
     if (!fs::exists(file, ec)) {
         return giveUp(fmt::format("cannot create '{}' ({})", file.string(), attempt.error));
+    }
+    if (attempt.trouble) {
+        if (readKept && TryRead(file, readKept).database) {
+            spdlog::error("{}: cannot write to '{}' ({}); {}", messages.owner, file.string(),
+                          attempt.error, messages.readOnly);
+            return nullptr;
+        }
+        return giveUp(
+            fmt::format("cannot open '{}' ({}), kept it as it is", file.string(), attempt.error));
     }
     const fs::path aside = MoveAside(file);
     if (aside.empty()) {
@@ -115,16 +159,36 @@ SqliteDatabase::Attempt SqliteDatabase::TryOpen(const fs::path& file, const Setu
     // The handle exists even when opening failed and must be closed either way.
     std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(db));
     if (rc != SQLITE_OK) {
-        return {nullptr, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), IsBusy(rc)};
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        return {nullptr, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), IsBusy(code),
+                IsTrouble(code)};
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     const bool ready = database->Execute("PRAGMA journal_mode = WAL") &&
                        database->Execute("PRAGMA synchronous = FULL") && database->QuickCheck() &&
                        setup(*database);
     if (!ready) {
-        return {nullptr, database->m_lastError, IsBusy(database->m_lastErrorCode)};
+        const int code = database->m_lastErrorCode;
+        return {nullptr, database->m_lastError, IsBusy(code), IsTrouble(code)};
     }
-    return {std::move(database), {}, false};
+    // A file opened read-only (its folder or the file refuse writing) passes every read.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return {nullptr, "the file cannot be written", false, true};
+    }
+    return {std::move(database), {}, false, false};
+}
+
+SqliteDatabase::Attempt SqliteDatabase::TryRead(const fs::path& file, const Setup& readKept) {
+    sqlite3* db = nullptr;
+    // Immutable: no lock, no journal, nothing created beside the file.
+    const std::string uri = FileUri(file) + "?immutable=1";
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(db));
+    if (rc != SQLITE_OK || !database->QuickCheck() || !readKept(*database)) {
+        return {nullptr, database->m_lastError, false, false};
+    }
+    return {std::move(database), {}, false, false};
 }
 
 SqliteDatabase::SqliteDatabase(sqlite3* db) : m_db(db) {}

@@ -16,26 +16,33 @@ namespace engine {
 
 // A SQLite connection for one store of the data folder. Every connection runs on a
 // write-ahead journal with a sync at every commit, so a commit is either whole on disk or
-// absent whenever the process dies. Opening checks the file; one that cannot be read is
-// renamed aside (with any journal beside it) to a free "<file>.corrupt-<date>" name and
-// replaced by an empty one. Main thread only; statements must go before their database.
+// absent whenever the process dies. Opening checks the file; one that SQLite finds damaged
+// (not a database, corrupt, or not in the store's shape) is renamed aside (with any journal
+// beside it) to a free "<file>.corrupt-<date>" name and replaced by an empty one. A file that
+// only cannot be opened for writing now (a full disk, a read-only folder, an I/O error) is
+// kept as it is for a later run. Main thread only; statements must go before their database.
 class SqliteDatabase {
 public:
     // The store's words in the error lines of opening: "<owner>: <what went wrong>;
-    // <withoutFile>" and "<owner>: cannot read ... moved it to '...' and <afterMoveAside>".
+    // <withoutFile>", "<owner>: cannot read ... moved it to '...' and <afterMoveAside>" and,
+    // for a kept file that could still be read, "<owner>: cannot write to ...; <readOnly>".
     struct Messages {
         std::string_view owner;
         std::string_view withoutFile;
         std::string_view afterMoveAside;
+        std::string_view readOnly = "loaded what it holds, saving is off this run";
     };
     // Runs on every connection that opened and passed its check: creates the store's tables
     // and prepares what it needs. False, with the reason in lastError(), when the file does
     // not fit; whatever it prepared from the connection must be gone by then.
     using Setup = std::function<bool(SqliteDatabase&)>;
 
-    // Null, with an error line, when no file can be used at all.
+    // Null, with an error line, when no file can be used at all. When the file is kept
+    // because it cannot be written, `readKept` (if any) gets a read-only connection to take
+    // what the file holds; true when it could.
     static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file,
-                                                const Messages& messages, const Setup& setup);
+                                                const Messages& messages, const Setup& setup,
+                                                const Setup& readKept = {});
     // A database that lives as long as the connection; null, with an error line, only when
     // the machine is out of memory.
     static std::unique_ptr<SqliteDatabase> OpenInMemory(const Messages& messages,
@@ -59,6 +66,8 @@ private:
 
     explicit SqliteDatabase(sqlite3* db);
     static Attempt TryOpen(const std::filesystem::path& file, const Setup& setup);
+    // The file as it stands, read only, past any lock or journal.
+    static Attempt TryRead(const std::filesystem::path& file, const Setup& readKept);
     bool QuickCheck();
     // Keeps the connection's latest error as the reason of a failure; always false.
     bool Fail();

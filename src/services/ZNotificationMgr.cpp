@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <optional>
+
 namespace {
 
 // The bridge to the notification service, or null (with a log line) when there is none.
@@ -17,20 +19,30 @@ engine::platform::Platform* NotificationService() {
     return &host->platform();
 }
 
+// Reminders are scheduled and cancelled under the one configured id, so a cancel stops every
+// reminder of the series; nothing when there is no application manager to configure it.
+std::optional<int> ReminderId() {
+    if (!ZGameMgr::instance) {
+        spdlog::warn("ZNotificationMgr: no application manager, no reminder id");
+        return std::nullopt;
+    }
+    return ZGameMgr::instance->NOTIFICATION_ID;
+}
+
 }  // namespace
 
 void ZNotificationMgr::AddNotification(const std::string& text, int addMinutes) {
-    ScheduleNotificationForAndroidMessage(1, addMinutes, kTitle, text, kReminderColor, true, true,
-                                          true, "", NotificationExecuteMode::Inexact);
+    if (const std::optional<int> id = ReminderId()) {
+        ScheduleNotificationForAndroidMessage(*id, addMinutes, kTitle, text, kReminderColor, true,
+                                              true, true, "", NotificationExecuteMode::Inexact);
+    }
 }
 
 void ZNotificationMgr::ClearNotifications() {
-    if (!ZGameMgr::instance) {
-        spdlog::warn("ZNotificationMgr: no application manager, no reminder id to cancel");
-        return;
-    }
-    if (engine::platform::Platform* service = NotificationService()) {
-        service->CancelNotification(ZGameMgr::instance->NOTIFICATION_ID);
+    const std::optional<int> id = ReminderId();
+    engine::platform::Platform* service = id ? NotificationService() : nullptr;
+    if (service) {
+        service->CancelNotification(*id);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/platform/RecordingPlatform.h"
+#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -154,31 +155,80 @@ TEST_F(OrvoCadeTest, InstallingWhileClosedHidesTheBadgeAtTheNextOpen) {
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("Refresh!"));
 }
 
-// A store check only greys out a game that the store says is gone.
+TEST_F(OrvoCadeTest, AnEmptyListCountsNothingOfNothing) {
+    Build(R"({"GameList": []})");
+    OpenSettled();
+    EXPECT_TRUE(arcade->PanelEnabled());
+    EXPECT_EQ(arcade->Text_totalGamesDownload->text(), "0/0");
+}
+
+std::string ListOf(size_t entries, const std::string& name = "Game") {
+    std::string list = R"({"GameList": [)";
+    for (size_t i = 0; i < entries; ++i) {
+        list += (i ? "," : "") + std::string(R"({"bundleId": "com.orvo.g)") + std::to_string(i) +
+                R"(", "gameName": ")" + name + R"(", "tag": 1})";
+    }
+    return list + "]}";
+}
+
+TEST_F(OrvoCadeTest, AListPastItsLimitsKeepsThePanelClosedWithOneError) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {ListOf(engine::HouseAdCatalog::kMaxEntries + 1), "entries, more than 1000"},
+        {ListOf(1, std::string(engine::HouseAdCatalog::kMaxTextBytes + 1, 'n')),
+         "a text longer than 1024 bytes"},
+        {ListOf(1) + std::string(engine::HouseAdCatalog::kMaxFileBytes, ' '),
+         "bytes, more than 1048576"},
+        {R"({"GameList": [], "storePageHost": "file:///etc"})", "storePageHost is not a web"},
+    };
+    for (const auto& [list, reason] : cases) {
+        engine::Host fresh{Headless()};
+        fresh.resources().AddText("OrvoCade/GameData", list);
+        BuildAuthoredScene(fresh);
+        fresh.Step(2);
+        engine::LogCapture::Instance().Clear();
+        GameScene::instance->GameButtonCallback(0);
+        fresh.Step(kSettleFrames);
+        EXPECT_FALSE(ZOrvoCade::Instance()->PanelEnabled()) << reason;
+        std::vector<std::string> errors = engine::LogCapture::Instance().Peek();
+        std::erase_if(errors, [](const std::string& line) {
+            return line.find("nothing to advertise") == std::string::npos;
+        });
+        ASSERT_EQ(errors.size(), 1u) << reason;
+        EXPECT_NE(errors[0].find(reason), std::string::npos) << errors[0];
+    }
+}
+
+// A store check only greys out a game that the store says is gone; the store is the maker's
+// own catalogue unless the list names another.
 struct StoreCase {
     const char* name;
     int status;
     bool pressable;
+    const char* storeHost = nullptr;
 };
 
 class OrvoCadeStoreTest : public OrvoCadeTest, public ::testing::WithParamInterface<StoreCase> {};
 
 TEST_P(OrvoCadeStoreTest, StoreAnswerDecidesWhetherTheGameStaysPressable) {
     const StoreCase& c = GetParam();
+    const std::string host = c.storeHost ? c.storeHost : "https://apps.orvo.games";
+    const std::string page = host + "/store/apps/details?id=com.orvo.alpha";
     if (c.status != 0) {
-        platform().SetHttpAnswer("https://play.google.com/store/apps/details?id=com.orvo.alpha",
-                                 HttpResponse{.status = c.status, .body = {}, .error = {}});
+        platform().SetHttpAnswer(page, HttpResponse{.status = c.status, .body = {}, .error = {}});
     }
-    Build();
+    std::string list = kGameList;
+    if (c.storeHost) {
+        list.insert(1, std::string(R"("storePageHost": ")") + c.storeHost + "\",");
+    }
+    Build(list);
     OpenSettled();
     OrvoCadeBtn& alpha = Listed(0);
     EXPECT_EQ(alpha.m_ButtonComponent->interactable, c.pressable);
     EXPECT_EQ(alpha.m_ImageComponent->color() == engine::Color(0.5f, 0.5f, 0.5f, 1.f),
               !c.pressable);
     EXPECT_EQ(BadgeText(alpha), c.pressable ? "NEW" : "SOON");
-    EXPECT_TRUE(engine::LogCapture::Instance().Contains(
-        "response: " + std::to_string(c.status) +
-        "_https://play.google.com/store/apps/details?id=com.orvo.alpha_0"));
+    EXPECT_TRUE(engine::LogCapture::Instance().Contains("response: " + std::to_string(c.status) +
+                                                        "_" + page + "_0"));
     // The game that the list already marks as gone stays greyed whatever the store says.
     EXPECT_FALSE(Listed(3).m_ButtonComponent->interactable);
 }
@@ -186,7 +236,9 @@ TEST_P(OrvoCadeStoreTest, StoreAnswerDecidesWhetherTheGameStaysPressable) {
 INSTANTIATE_TEST_SUITE_P(Answers, OrvoCadeStoreTest,
                          ::testing::Values(StoreCase{"NotFound", 404, false},
                                            StoreCase{"Found", 200, true},
-                                           StoreCase{"NoAnswer", 0, true}),
+                                           StoreCase{"NoAnswer", 0, true},
+                                           StoreCase{"NotFoundOnTheListsStore", 404, false,
+                                                     "https://store.example.net"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrvoCadeTest, PressingAGameWhileSlidingInDoesNothing) {
@@ -236,7 +288,7 @@ TEST_F(OrvoCadeTest, BrokenGameListKeepsThePanelClosed) {
     GameScene::instance->GameButtonCallback(0);
     host.Step(kSettleFrames);
     EXPECT_FALSE(arcade->PanelEnabled());
-    EXPECT_TRUE(engine::LogCapture::Instance().Contains("the game list could not be read"));
+    EXPECT_TRUE(engine::LogCapture::Instance().Contains("the game list is not valid JSON"));
 }
 
 TEST_F(OrvoCadeTest, BackKeyClosesOnlyTheArcade) {

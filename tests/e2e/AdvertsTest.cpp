@@ -1,8 +1,12 @@
 #include "JumpGameFixture.h"
 
 #include "control/GameScene.h"
+#include "engine/Scene.h"
 #include "engine/render/Texture.h"
 #include "services/ZAdsMgr.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -66,4 +70,48 @@ TEST_F(JumpGameTest, AFinishedContinueVideoContinuesAtOnce) {
     EXPECT_EQ(after["m_eState"], static_cast<int>(GAME_STATE::START));
     EXPECT_EQ(after["m_currentAttempts"], before["m_currentAttempts"]);
     EXPECT_EQ(after["m_currentHits"], before["m_currentHits"]);
+}
+
+// What stands in front of the game takes the back key: the game behind it neither goes to the
+// home screen nor quits.
+TEST_F(JumpGameTest, TheBackKeyClosesWhatStandsInFrontOfTheGame) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* closeButton;
+    };
+    const std::vector<Case> cases = {
+        {"interstitial", [] { ZAdsMgr::Instance()->ShowInsterstitial(); }, "btn_close"},
+        {"leaderboard", [] { GameScene::instance->OpenLeaderboard(); }, "btn_gs_close"},
+        {"achievements", [] { GameScene::instance->OpenAchievements(); }, "btn_gs_close"},
+    };
+    AcceptPrivacyAndPlay();
+    for (const Case& c : cases) {
+        Do("wait 1");
+        const Answer before = State();
+        c.open();
+        Do("step 1");
+        ASSERT_TRUE(host().scene().FindActive(c.closeButton)) << c.name;
+        Do("key escape");
+        EXPECT_FALSE(host().scene().FindActive(c.closeButton)) << c.name;
+        EXPECT_EQ(State()["m_isInGame"], before["m_isInGame"]) << c.name;
+        EXPECT_FALSE(host().quitRequested()) << c.name;
+    }
+}
+
+TEST_F(JumpGameTest, TheBackKeySkipsAContinueVideo) {
+    AcceptPrivacyAndPlay();
+    ASSERT_TRUE(StepUntil(15, [&] { return State()["m_currentAttempts"] == 1; }));
+    const Answer before = State();
+    GameScene::instance->ShowRewardedVideo();
+    Do("step 1");
+    engine::LogCapture& log = engine::LogCapture::Instance();
+    log.Clear();
+    Do("key escape");
+    EXPECT_FALSE(host().scene().FindActive("btn_skip"));
+    Do("wait 1.1");
+    EXPECT_TRUE(log.Contains("Current Score 1 : ")) << "a skipped video resets to the menu";
+    EXPECT_EQ(State()["m_isInGame"], before["m_isInGame"]);
+    Do("wait 6");
+    EXPECT_NE(Text("textLevel"), "Continue");
 }

@@ -120,6 +120,12 @@ TEST_F(DriverTest, BadCommandsGetAnErrorAndChangeNothing) {
         {"click Score Label", "no button on 'Score Label'"},
         {"state", "no game controller"},
         {"shot", "usage: shot FILE"},
+        {"step 216001", "at most 216000 frames a command"},
+        {"step 99999999999999999999", "bad number '99999999999999999999'"},
+        {"wait 3600.02", "at most 216000 frames a command"},
+        {"wait 1e300", "at most 216000 frames a command"},
+        {"wait inf", "bad number 'inf'"},
+        {std::string("shot a\0b.png", 11), "a file name cannot hold a NUL byte"},
         {"focus", "usage: focus on|off"},
         {"focus maybe", "usage: focus on|off"},
     };
@@ -226,6 +232,17 @@ TEST_F(DriverTest, ShotWritesAPng) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
+TEST_F(DriverTest, ShotErrorsNameTheWholePath) {
+    const support::TestFolder folder("tumbleroost-shot");
+    std::ofstream(folder.path() / "file") << "not a folder";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const json relative = Run("shot file/x.png");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(relative["error"],
+              "could not write '" + (folder.path() / "file/x.png").string() + "'");
+}
+
 TEST_F(DriverTest, RunAnswersLineByLineUntilQuit) {
     in.str("step 3\nprefs\nfoo\nquit\nstep 1\n");
     driver.Run();
@@ -237,6 +254,18 @@ TEST_F(DriverTest, RunAnswersLineByLineUntilQuit) {
     EXPECT_EQ(answers[3], (json{{"ok", true}}));
     EXPECT_EQ(host.time().frameCount, 3);
     EXPECT_TRUE(host.quitRequested());
+}
+
+TEST_F(DriverTest, AnOverlongLineIsRefusedWithoutBeingEchoed) {
+    const std::string longLine = "text " + std::string(engine::Driver::kMaxLineBytes, 'x');
+    in.str(longLine + "\nstep 1\n");
+    driver.Run();
+    const std::vector<json> answers = JsonLines(out.str());
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0],
+              (json{{"ok", false}, {"error", "line longer than 65536 bytes, ignored"}}));
+    EXPECT_EQ(answers[1]["frame"], 1);
+    EXPECT_LT(out.str().size(), 200u);
 }
 
 TEST_F(DriverTest, StopsWhenTheGameQuits) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -199,6 +201,86 @@ INSTANTIATE_TEST_SUITE_P(
                                          WriteBytes(file, Garbage(3 * 4096), 4096);
                                      }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Writes past a small file size fail from construction to destruction, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedSignal = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        signal(SIGXFSZ, m_savedSignal);
+    }
+
+private:
+    rlimit m_saved{};
+    sighandler_t m_savedSignal = SIG_DFL;
+};
+
+void SaveProgress(const fs::path& file) {
+    auto prefs = Prefs::Open(file);
+    prefs->SetInt("Hit", 250);
+    prefs->SetInt("score_jump", 12);
+    ASSERT_TRUE(prefs->Save());
+}
+
+TEST_F(PrefsTest, AFullDiskKeepsTheStoreWhereItIsAndTheProgressComesBack) {
+    SaveProgress(file);
+    const std::string saved = ReadBytes(file);
+    {
+        const FileSizeLimit full(1024);
+        auto prefs = Prefs::Open(file);
+        EXPECT_TRUE(prefs->file().empty()) << "play goes on in memory";
+        EXPECT_EQ(prefs->GetInt("Hit"), 250) << "what the file holds is still played with";
+        prefs->SetInt("Hit", 300);
+        EXPECT_TRUE(prefs->Save());
+    }
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_TRUE(ReadBytes(file) == saved) << "the file is left as it was";
+    const std::vector<std::string> lines = engine::LogCapture::Instance().Peek();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("Prefs: cannot write to '" + file.string() + "' ("))
+        << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("); loaded what it holds, saving is off this run")) << lines[0];
+
+    auto prefs = Prefs::Open(file);
+    EXPECT_EQ(prefs->file(), file);
+    EXPECT_EQ(prefs->GetInt("Hit"), 250);
+    EXPECT_EQ(prefs->GetInt("score_jump"), 12);
+}
+
+// A read-only data folder cannot be shown to root, which may write anywhere: the check runs
+// in a child process that has given up its rights.
+void BecomeUnprivileged() {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        std::exit(2);
+    }
+}
+
+TEST_F(PrefsTest, AReadOnlyFolderLoadsTheProgressAndTurnsSavingOff) {
+    SaveProgress(file);
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    EXPECT_EXIT(
+        {
+            BecomeUnprivileged();
+            auto prefs = Prefs::Open(file);
+            const bool loaded = prefs->GetInt("Hit") == 250 && prefs->GetInt("score_jump") == 12;
+            std::exit(loaded && prefs->file().empty() && prefs->Save() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "Prefs: cannot write to .*saving is off this run");
+    chmod(dir.c_str(), 0755);
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_EQ(Prefs::Open(file)->GetInt("Hit"), 250);
+}
 
 // A child process saves large batches in a loop and is killed at a random moment, most
 // often in the middle of a save. The batch saved last before the kill must be whole.

@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopEntries.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/NotificationCommands.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+namespace DataFolder = engine::platform::DataFolder;
+using engine::platform::DataFolderLock;
 using engine::platform::DesktopEntries;
 using engine::platform::DesktopPlatform;
 using engine::platform::NotificationCommands;
@@ -105,13 +108,42 @@ TEST_F(PlatformDesktopTest, DataHomeDefaultsToTheUsersLocalShare) {
     env.Set("HOME", "/home/player");
     EXPECT_EQ(DesktopEntries::ApplicationFolders().front(),
               fs::path("/home/player/.local/share/applications"));
-    EXPECT_EQ(DesktopPlatform::DefaultDataFolder(),
-              fs::path("/home/player/.local/share/tumbleroost"));
+    EXPECT_EQ(DataFolder::Default(), fs::path("/home/player/.local/share/tumbleroost"));
     env.Set("XDG_DATA_HOME", "not/absolute");
-    EXPECT_EQ(DesktopPlatform::DefaultDataFolder(),
-              fs::path("/home/player/.local/share/tumbleroost"));
+    EXPECT_EQ(DataFolder::Default(), fs::path("/home/player/.local/share/tumbleroost"));
     env.Set("XDG_DATA_HOME", "/srv/data");
-    EXPECT_EQ(DesktopPlatform::DefaultDataFolder(), fs::path("/srv/data/tumbleroost"));
+    EXPECT_EQ(DataFolder::Default(), fs::path("/srv/data/tumbleroost"));
+}
+
+TEST_F(PlatformDesktopTest, WithoutHomeTheDataGoesToTheHomeOfTheAccount) {
+    env.Set("XDG_DATA_HOME", std::nullopt);
+    env.Set("HOME", std::nullopt);
+    const fs::path home = DataFolder::HomeOfUser(getuid());
+    ASSERT_FALSE(home.empty()) << "the account running the tests has a home";
+    EXPECT_EQ(DataFolder::Default(), home / ".local/share/tumbleroost");
+}
+
+TEST_F(PlatformDesktopTest, AFolderOrALinkOfAnotherUserIsRefused) {
+    const fs::path mine = root / "mine";
+    fs::create_directories(mine);
+    fs::create_directory_symlink(mine, root / "link");
+    const uid_t me = geteuid();
+    EXPECT_EQ(DataFolder::RefusalFor(mine, me), std::nullopt);
+    EXPECT_EQ(DataFolder::RefusalFor(root / "link", me), std::nullopt);
+    EXPECT_EQ(DataFolder::RefusalFor(mine, me + 1),
+              "'" + mine.string() + "' belongs to another user");
+    EXPECT_TRUE(DataFolder::RefusalFor(root / "missing", me).has_value());
+}
+
+TEST_F(PlatformDesktopTest, OneDataFolderLockAtATime) {
+    fs::create_directories(root);
+    std::optional<DataFolderLock> first;
+    std::optional<DataFolderLock> second;
+    ASSERT_EQ(DataFolderLock::Acquire(root, first), DataFolderLock::Result::Held);
+    EXPECT_EQ(DataFolderLock::Acquire(root, second), DataFolderLock::Result::InUse);
+    EXPECT_FALSE(second);
+    first.reset();
+    EXPECT_EQ(DataFolderLock::Acquire(root, second), DataFolderLock::Result::Held);
 }
 
 TEST_F(PlatformDesktopTest, LaunchCommandComesFromTheMainGroupWithoutFieldCodes) {

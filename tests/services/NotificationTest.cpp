@@ -45,7 +45,7 @@ TEST_F(NotificationTest, AReminderReachesTheServiceWithItsFixedLook) {
 
     ASSERT_EQ(platform.scheduledNotifications().size(), 1u);
     const NotificationRequest& sent = platform.scheduledNotifications()[0];
-    EXPECT_EQ(sent.id, 1);
+    EXPECT_EQ(sent.id, 7) << "the configured reminder id";
     EXPECT_EQ(sent.delayMs, 60000);
     EXPECT_EQ(sent.title, "Pelliwag!");
     EXPECT_EQ(sent.message, "come back");
@@ -104,10 +104,11 @@ TEST_F(NotificationTest, GoingToTheBackgroundSchedulesSevenRemindersAndComingBac
     }
     EXPECT_EQ(sent, expected);
     EXPECT_TRUE(platform.cancelledNotifications().empty());
+    EXPECT_EQ(platform.pendingNotifications().size(), expected.size());
 
     host.SetApplicationPaused(false);
     EXPECT_EQ(platform.cancelledNotifications(), (std::vector<int>{7}));
-    EXPECT_EQ(platform.scheduledNotifications().size(), expected.size());
+    EXPECT_TRUE(platform.pendingNotifications().empty()) << "no reminder is left behind";
 }
 
 TEST_F(NotificationTest, TheOtherPlatformsFormsSendNothing) {

@@ -6,6 +6,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <cassert>
@@ -82,6 +83,9 @@ struct AudioSystem::Impl {
     // A loopback device mixes only when asked to and is never asked: nothing is heard and no
     // mixing thread runs, yet every source and buffer call is checked as on a real device.
     void OpenSilent() {
+        // OpenAL probes its output backends, connecting to the sound server, the first time it
+        // is used; a silent run asks for none of them.
+        SDL_setenv("ALSOFT_DRIVERS", "null", 1);
         auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
             alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") || !openLoopback) {

@@ -61,18 +61,6 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path folder)
 
 DesktopPlatform::~DesktopPlatform() = default;
 
-std::filesystem::path DesktopPlatform::DefaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') {
-        return std::filesystem::path(dataHome) / "tumbleroost";
-    }
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') {
-        return std::filesystem::path(home) / ".local/share/tumbleroost";
-    }
-    return std::filesystem::temp_directory_path() / "tumbleroost";
-}
-
 std::string DesktopPlatform::DesktopLink(const std::string& url) {
     if (url.starts_with(kMarketDetails)) {
         return std::string(kStoreWebPage) + url.substr(kMarketDetails.size());

@@ -23,8 +23,6 @@ public:
     explicit DesktopPlatform(std::filesystem::path dataFolder);
     ~DesktopPlatform() override;
 
-    // $XDG_DATA_HOME/tumbleroost, or ~/.local/share/tumbleroost.
-    static std::filesystem::path DefaultDataFolder();
     // A market link becomes the store's web page; other links stay as they are.
     static std::string DesktopLink(const std::string& url);
 

@@ -69,11 +69,13 @@ bool RecordingPlatform::DoShare(const ShareRequest& request) {
 
 bool RecordingPlatform::DoScheduleNotification(const NotificationRequest& request) {
     m_scheduled.push_back(request);
+    m_pending.push_back(request);
     return true;
 }
 
 void RecordingPlatform::DoCancelNotification(int id) {
     m_cancelled.push_back(id);
+    std::erase_if(m_pending, [id](const NotificationRequest& request) { return request.id == id; });
 }
 
 bool RecordingPlatform::DoIsInstalled(const std::string& bundleId) {

@@ -45,6 +45,8 @@ public:
     const std::vector<ShareRequest>& shares() const { return m_shares; }
     const std::vector<NotificationRequest>& scheduledNotifications() const { return m_scheduled; }
     const std::vector<int>& cancelledNotifications() const { return m_cancelled; }
+    // Scheduled reminders no cancel has stopped yet (a cancel stops every one of its id).
+    const std::vector<NotificationRequest>& pendingNotifications() const { return m_pending; }
     const std::vector<std::string>& launches() const { return m_launches; }
     void ClearRecords();
 
@@ -87,6 +89,7 @@ private:
     std::vector<ShareRequest> m_shares;
     std::vector<NotificationRequest> m_scheduled;
     std::vector<int> m_cancelled;
+    std::vector<NotificationRequest> m_pending;
     std::vector<std::string> m_launches;
 };
 

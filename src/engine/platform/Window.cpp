@@ -30,6 +30,14 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
+// SDL falls back to drawing into memory when no display answers; a window nobody can see is
+// no window, unless such a driver was asked for by name.
+bool ShowsNothing(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string name = driver ? driver : "";
+    return (name == "offscreen" || name == "dummy") && !(asked && name == asked);
+}
+
 // SDL's index of the render driver `name`; -1 when there is none.
 int DriverIndex(std::string_view name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -105,8 +113,11 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, const RendererSetting& setting, b
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(Host& host, const WindowSettings& settings) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        spdlog::error("Window: video is not available: {}", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
+        ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        spdlog::error("Window: no display to show the game on; --headless runs without one ({})",
+                      SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_Window* window = MakeWindow(settings);

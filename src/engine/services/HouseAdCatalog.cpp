@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/platform/Validation.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,50 @@ std::optional<int> TagOf(const Json& entry) {
     }
     if (it->is_string()) {
         return HouseAdCatalog::ParseTag(it->get_ref<const std::string&>());
+    }
+    return std::nullopt;
+}
+
+// The first text of the document longer than a list may hold, if any.
+const Json* OverlongText(const Json& value) {
+    if (value.is_string()) {
+        return value.get_ref<const std::string&>().size() > HouseAdCatalog::kMaxTextBytes ? &value
+                                                                                          : nullptr;
+    }
+    if (value.is_structured()) {
+        for (const auto& [key, item] : value.items()) {
+            if (key.size() > HouseAdCatalog::kMaxTextBytes) {
+                return &value;
+            }
+            if (const Json* found = OverlongText(item)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Why the list cannot be used at all, if it cannot.
+std::optional<std::string> Refusal(const Json& root) {
+    if (root.is_discarded()) {
+        return "the game list is not valid JSON";
+    }
+    const auto list = root.is_object() ? root.find("GameList") : root.end();
+    if (!root.is_object() || list == root.end() || !list->is_array()) {
+        return "the game list has no GameList array";
+    }
+    if (list->size() > HouseAdCatalog::kMaxEntries) {
+        return fmt::format("the game list has {} entries, more than {}", list->size(),
+                           HouseAdCatalog::kMaxEntries);
+    }
+    if (OverlongText(root)) {
+        return fmt::format("the game list holds a text longer than {} bytes",
+                           HouseAdCatalog::kMaxTextBytes);
+    }
+    const auto host = root.find("storePageHost");
+    if (host != root.end() &&
+        !(host->is_string() && platform::IsValidHttpUrl(host->get_ref<const std::string&>()))) {
+        return "the game list's storePageHost is not a web address";
     }
     return std::nullopt;
 }
@@ -97,15 +142,19 @@ std::optional<int> HouseAdCatalog::ParseTag(std::string_view text) {
 HouseAdCatalog HouseAdCatalog::Parse(std::string_view json, std::string_view ownBundleId,
                                      Unavailable unavailable) {
     HouseAdCatalog catalog;
-    const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        spdlog::error("HouseAds: the game list is not valid JSON; nothing to advertise");
+    if (json.size() > kMaxFileBytes) {
+        spdlog::error("HouseAds: the game list is {} bytes, more than {}; nothing to advertise",
+                      json.size(), kMaxFileBytes);
         return catalog;
     }
-    const auto list = root.is_object() ? root.find("GameList") : root.end();
-    if (!root.is_object() || list == root.end() || !list->is_array()) {
-        spdlog::error("HouseAds: the game list has no GameList array; nothing to advertise");
+    const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+    if (const std::optional<std::string> refusal = Refusal(root)) {
+        spdlog::error("HouseAds: {}; nothing to advertise", *refusal);
         return catalog;
+    }
+    const auto list = root.find("GameList");
+    if (const auto host = root.find("storePageHost"); host != root.end()) {
+        catalog.m_storePageHost = host->get<std::string>();
     }
     catalog.m_readable = true;
     catalog.m_listLength = list->size();
@@ -119,6 +168,13 @@ HouseAdCatalog HouseAdCatalog::Parse(std::string_view json, std::string_view own
 
 HouseAdCatalog HouseAdCatalog::Load(const Resources& resources, std::string_view path,
                                     std::string_view ownBundleId, Unavailable unavailable) {
+    if (const auto size = resources.TextSize(path); size && *size > kMaxFileBytes) {
+        spdlog::error(
+            "HouseAds: the game list at '{}' is {} bytes, more than {}; nothing to "
+            "advertise",
+            path, *size, kMaxFileBytes);
+        return {};
+    }
     const std::optional<std::string> text = resources.Text(path);
     if (!text) {
         spdlog::error("HouseAds: no game list at '{}'; nothing to advertise", path);

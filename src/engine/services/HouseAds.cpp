@@ -1,4 +1,5 @@
 #include "engine/services/HouseAds.h"
+#include "engine/Input.h"
 
 #include "engine/Host.h"
 #include "engine/Resources.h"
@@ -149,6 +150,14 @@ HouseAdCard* HouseAds::bannerStrip(int banner) const {
 
 void HouseAds::OnFrameStart(Host& host) {
     RunDeferred();
+    // A full-screen card takes the back key as its close or skip button.
+    if (m_card && host.input().ConsumeKeyDown("escape")) {
+        if (m_video) {
+            EndVideo(ShowResult::Skipped);
+        } else {
+            CloseInterstitial();
+        }
+    }
     const float dt = host.time().unscaledDeltaTime;
     UpdateBanners(dt);
     UpdateInterstitials(dt);

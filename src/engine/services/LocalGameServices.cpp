@@ -1,4 +1,5 @@
 #include "engine/services/LocalGameServices.h"
+#include "engine/Input.h"
 
 #include "engine/Host.h"
 #include "engine/ui/Button.h"
@@ -161,7 +162,11 @@ void LocalGameServices::ShowAchievements() {
     Present(content);
 }
 
-void LocalGameServices::OnFrameStart(Host& /*host*/) {
+void LocalGameServices::OnFrameStart(Host& host) {
+    // An open screen closes on the back key, as its close button does.
+    if (m_screen && host.input().ConsumeKeyDown("escape")) {
+        CloseScreen();
+    }
     // Calls queued by these callbacks wait for the next frame.
     std::vector<std::function<void()>> due;
     due.swap(m_later);
