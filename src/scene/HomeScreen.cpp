@@ -87,6 +87,17 @@ void BuildMenuButtons(UiBuilder& ui, GameObject& root) {
                      {96.f, 96.f}, [] { GameScene::instance->OpenAchievements(); });
 }
 
+// The badge of a skin ready to unlock: it opens the full-screen offer of a random skin.
+void BuildReadyUnlock(UiBuilder& ui, GameObject& root, GameScene& game) {
+    engine::ui::Button& badge =
+        ui.PictureButton(root, "btn_unlockready", skin_sprites::kGift, {620.f, 1090.f},
+                         {130.f, 130.f}, [] { GameScene::instance->UnlockNewItem(); });
+    ui.ShadowedLabel(badge.gameObject(), "textUnlockReady", "NEW SKIN!", {65.f, -8.f},
+                     {200.f, 40.f}, 28);
+    badge.gameObject().SetActive(false);
+    game.m_objectReadyUnlock = &badge.gameObject();
+}
+
 void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
     ui.Picture(root, "portraitHalo", sprites::kHalo, kPortraitAt, {560.f, 560.f});
     engine::ui::Image& portrait =
@@ -160,6 +171,7 @@ void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home) {
     BuildMenuButtons(ui, root);
     BuildAgentStage(ui, root, home);
     BuildActionButton(ui, root, game, home);
+    BuildReadyUnlock(ui, root, game);
     FillAgents(host, game);
     SetSounds(host, home);
     game.m_objectHomeShop = &root;

@@ -7,6 +7,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shop/HomeShopScene.h"
 
 #include <string>
 
@@ -169,6 +170,11 @@ void ZUnlockManager::PlayFromUnlock() {
         host().tweens().Alpha(m_unlockBackgroundImage->gameObject(), 0.f, kBackgroundFade);
     }
     game.UseBird(m_itemId);
+    // Back to the game, wherever the offer was opened from.
+    game.PlayFromHomeShop();
+    if (HomeShopScene::instance) {
+        HomeShopScene::instance->m_isInHome = false;
+    }
     PlaySound(m_audioButton);
     Show(game.m_objectChangeModeBtn, true);
     game.m_eState = GAME_STATE::IDLE;
