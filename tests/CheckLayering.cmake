@@ -1,7 +1,7 @@
 # Fails when a gameplay source includes a platform library header directly.
 set(forbidden "SDL|AL/|box2d|sqlite3|curl/")
 set(bad "")
-foreach(dir app control flight modes shop services arcade ui scene)
+foreach(dir app control flight modes autoplay shop services arcade ui scene)
   file(GLOB_RECURSE files ${SRC}/${dir}/*.h ${SRC}/${dir}/*.cpp)
   foreach(f IN LISTS files)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${forbidden})")

@@ -196,10 +196,15 @@ void GameScene::SetupLevel() {
         }
     }
     m_isAtMenu = true;
+    Show(m_objectRunResults, false);
     const int stored = GetBestScore();
     spdlog::info("Current Score 1 : {}", stored);
     m_currentLevel = m_currentScore = stored;
     ResetScore();
+    // A run counts its points from zero; the stored value is the best run.
+    if (!m_scriptGamesceneInstance->ScoreEndsAttempt()) {
+        m_currentScore = 0;
+    }
     WriteCounter();
     if (EveryAgentUnlocked()) {
         SetBar(1.f, m_colorFullBarFull);
@@ -222,6 +227,10 @@ void GameScene::SetupLevel() {
     }
     SetText(m_textTries2, std::to_string(m_currentAttempts) + " TRIES");
     UpdateColor();
+}
+
+void GameScene::Retry() {
+    SetupLevel();
 }
 
 void GameScene::Play() {

@@ -16,6 +16,7 @@
 namespace engine {
 class AudioClip;
 class GameObject;
+class ParticleSystem;
 class Prefs;
 class Sprite;
 class SpriteRenderer;
@@ -54,7 +55,7 @@ public:
 
     // Level set-up and menu.
     void SetupLevel();
-    void Retry() { SetupLevel(); }
+    void Retry();
     void Play();
     int GetMode() const { return m_currentMode; }
     int GetCurrentMode() const { return m_currentMode; }
@@ -81,6 +82,11 @@ public:
     void PlayfromResults();
     void ShowMessage(const std::string& messageData, int type);
     void LevelMode_ShowSuccess();
+    // The results of a run that a death ended (modes whose scores do not end the attempt):
+    // the run's points, the mode's best and the retry button.
+    void ShowRunResults();
+    // The pipes left of the level mode, 0 without one.
+    int LevelMode_GetPipesLeft() const;
 
     // Rewards: the menu's reward offer, and the continue offered after a failure while a
     // rewarded video is loaded.
@@ -254,6 +260,22 @@ public:
     std::shared_ptr<engine::AudioClip> m_audioThrow;
     // The achievement posted once more than 14 skins are owned.
     std::string m_achievementCollector;
+
+    // The pole modes' flight: the flight preset (scene data, never changed by code), the
+    // character's start, the emitters a scored pole fires, the pole multiplier colours, the
+    // level mode and the bottle a rising floor climbs to.
+    int m_birdType = 0;
+    engine::GameObject* m_objectCharacterRoot = nullptr;
+    engine::ParticleSystem* m_particleScore1 = nullptr;
+    engine::ParticleSystem* m_particleScore2 = nullptr;
+    std::vector<engine::Color> m_listTextMultiplierColor;
+    KVGamesceneInstance* m_scriptLevelMode = nullptr;
+    engine::GameObject* m_objectBottle = nullptr;
+
+    // Run results panel.
+    engine::GameObject* m_objectRunResults = nullptr;
+    engine::ui::Text* m_textRunScore = nullptr;
+    engine::ui::Text* m_textRunBest = nullptr;
 
     // Screenshot share.
     std::string m_screenshotText;

@@ -121,6 +121,26 @@ void GameScene::Die() {
     ShowResultsScreen();
     host().tweens().DelayedCall(
         0.5f, [this] { Show(m_objectMiss, false); }, &gameObject());
+    // A death ends a run for good: further contacts of the falling character count nothing
+    // until the next set-up.
+    if (!m_scriptGamesceneInstance->ScoreEndsAttempt()) {
+        m_eState = GAME_STATE::RESULTS;
+        host().tweens().DelayedCall(
+            kRunResultsDelay, [this] { ShowRunResults(); }, &gameObject());
+    }
+}
+
+void GameScene::ShowRunResults() {
+    if (m_eState != GAME_STATE::RESULTS) {
+        return;
+    }
+    SetText(m_textRunScore, std::to_string(m_currentScore));
+    SetText(m_textRunBest, "BEST " + std::to_string(GetBestScore()));
+    Show(m_objectRunResults, true);
+}
+
+int GameScene::LevelMode_GetPipesLeft() const {
+    return m_scriptLevelMode ? m_scriptLevelMode->PipesLeft() : 0;
 }
 
 void GameScene::ShowResultsScreen() {

@@ -33,6 +33,8 @@ inline const engine::Color kWhite{1.f};
 inline constexpr float kGiftCameraSize = 80.f;
 inline constexpr engine::Vec3 kGiftCameraPosition{41.79f, -10.7f, -254.f};
 inline constexpr engine::Vec3 kGiftCameraRotation{7.f, 10.f, 0.f};
+// A run's results show once the character has fallen.
+inline constexpr float kRunResultsDelay = 1.f;
 
 inline void SetText(engine::ui::Text* text, const std::string& value) {
     if (text) {

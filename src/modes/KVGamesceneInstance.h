@@ -23,6 +23,9 @@ public:
     // a run that goes on (a pole passed). The controller's success flow runs for the first.
     virtual bool ScoreEndsAttempt() const { return true; }
 
+    // Pipes left before the finish of a mode that has one; none here.
+    virtual int PipesLeft() const { return 0; }
+
     // The mode's flying character; the pole modes set it.
     KVCharacter* m_scriptCharacter = nullptr;
 };

@@ -1,13 +1,14 @@
 #include "scene/AuthoredScene.h"
 
 #include "app/ZGameMgr.h"
+#include "autoplay/JumpAutoplay.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/ui/PlayArea.h"
-#include "modes/JumpAutoplay.h"
+#include "scene/PoleWorld.h"
 #include "scene/SceneParts.h"
 #include "shop/HomeShopScene.h"
 
@@ -47,7 +48,8 @@ void BuildAuthoredScene(engine::Host& host) {
     HomeShopScene home;
     const scene::PlayScreenParts screen = scene::BuildPlayScreen(host, game);
     scene::BuildWorld(host);
-    scene::BuildModeStages({host, game, screen});
+    const scene::PoleWorldParts poleWorld = scene::BuildPoleWorld(host, game);
+    scene::BuildModeStages({host, game, screen, poleWorld});
     scene::BuildHomeScreen(host, game, home);
     scene::BuildSkins(host, game);
     scene::BuildSkinShop(host, game);

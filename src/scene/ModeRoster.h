@@ -37,7 +37,7 @@ inline constexpr std::array<RosterMode, mode_numbers::kCount> kModeRoster{{
     {mode_numbers::kJump, "Jump", "jump", palette::kSun, &BuildJumpStage},
     {mode_numbers::kPerspective, "Perspective", "perspective", palette::kBlue, nullptr},
     {mode_numbers::kLevel, "Level", "level", palette::kGreen, nullptr},
-    {mode_numbers::kClassic, "Classic", "classic", palette::kOrange, nullptr},
+    {mode_numbers::kClassic, "Classic", "classic", palette::kOrange, &BuildClassicStage},
     {mode_numbers::kExtreme, "Extreme", "extreme", palette::kRed, nullptr},
     {mode_numbers::kExtremeFlappy, "Extreme Flappy", "extremeflappy", palette::kPink, nullptr},
     {mode_numbers::kOnePixel, "One Pixel", "onepixel", palette::kPurple, nullptr},

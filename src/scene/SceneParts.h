@@ -19,6 +19,8 @@ class KVGamesceneInstance;
 
 namespace scene {
 
+struct PoleWorldParts;
+
 // What the play screen hands to the stage: widgets the jump obstacles drive, and the
 // full-screen play area whose presses and releases reach the controller.
 struct PlayScreenParts {
@@ -36,11 +38,12 @@ void BuildAppManager(engine::Host& host);
 // The play screen's canvas; fills the controller's widget fields.
 PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game);
 // What every mode's stage is built with: the host, the controller whose fields a stage fills,
-// and the play screen's widgets.
+// the play screen's widgets, and the world the pole modes share.
 struct StageContext {
     engine::Host& host;
     GameScene& game;
     const PlayScreenParts& screen;
+    const PoleWorldParts& poleWorld;
 };
 
 // What every mode shares: the main camera (each mode's set-up places it) and the light.
@@ -49,6 +52,7 @@ void BuildWorld(engine::Host& host);
 // scene object and templates, fills the controller fields it owns, and gives back its mode.
 // The jump stage fills the obstacle field.
 KVGamesceneInstance& BuildJumpStage(const StageContext& stage);
+KVGamesceneInstance& BuildClassicStage(const StageContext& stage);
 // Every offered mode's stage, into the controller's mode list by mode number.
 void BuildModeStages(const StageContext& stage);
 // The home screen with the agents; fills the controller's agent list and home-screen field

@@ -139,16 +139,39 @@ TEST_F(GameSceneOutcomeTest, SuccessFlashesTheCameraThenReturnsToTheLevelColour)
     EXPECT_EQ(camera->backgroundColor, kBackgrounds[1]);
 }
 
-TEST_F(GameSceneOutcomeTest, RunOfPolesKeepsTheTriesAndOpensNoPanel) {
-    StartAtLevel(0);
+// A run (a mode whose scores do not end the attempt) counts from zero, keeps its best, and
+// ends at its death with the run's results; nothing counts after it until the retry.
+TEST_F(GameSceneOutcomeTest, RunCountsFromZeroAndEndsAtDeathWithItsResults) {
+    host.prefs().SetInt(kSaveName, 1);
+    Build();
     mode->endsAttempt = false;
+    game->m_objectRunResults = &host.scene().CreateObject("objectRunResults");
+    game->m_objectRunResults->SetActive(false);
+    game->m_textRunScore = &AddText("textRunScore");
+    game->m_textRunBest = &AddText("textRunBest");
+    host.Step();
+    mode->calls.clear();
+    EXPECT_EQ(game->m_textScore->text(), "0");
+
+    game->Score(1);
+    game->Score(1);
+    EXPECT_EQ(mode->calls, (Calls{"Score score=0 tries=0", "Score score=1 tries=0"}));
+    EXPECT_EQ(host.prefs().GetInt(kSaveName), 2) << "the best run so far";
+    game->Die();
     game->Die();
     game->Score(1);
-    EXPECT_EQ(mode->calls, (Calls{"Die score=0 tries=0", "Score score=0 tries=1"}));
-    EXPECT_EQ(game->m_currentAttempts, 1);
-    EXPECT_EQ(host.prefs().GetInt(kSaveName), 1);
+    EXPECT_EQ(game->m_currentAttempts, 1) << "one death per run";
+    EXPECT_EQ(game->m_eState, GAME_STATE::RESULTS);
     StepSeconds(2.f);
     EXPECT_FALSE(game->m_objectShareResults->activeSelf());
+    EXPECT_TRUE(game->m_objectRunResults->activeSelf());
+    EXPECT_EQ(game->m_textRunScore->text(), "2");
+    EXPECT_EQ(game->m_textRunBest->text(), "BEST 2");
+
+    game->Retry();
+    EXPECT_FALSE(game->m_objectRunResults->activeSelf());
+    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(game->m_textScore->text(), "0");
 }
 
 // Interstitial cadence ---------------------------------------------------------------------

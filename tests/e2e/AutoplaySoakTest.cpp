@@ -3,12 +3,12 @@
 // screens, the success panels and the interstitials, climbs the levels, earns coins and sets
 // new bests.
 #include "app/ZGameMgr.h"
+#include "autoplay/JumpAutoplay.h"
 #include "control/GameScene.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/services/HouseAds.h"
-#include "modes/JumpAutoplay.h"
 #include "scene/AuthoredScene.h"
 #include "shop/HomeShopScene.h"
 

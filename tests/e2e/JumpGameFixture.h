@@ -1,12 +1,12 @@
 #pragma once
 
+#include "autoplay/JumpAutoplay.h"
 #include "engine/Driver.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/services/HouseAds.h"
-#include "modes/JumpAutoplay.h"
 #include "scene/AuthoredScene.h"
 #include "support/TestFolder.h"
 

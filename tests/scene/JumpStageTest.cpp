@@ -1,5 +1,6 @@
 // The jump stage as the authored scene builds it: the obstacles, the agent and the goal with
 // the tags the jump mode reacts to, and what an attempt does on it.
+#include "autoplay/JumpAutoplay.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "flight/ZPolesManager.h"
-#include "modes/JumpAutoplay.h"
 #include "modes/PWCharacter.h"
 #include "modes/PWCharacterClone.h"
 #include "modes/PWJump.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/PingPongTracker.h"
+#include "autoplay/PingPongTracker.h"
 
 class ZPolesManager;
 

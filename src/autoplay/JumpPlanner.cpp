@@ -1,6 +1,6 @@
-#include "modes/JumpPlanner.h"
+#include "autoplay/JumpPlanner.h"
 
-#include "modes/JumpForecast.h"
+#include "autoplay/JumpForecast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "modes/JumpForecast.h"
+#include "autoplay/JumpForecast.h"
 
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"

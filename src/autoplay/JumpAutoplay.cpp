@@ -1,4 +1,4 @@
-#include "modes/JumpAutoplay.h"
+#include "autoplay/JumpAutoplay.h"
 
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"

@@ -1,4 +1,4 @@
-#include "modes/PingPongTracker.h"
+#include "autoplay/PingPongTracker.h"
 
 #include <algorithm>
 #include <cmath>

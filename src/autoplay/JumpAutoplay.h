@@ -1,8 +1,8 @@
 #pragma once
 
+#include "autoplay/JumpForecast.h"
+#include "autoplay/JumpPlanner.h"
 #include "engine/Behaviour.h"
-#include "modes/JumpForecast.h"
-#include "modes/JumpPlanner.h"
 
 namespace engine {
 class GameObject;

@@ -1,5 +1,5 @@
 // Forecasting values that tweens swing back and forth.
-#include "modes/PingPongTracker.h"
+#include "autoplay/PingPongTracker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,347 @@
+#include "modes/PoleModeBase.h"
+
+#include "app/ZCameraMgr.h"
+#include "app/ZObjectMgr.h"
+#include "control/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Random.h"
+#include "engine/Tween.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Image.h"
+#include "flight/KVCharacter.h"
+#include "flight/Parallex.h"
+#include "flight/PoleObject.h"
+#include "flight/StageBlock.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Off screen until a death.
+constexpr engine::Vec3 kMessageAway{-9999.f, 0.f, 0.f};
+constexpr engine::Vec3 kMessageOffset{25.f, 0.f, 0.f};
+constexpr float kMessageHighest = 124.6f;
+constexpr float kMessageRise = 7.f;
+constexpr float kMessageSeconds = 0.5f;
+constexpr float kCoinFadeDelay = 0.2f;
+constexpr float kCoinFadeSeconds = 0.5f;
+
+// Death exclamations by a draw from [0, 100): the first whose bound the draw reaches.
+struct DeathWord {
+    int from;
+    const char* word;
+};
+constexpr std::array<DeathWord, 5> kDeathWords{
+    {{81, "Ouch"}, {61, "Woops"}, {41, "Oh!"}, {21, "Noo!"}, {0, "Waaa"}}};
+
+GameScene& Game() {
+    return *GameScene::instance;
+}
+
+void SetWord(engine::GameObject* object, const char* word) {
+    if (auto* text = object ? object->GetComponent<engine::TextMesh>() : nullptr) {
+        text->SetText(word);
+    }
+}
+
+}  // namespace
+
+void PoleModeBase::OnCreate() {
+    ZObjectMgr* pool = ZObjectMgr::Instance();
+    const PoleModeRules& r = rules();
+    for (auto [prefab, count] :
+         {std::pair{m_prefabPoles, r.poolPoles}, std::pair{m_prefabBlock, r.poolBlocks},
+          std::pair{m_prefabCoin, r.poolCoins}}) {
+        if (prefab) {
+            pool->AddNewObject(prefab->name(), unsigned(count), m_rootSpawnedObjects);
+        }
+    }
+    engine::Random& random = host().random();
+    m_currentPoleY = random.RangeFloat(r.minHeight, r.maxHeight);
+    m_eModeState = MODE_STATE_LEVEL::DIE;
+    m_currentSpawnTuningCount = random.RangeInt(0, std::max(1, int(m_listSpawnTuning.size())));
+    m_currentSpawnTuningTypeCount = 0;
+}
+
+void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
+    if (!hardreset && m_eModeState == MODE_STATE_LEVEL::IDLE) {
+        return;
+    }
+    GameScene& game = Game();
+    const PoleModeRules& r = rules();
+    SetSpotLight(false);
+    if (m_objectMessage) {
+        m_objectMessage->transform().SetLocalPosition(kMessageAway);
+    }
+    SetLightColor(0);
+    if (m_imageFullBar) {
+        const bool short_ = game.GetCurrentCoins() < game.GetCurrentShopPrice();
+        m_imageFullBar->SetColor(short_ ? m_colorFullBarYellow : m_colorFullBarFull);
+    }
+    ResetCharacter();
+    m_currentPoleY =
+        host().random().RangeFloat(r.minHeight + r.startMargin, r.maxHeight - r.startMargin);
+    PlaceCamera(r.camera.idle);
+
+    gameObject().SetActive(true);
+    for (engine::GameObject* shared : m_listPoleWorld) {
+        shared->SetActive(true);
+    }
+    ZObjectMgr::Instance()->ResetAll();
+    currentX = r.firstX;
+    currentXIndex = 0;
+    for (int i = 0; i < r.openingPoles; ++i) {
+        SpawnPole();
+    }
+    m_currentBlockX = r.firstBlockX;
+    for (int i = 0; i < r.openingBlocks; ++i) {
+        SpawnBlock();
+    }
+    transform().SetLocalEulerAngles(engine::Vec3(0.f));
+    m_eModeState = MODE_STATE_LEVEL::IDLE;
+    game.m_eState = GAME_STATE::IDLE;
+    for (Parallex* layer : m_listParallax) {
+        layer->Reset();
+    }
+}
+
+void PoleModeBase::ResetCharacter() {
+    KVCharacter& character = *m_scriptCharacter;
+    character.Reset();
+    GameScene& game = Game();
+    if (game.m_objectCharacterRoot) {
+        character.transform().SetPosition(game.m_objectCharacterRoot->transform().position());
+    }
+    if (engine::Rigidbody2D* body = character.m_RigidBody2D) {
+        body->SetIsKinematic(true);
+        body->SetVelocity({0.f, 0.f});
+        body->SetAngularVelocity(0.f);
+        const FlightPreset* preset = FindFlightPreset(game.m_birdType);
+        if (rules().presetGravity && preset && preset->gravityScale) {
+            body->SetGravityScale(*preset->gravityScale);
+        }
+    }
+    engine::Tweens& tweens = host().tweens();
+    engine::GameObject& object = character.gameObject();
+    tweens.Cancel(object);
+    tweens
+        .MoveLocalY(object, object.transform().localPosition().y + rules().hoverRise,
+                    rules().hoverSeconds)
+        .SetEase(engine::Ease::InOutCubic)
+        .SetLoops(-1, engine::LoopType::PingPong);
+}
+
+engine::Camera* PoleModeBase::GameCamera() const {
+    return ZCameraMgr::instance ? ZCameraMgr::instance->gameObject().GetComponent<engine::Camera>()
+                                : nullptr;
+}
+
+void PoleModeBase::PlaceCamera(const engine::Vec3& offset) {
+    if (!ZCameraMgr::instance) {
+        return;
+    }
+    const PoleCameraRig& rig = rules().camera;
+    engine::Transform& camera = ZCameraMgr::instance->transform();
+    camera.SetLocalEulerAngles(rig.rotation);
+    if (engine::Camera* lens = GameCamera()) {
+        lens->orthographic = rig.orthographic;
+        (rig.orthographic ? lens->orthographicSize : lens->fieldOfView) = rig.size;
+    }
+    const float x = m_scriptCharacter->transform().position().x + offset.x;
+    camera.SetPosition({x, offset.y, offset.z});
+}
+
+void PoleModeBase::FollowCamera() {
+    if (ZCameraMgr::instance) {
+        const engine::Vec3& flying = rules().camera.flying;
+        const float x = m_scriptCharacter->transform().position().x + flying.x;
+        ZCameraMgr::instance->transform().SetPosition({x, flying.y, flying.z});
+    }
+}
+
+void PoleModeBase::Gamescene_ButtonDown() {
+    if (m_eModeState == MODE_STATE_LEVEL::DIE) {
+        return;
+    }
+    engine::Rigidbody2D* body = m_scriptCharacter->m_RigidBody2D;
+    if (m_eModeState == MODE_STATE_LEVEL::IDLE) {
+        m_eModeState = MODE_STATE_LEVEL::INGAME;
+        body->SetIsKinematic(false);
+    }
+    SetParallax(true);
+    if (ZCameraMgr::instance) {
+        host().tweens().Cancel(ZCameraMgr::instance->gameObject());
+    }
+    if (!body->isKinematic()) {
+        m_scriptCharacter->Flap(rules().flapSpeed);
+    }
+}
+
+void PoleModeBase::Gamescene_Update() {
+    if (m_eModeState != MODE_STATE_LEVEL::INGAME) {
+        return;
+    }
+    const FlightPreset* preset = FindFlightPreset(Game().m_birdType);
+    engine::Rigidbody2D* body = m_scriptCharacter->m_RigidBody2D;
+    if (preset && rules().forwardSpeed && body) {
+        if (const std::optional<float>& speed = preset->*rules().forwardSpeed) {
+            body->SetVelocity({*speed, body->velocity().y});
+        }
+    }
+    FollowCamera();
+}
+
+void PoleModeBase::Gamescene_Die() {
+    if (m_eModeState == MODE_STATE_LEVEL::DIE) {
+        return;
+    }
+    engine::Tweens& tweens = host().tweens();
+    tweens.DelayedCall(
+        kCoinFadeDelay, [this] { Coin_Fadeout(); }, &gameObject());
+    ShowDeathMessage();
+    SetParallax(false);
+    m_eModeState = MODE_STATE_LEVEL::DIE;
+}
+
+void PoleModeBase::ShowDeathMessage() {
+    engine::Tweens& tweens = host().tweens();
+    if (m_objectCoin) {
+        tweens.Cancel(*m_objectCoin);
+        // The coin paid for the failure shows again with the message.
+        tweens.Alpha(*m_objectCoin, 1.f, 0.f);
+    }
+    if (!m_objectMessage) {
+        return;
+    }
+    engine::Vec3 at = m_scriptCharacter->transform().position() + kMessageOffset;
+    at.y = std::min(at.y, kMessageHighest);
+    m_objectMessage->transform().SetPosition(at);
+    if (auto* text = m_objectMessage->GetComponent<engine::TextMesh>()) {
+        engine::Color color = text->color();
+        color.a = 1.f;
+        text->SetColor(color);
+    }
+    tweens.Move(*m_objectMessage, at + engine::Vec3(0.f, kMessageRise, 0.f), kMessageSeconds)
+        .SetEase(engine::Ease::OutQuad)
+        .SetOnComplete([this] { Coin_Fadeout(); });
+    const int draw = host().random().RangeInt(0, 100);
+    const auto word = std::find_if(kDeathWords.begin(), kDeathWords.end(),
+                                   [draw](const DeathWord& entry) { return draw >= entry.from; });
+    SetWord(m_objectMessage, word->word);
+    SetWord(m_objectMessageShadow, word->word);
+}
+
+void PoleModeBase::Coin_Fadeout() {
+    if (m_objectCoin) {
+        host().tweens().Alpha(*m_objectCoin, 0.f, kCoinFadeSeconds);
+    }
+}
+
+void PoleModeBase::Gamescene_Unloadlevel() {
+    // The light is the game's: the next mode finds it on, in its first colour.
+    SetSpotLight(false);
+    SetLightColor(0);
+    gameObject().SetActive(false);
+    for (engine::GameObject* shared : m_listPoleWorld) {
+        shared->SetActive(false);
+    }
+    spdlog::info("Unload Level");
+}
+
+void PoleModeBase::SetParallax(bool moving) {
+    for (Parallex* layer : m_listParallax) {
+        moving ? layer->StartParallax() : layer->StopParallax();
+    }
+}
+
+PoleObject* PoleModeBase::SpawnPole(bool /*isHard*/) {
+    engine::GameObject* object =
+        ZObjectMgr::Instance()->Spawn2D(m_prefabPoles->name(), {currentX, m_currentPoleY});
+    PoleObject* pole = object ? object->GetComponent<PoleObject>() : nullptr;
+    if (!pole) {
+        return nullptr;
+    }
+    const PoleModeRules& r = rules();
+    host().tweens().Cancel(*object);
+    pole->Reset();
+    pole->SetPipeColor(std::min(currentXIndex / 10, 2));
+    const int difficulty = NextTuning();
+    pole->Spawn(difficulty, currentXIndex);
+    m_currentPoleY = NextHeight(difficulty);
+    currentXIndex += 1;
+    currentX += r.spacing;
+    object->transform().SetLocalPosition({currentX, m_currentPoleY, 0.f});
+    OnPolePlaced(*pole);
+    if (pole->m_topPipeObject2 && pole->m_topPipeObject2->activeSelf()) {
+        currentX += r.subPipeBonus;
+    }
+    for (int i = 0; i < r.blocksPerPole && object->transform().position().x > m_previousXblock;
+         ++i) {
+        SpawnBlock();
+    }
+    if (r.gap) {
+        pole->Tuning_SetGapDistance(r.gap(currentXIndex, Game().GetBestScore()));
+    }
+    return pole;
+}
+
+float PoleModeBase::NextHeight(int difficulty) {
+    const PoleModeRules& r = rules();
+    engine::Random& random = host().random();
+    const int draw = random.RangeInt(0, 100);
+    const bool up = m_currentPoleY != r.maxHeight && (draw <= 50 || m_currentPoleY == r.minHeight);
+    const float step = r.heightStep ? r.heightStep(random, difficulty, currentXIndex, up) : 0.f;
+    float height = m_currentPoleY + (up ? step : -step);
+    if (height >= r.maxHeight) {
+        height = r.maxHeight;
+    }
+    if (height <= r.minHeight) {
+        height = r.minHeight;
+    }
+    if (currentXIndex <= 0 && r.firstHeight) {
+        height = *r.firstHeight;
+    }
+    return height;
+}
+
+void PoleModeBase::SpawnBlock() {
+    const PoleModeRules& r = rules();
+    engine::GameObject* block =
+        ZObjectMgr::Instance()->Spawn2D(m_prefabBlock->name(), {m_currentBlockX, r.blockSpawnY});
+    if (!block) {
+        return;
+    }
+    block->transform().SetLocalPosition({m_currentBlockX, r.blockPlace.x, r.blockPlace.y});
+    if (auto* scenery = block->GetComponent<StageBlock>()) {
+        scenery->RefreshStageBlock();
+    }
+    m_previousXblock = block->transform().position().x;
+    m_currentBlockX += r.blockSpacing;
+}
+
+int PoleModeBase::ScoreBand() const {
+    const int last = std::max(0, int(m_listCameraColors.size()) - 1);
+    return std::clamp(Game().GetScore() / 5, 0, last);
+}
+
+void PoleModeBase::SetLightColor(int entry) {
+    if (m_directionalLight && entry >= 0 && entry < int(m_listCameraColors.size())) {
+        m_directionalLight->SetColor(m_listCameraColors[size_t(entry)]);
+    }
+}
+
+void PoleModeBase::SetSpotLight(bool on) {
+    if (m_spotLight) {
+        m_spotLight->SetActive(on);
+    }
+    if (m_directionalLight) {
+        m_directionalLight->gameObject().SetActive(!on);
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "modes/KVGamesceneInstance.h"
+#include "modes/PoleModeRules.h"
+
+#include <vector>
+
+namespace engine {
+class Camera;
+class GameObject;
+class Light;
+namespace ui {
+class Image;
+}
+}  // namespace engine
+
+class Parallex;
+class PoleObject;
+
+// What the pole modes share: the pool of poles, blocks and coins, the soft set-up guard, the
+// lights and the death message, the coin bar, the character's reset and hover, the first tap,
+// the forward speed and camera in flight, the death sequence, the ground blocks and the
+// skeleton of placing a pole. A mode gives its rules record and the hooks where its structure
+// differs: the tuning of the next pole, what a placed pole does, the camera in flight, scores.
+class PoleModeBase : public KVGamesceneInstance {
+public:
+    explicit PoleModeBase(const PoleModeRules& rules) : m_rules(&rules) {}
+
+    void OnCreate() override;
+
+    void Gamescene_Setuplevel(bool hardreset) override;
+    void Gamescene_ButtonDown() override;
+    void Gamescene_Update() override;
+    void Gamescene_Die() override;
+    void Gamescene_Unloadlevel() override;
+    bool ScoreEndsAttempt() const override { return false; }
+
+    PoleObject* SpawnPole(bool isHard = false);
+    void SpawnBlock();
+    void Coin_Fadeout();
+
+    const PoleModeRules& rules() const { return *m_rules; }
+
+    const engine::GameObject* m_prefabPoles = nullptr;
+    const engine::GameObject* m_prefabBlock = nullptr;
+    const engine::GameObject* m_prefabCoin = nullptr;
+    engine::GameObject* m_rootSpawnedObjects = nullptr;
+    // The pole modes' shared world (character, pool, backdrop, lights), shown while one of
+    // them is the active mode.
+    std::vector<engine::GameObject*> m_listPoleWorld;
+    engine::GameObject* m_objectCoin = nullptr;
+    engine::GameObject* m_objectMessage = nullptr;
+    engine::GameObject* m_objectMessageShadow = nullptr;
+    engine::GameObject* m_spotLight = nullptr;
+    engine::Light* m_directionalLight = nullptr;
+    std::vector<engine::Color> m_listCameraColors;
+    engine::ui::Image* m_imageFullBar = nullptr;
+    engine::Color m_colorFullBarYellow{1.f};
+    engine::Color m_colorFullBarFull{1.f};
+    std::vector<int> m_listSpawnTuning;
+    std::vector<int> m_listSpawnTuningHard;
+    std::vector<int> m_listSpawnTuningType;
+    int m_currentSpawnTuningCount = 0;
+    int m_currentSpawnTuningTypeCount = 0;
+    float m_currentPoleY = 0.f;
+    std::vector<Parallex*> m_listParallax;
+    MODE_STATE_LEVEL m_eModeState = MODE_STATE_LEVEL::DIE;
+    float currentX = 70.f;
+    int currentXIndex = 0;
+    float m_previousXblock = 0.f;
+    float m_currentBlockX = 0.f;
+
+protected:
+    // The tuning difficulty of the pole being placed (cursors advance here).
+    virtual int NextTuning() = 0;
+    // The pole is placed and counted (currentXIndex includes it): give it its behaviour.
+    virtual void OnPolePlaced(PoleObject& /*pole*/) {}
+    // The camera while the character flies; by default the rig's flying offset.
+    virtual void FollowCamera();
+
+    // The band of five points the run is in, within the light colours.
+    int ScoreBand() const;
+    void SetLightColor(int entry);
+    void SetSpotLight(bool on);
+    engine::Camera* GameCamera() const;
+
+private:
+    void ResetCharacter();
+    void PlaceCamera(const engine::Vec3& offset);
+    float NextHeight(int difficulty);
+    void ShowDeathMessage();
+    void SetParallax(bool moving);
+
+    const PoleModeRules* m_rules;
+};
