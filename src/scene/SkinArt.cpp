@@ -22,7 +22,7 @@ namespace pal = palette;
 constexpr int kSkinResolution = 256;
 // The bird's centre and radius inside its one-unit picture.
 constexpr Vec2 kCentre{-0.02f, -0.07f};
-constexpr float kRadius = 0.32f;
+constexpr float kRadius = kBirdRadius;
 
 Color Mix(const Color& a, const Color& b, float t) {
     return Color(glm::mix(glm::vec3(a), glm::vec3(b), t), a.a);

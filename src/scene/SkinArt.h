@@ -11,6 +11,9 @@ class Resources;
 // roulette's and unlock screen's model, and the flying character's body.
 namespace scene::skin_sprites {
 
+// The bird's radius inside its one-unit picture.
+inline constexpr float kBirdRadius = 0.32f;
+
 inline std::string Skin(int index) {
     return "Sprites/Skin" + std::to_string(index);
 }

@@ -146,7 +146,8 @@ void BuildOffers(UiBuilder& ui, GameObject& root, ShopScene& shop) {
 // The captions over the list and the gift: the worn skin's name (or the gift's call) and its
 // rarity.
 void BuildCaptions(UiBuilder& ui, GameObject& root, ShopScene& shop, GameScene& game) {
-    engine::ui::Text& name = ui.Label(root, "textName", "", {360.f, 1010.f}, {640.f, 150.f}, 60);
+    engine::ui::Text& name =
+        ui.Label(root, "textSkinName", "", {360.f, 1010.f}, {640.f, 150.f}, 60);
     shop.m_textName = &name;
     game.m_textName = &name;
     shop.m_textRarity = &ui.Label(root, "textRarity", "", {360.f, 940.f}, {400.f, 50.f}, 38);

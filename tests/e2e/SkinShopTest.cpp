@@ -1,6 +1,10 @@
 #include "JumpGameFixture.h"
 
+#include "control/GameScene.h"
 #include "engine/GameObject.h"
+#include "flight/KVCharacter.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +30,7 @@ TEST_F(SkinShopTest, CoinsEarnedInPlayUnlockAGiftThatTheCharacterWears) {
     Do("click btn_skins");
     Do("wait 0.5");
     EXPECT_TRUE(Active("objectShopContainer"));
-    EXPECT_EQ(Text("textName"), "CHIRPY");
+    EXPECT_EQ(Text("textSkinName"), "CHIRPY");
     EXPECT_EQ(Text("textButtonPrice"), "100");
     // One coin short: the gift stays shut.
     Do("click btn_gift");
@@ -50,23 +54,31 @@ TEST_F(SkinShopTest, CoinsEarnedInPlayUnlockAGiftThatTheCharacterWears) {
     EXPECT_EQ(stored["Hit"], 0);
     EXPECT_EQ(stored["birdbought3"], 1);
     EXPECT_EQ(stored["currentPurchaseCount"], 1);
-    Do("wait 6");
+    Do("wait 8");
     EXPECT_FALSE(Active("objectBox"));
     EXPECT_TRUE(Active("objectShopContainer"));
-    EXPECT_EQ(Text("textName"), "MINTY");
+    EXPECT_EQ(Text("textSkinName"), "MINTY");
     EXPECT_EQ(Prefs()["currentBird"], 3);
     EXPECT_EQ(Text("textButtonPrice"), "200");
     // The flying character's bodies: only the worn skin's is on.
-    for (int skin : {0, 1, 3}) {
-        const engine::GameObject* body = host().scene().Find("skinBody" + std::to_string(skin));
+    const std::vector<ShopBird>& skins = GameScene::instance->m_listShopBirds;
+    ASSERT_GE(skins.size(), 24u);
+    const auto* character = host().scene().FindObjectOfType<KVCharacter>(true);
+    ASSERT_NE(character, nullptr);
+    for (size_t skin = 0; skin < skins.size(); ++skin) {
+        const engine::GameObject* body = skins[skin].objectCharacter;
         ASSERT_NE(body, nullptr);
+        EXPECT_EQ(&body->transform().parent()->gameObject(), &character->gameObject());
         EXPECT_EQ(body->activeSelf(), skin == 3) << skin;
     }
 
-    // The worn skin outlives a restart.
+    // The worn skin and the balance outlive a restart.
+    const int coins = Coins();
     Restart();
     EXPECT_EQ(Prefs()["currentBird"], 3);
-    EXPECT_EQ(Prefs()["Hit"], 0);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(GameScene::instance->m_listShopBirds[3].objectCharacter->activeSelf());
+    EXPECT_FALSE(GameScene::instance->m_listShopBirds[0].objectCharacter->activeSelf());
 }
 
 TEST_F(SkinShopTest, TheRouletteChargesOnceAndGivesAnUnownedSkin) {

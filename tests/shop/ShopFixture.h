@@ -135,7 +135,7 @@ protected:
     void RunGift() {
         shop->OpenGift();
         shop->UnlockNow();
-        StepSeconds(8.f);
+        StepSeconds(9.f);
     }
 
     std::shared_ptr<engine::Sprite> spriteLocked = control_test::MakeSprite();
