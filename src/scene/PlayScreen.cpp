@@ -355,7 +355,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     BuildHomeButton(ui, main, game);
     parts.speedLabel = &BuildSpeedLabel(ui, main);
     BuildScoreBlock(ui, root, game);
-    parts.obstacleHint = &BuildTapHint(ui, root);
+    parts.obstacleHint = &BuildTapHint(ui, main);
     BuildMessages(ui, root, game);
     BuildSuccessPanel(ui, root, game);
     BuildNewAgentNotice(ui, root, game);

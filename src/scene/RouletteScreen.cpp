@@ -88,7 +88,7 @@ void BuildShowcase(UiBuilder& ui, GameObject& root, CasinoShop& casino, int skin
     stage.Stretch();
     ui.Backdrop(stage.gameObject(), "casinoDim", pal::kDim);
     ui.Picture(stage.gameObject(), "casinoHalo", sprites::kHalo, {360.f, 720.f}, {640.f, 640.f});
-    ui.ShadowedLabel(stage.gameObject(), "textCasinoWon", "YOU WON!", {360.f, 1020.f},
+    ui.ShadowedLabel(stage.gameObject(), "textCasinoWon", "YOU WON!", {360.f, 1000.f},
                      {600.f, 100.f}, 80);
     GameObject& models =
         ui.Group(stage.gameObject(), "casinoBottles", {360.f, 700.f}, kShowcaseSize).gameObject();

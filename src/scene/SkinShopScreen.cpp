@@ -50,7 +50,7 @@ constexpr float kOffersY = 250.f;
 constexpr Vec2 kOfferSize{300.f, 110.f};
 // The gift box sits this far below the middle of the gift view, and drops onto it.
 constexpr float kBoxBelowCentre = 22.f;
-constexpr float kBoxSize = 0.5f;
+constexpr float kBoxSize = 0.36f;
 const Color kBoxRed = pal::kRed;
 const Color kRibbon = pal::kSun;
 

@@ -36,7 +36,7 @@ constexpr Vec2 kCentre = kCanvas * 0.5f;
 // The models are this small and grow forty-fold out of the gift.
 constexpr Vec2 kModelSize{10.f, 10.f};
 constexpr Vec2 kModelsAt{360.f, 700.f};
-constexpr Vec2 kGiftSize{300.f, 300.f};
+constexpr Vec2 kGiftSize{230.f, 230.f};
 constexpr Vec2 kPriceButton{380.f, 130.f};
 // The play button is authored small and pulses from there.
 constexpr float kPlayScale = 0.15f;
@@ -50,8 +50,7 @@ engine::ui::RectTransform& Centred(engine::ui::RectTransform& rect, Vec2 fromCen
 }
 
 void BuildOffer(UiBuilder& ui, GameObject& root, ZUnlockManager& unlock, int skins) {
-    unlock.m_unlockBackgroundImage =
-        &ui.Backdrop(root, "unlockBackground", pal::Hex(0x241B6B, 0.94f));
+    unlock.m_unlockBackgroundImage = &ui.Backdrop(root, "unlockBackground", pal::Hex(0x241B6B));
     ui.Picture(root, "unlockHalo", sprites::kHalo, kModelsAt, {720.f, 720.f});
     unlock.m_textItemUnlocked = &ui.Label(root, "textItemUnlocked", "", {360.f, 1080.f},
                                           {640.f, 80.f}, 56, pal::kGoldLight);
@@ -69,7 +68,7 @@ void BuildOffer(UiBuilder& ui, GameObject& root, ZUnlockManager& unlock, int ski
     Centred(*gift.gameObject().GetComponent<engine::ui::RectTransform>(), {0.f, 20.f});
     unlock.m_objectGift = &gift;
 
-    engine::ui::Text& caption = ui.Label(root, "textPaninda", "", kCentre, {680.f, 120.f}, 88);
+    engine::ui::Text& caption = ui.Label(root, "textPaninda", "", kCentre, {680.f, 100.f}, 76);
     Centred(*caption.gameObject().GetComponent<engine::ui::RectTransform>(), {0.f, -117.f});
     unlock.m_textPaninda = &caption;
 
