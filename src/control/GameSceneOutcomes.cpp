@@ -111,7 +111,7 @@ void GameScene::Die() {
         ZCameraMgr::instance->DoShake();
     }
     ZAudioMgr::Instance()->PlaySFX(m_audioDie, host().random().RangeFloat(0.8f, 1.2f));
-    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
+    StoreCoins();
     if (m_scriptGamesceneInstance->RunIsBest()) {
         trySetHighScore();
     }
