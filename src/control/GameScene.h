@@ -286,10 +286,6 @@ public:
     engine::GameObject* m_objectTree = nullptr;
     engine::GameObject* m_objectReadyUnlock = nullptr;
     engine::GameObject* m_objectCharParticle = nullptr;
-    engine::GameObject* m_objectChangeModeBtn = nullptr;
-    engine::GameObject* m_rootUIScore = nullptr;
-    engine::GameObject* m_rootUIBestScore = nullptr;
-    engine::GameObject* m_rootMain = nullptr;
     engine::ui::Text* m_textHit2 = nullptr;
     engine::ui::Text* m_textName = nullptr;
     std::shared_ptr<engine::AudioClip> m_audioThrow;
