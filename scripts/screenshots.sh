@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates the documentation pictures in docs/ from the real game, headless, through the
 # automation driver: the home screen on a first start and the play screen in mid-jump; then,
-# for a returning player with savings (written into the store with sqlite3), the gift box
-# turning, the skin shop, the roulette's win and the unlock screen's reveal.
+# for a returning player with savings and every agent bought (written into the store with
+# sqlite3; agents own the skins of their numbers too), the gift box turning, the skin shop, the
+# roulette's win and the unlock screen's reveal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/default/tumbleroost}
@@ -22,7 +23,11 @@ wait 0.35
 shot docs/play.png
 quit
 COMMANDS
-sqlite3 "$data/prefs.db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('Hit', 1500);"
+returning="('Hit', 1500), ('currentAgentUnlocked', 8)"
+for agent in 1 2 3 4 5 6 7; do
+  returning+=", ('birdbought$agent', 1)"
+done
+sqlite3 "$data/prefs.db" "INSERT OR REPLACE INTO prefs (key, value) VALUES $returning;"
 "$binary" --headless --driver --seed 7 --data-dir "$data" >/dev/null <<COMMANDS
 step 2
 click btn_skins
