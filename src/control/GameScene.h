@@ -28,6 +28,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class KVCharacter;
 class KVGamesceneInstance;
 class ZAnimScaler;
 
@@ -116,6 +117,8 @@ public:
     // Camera background and cloud colours from colour codes without the "#" (RRGGBB or
     // RRGGBBAA); an empty code leaves its target as it is.
     void CamBkgColorSetByHexCode(const std::string& _hexCode, const std::string& _cloudsHexCode);
+    // The pole modes' view: the camera stops its tweens and stands behind the character.
+    void ResetCamera();
 
     // Modes and the mode-select list. Only the modes this build offers (a filled place of the
     // mode list) are ever entered; cycling passes the empty places by.
@@ -237,6 +240,8 @@ public:
     engine::GameObject* m_rootUIBestScore = nullptr;
     engine::GameObject* m_rootMain = nullptr;
     engine::GameObject* m_objectChangeModeBtn = nullptr;
+    // The pole modes' character, which ResetCamera places the camera by.
+    KVCharacter* m_scriptCharacter = nullptr;
     // Recoloured by CamBkgColorSetByHexCode, in this order.
     std::vector<engine::Renderer*> m_listCloudRenderers;
     std::vector<AgentBird> m_listAgents;

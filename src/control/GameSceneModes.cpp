@@ -2,10 +2,13 @@
 
 #include "app/PrefsKeys.h"
 #include "control/GameSceneSupport.h"
+#include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
+#include "engine/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
 #include "scene/ModeNumbers.h"
 #include "services/ZAnalytics.h"
@@ -37,6 +40,11 @@ constexpr std::array kHighscoreCaptionModes{mode_numbers::kPerspective,
                                             13,
                                             14,
                                             15};
+
+// The pole modes' view: wide, a little behind and left of the character, at the height of
+// the poles' gaps.
+constexpr float kPoleCameraSize = 140.f;
+const engine::Vec3 kPoleCameraFromCharacter{-42.f, 36.78f, -254.f};
 
 // "RRGGBB" or "RRGGBBAA" (an HTML colour code without its "#") as a colour.
 std::optional<engine::Color> ParseColorCode(std::string_view code) {
@@ -153,4 +161,16 @@ void GameScene::CamBkgColorSetByHexCode(const std::string& _hexCode,
             }
         }
     }
+}
+
+void GameScene::ResetCamera() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !m_scriptCharacter) {
+        return;
+    }
+    camera->orthographicSize = kPoleCameraSize;
+    host().tweens().Cancel(camera->gameObject());
+    const float x = m_scriptCharacter->transform().position().x;
+    camera->transform().SetPosition(
+        {x + kPoleCameraFromCharacter.x, kPoleCameraFromCharacter.y, kPoleCameraFromCharacter.z});
 }
