@@ -32,7 +32,7 @@ protected:
         engine::LogCapture::Instance().Clear();
         engine::HostConfig config;
         config.headless = true;
-        config.seed = 11;
+        config.seed = m_seed;
         config.dataDir = m_dataDir.path();
         config.startMode = m_startMode;
         m_host = std::make_unique<engine::Host>(std::move(config));
@@ -102,6 +102,8 @@ protected:
     engine::Host& host() { return *m_host; }
     // The mode the next Start() plays in, as `--mode` asks.
     std::optional<int> m_startMode;
+    // The random seed of the next start.
+    int m_seed = 11;
     const std::filesystem::path& dataDir() const { return m_dataDir.path(); }
 
 private:
