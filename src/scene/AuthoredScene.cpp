@@ -53,6 +53,10 @@ void BuildAuthoredScene(engine::Host& host) {
     scene::BuildModeStages({host, game, screen, poleWorld});
     scene::BuildHomeScreen(host, game, home);
     scene::BuildModeSelect(host, game);
+    scene::BuildSkins(host, game);
+    scene::BuildSkinShop(host, game);
+    scene::BuildRoulette(host, game);
+    scene::BuildUnlockScreen(host, game);
     scene::BuildArcadePanel(host, game);
     scene::BuildRewardOffers(host, game);
 
