@@ -386,9 +386,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     game.m_rootMain = &main;
     BuildHomeButton(ui, main, game);
     parts.speedLabel = &BuildSpeedLabel(ui, main);
-    GameObject& score = StretchedGroup(ui, root, "rootUIScore");
-    game.m_rootUIScore = &score;
-    BuildScoreBlock(ui, score, game);
+    BuildScoreBlock(ui, root, game);
     parts.obstacleHint = &BuildTapHint(ui, main, parts);
     BuildMessages(ui, root, game);
     parts.continueHint = game.m_objectTutorial;
