@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates the documentation pictures in docs/ from the real game, headless, through the
-# automation driver: the home screen on a first start and the play screen in mid-jump; then,
-# for a returning player with savings and every agent bought (written into the store with
-# sqlite3; agents own the skins of their numbers too), the gift box turning, the skin shop, the
-# roulette's win and the unlock screen's reveal; the mode list; each pole mode in flight.
+# automation driver: the home screen on a first start, the play screen in mid-jump and the
+# mode list; then, for a returning player with savings and every agent bought (written into
+# the store with sqlite3; agents own the skins of their numbers too), the gift box turning, the
+# skin shop, the roulette's win and the unlock screen's reveal; last, each pole mode in flight.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/default/tumbleroost}

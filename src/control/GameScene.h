@@ -118,8 +118,7 @@ public:
     // Camera background and cloud colours from colour codes without the "#" (RRGGBB or
     // RRGGBBAA); an empty code leaves its target as it is.
     void CamBkgColorSetByHexCode(const std::string& _hexCode, const std::string& _cloudsHexCode);
-    // Puts the camera where the pole modes start: size 140, its tweens stopped, 42 units
-    // behind the character.
+    // The pole modes' view: the camera stops its tweens and stands behind the character.
     void ResetCamera();
     // The score block of the play screen, which the level mode swells at a level's end.
     engine::ui::RectTransform* getScorePanelRect() const;
@@ -246,6 +245,8 @@ public:
     engine::GameObject* m_rootUIBestScore = nullptr;
     engine::GameObject* m_rootMain = nullptr;
     engine::GameObject* m_objectChangeModeBtn = nullptr;
+    // The pole modes' character, which ResetCamera places the camera by.
+    KVCharacter* m_scriptCharacter = nullptr;
     // Recoloured by CamBkgColorSetByHexCode, in this order.
     std::vector<engine::Renderer*> m_listCloudRenderers;
     std::vector<AgentBird> m_listAgents;

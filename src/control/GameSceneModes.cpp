@@ -2,6 +2,7 @@
 
 #include "app/PrefsKeys.h"
 #include "control/GameSceneSupport.h"
+#include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
 #include "engine/Tween.h"
@@ -41,9 +42,10 @@ constexpr std::array kHighscoreCaptionModes{mode_numbers::kPerspective,
                                             14,
                                             15};
 
-// Where ResetCamera puts the camera, relative to the character's x.
+// The pole modes' view: wide, a little behind and left of the character, at the height of
+// the poles' gaps.
 constexpr float kPoleCameraSize = 140.f;
-constexpr engine::Vec3 kPoleCameraOffset{-42.f, 36.78f, -254.f};
+const engine::Vec3 kPoleCameraFromCharacter{-42.f, 36.78f, -254.f};
 
 // "RRGGBB" or "RRGGBBAA" (an HTML colour code without its "#") as a colour.
 std::optional<engine::Color> ParseColorCode(std::string_view code) {
@@ -169,8 +171,9 @@ void GameScene::ResetCamera() {
     }
     camera->orthographicSize = kPoleCameraSize;
     host().tweens().Cancel(camera->gameObject());
-    const float x = m_scriptCharacter->transform().position().x + kPoleCameraOffset.x;
-    camera->transform().SetPosition({x, kPoleCameraOffset.y, kPoleCameraOffset.z});
+    const float x = m_scriptCharacter->transform().position().x;
+    camera->transform().SetPosition(
+        {x + kPoleCameraFromCharacter.x, kPoleCameraFromCharacter.y, kPoleCameraFromCharacter.z});
 }
 
 engine::ui::RectTransform* GameScene::getScorePanelRect() const {

@@ -2,7 +2,9 @@
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Tween.h"
 #include "engine/render/SpriteRenderer.h"
+#include "flight/KVCharacter.h"
 #include "modes/CameraRig.h"
 #include "services/AnalyticsSink.h"
 #include "services/ZAnalytics.h"
@@ -261,6 +263,18 @@ TEST_F(GameSceneModesTest, ColourCodesRecolourTheCameraAndEveryCloud) {
             EXPECT_EQ(cloud->material().color, c.expectedClouds) << c.clouds;
         }
     }
+}
+
+TEST_F(GameSceneModesTest, ResetCameraStandsTheCameraBehindThePoleCharacter) {
+    StartWith({"A"});
+    engine::GameObject& bird = host.scene().CreateObject("character");
+    bird.transform().SetPosition({300.f, 80.f, 0.f});
+    game->m_scriptCharacter = &bird.AddComponent<KVCharacter>();
+    host.tweens().MoveX(camera->gameObject(), 900.f, 5.f);
+    game->ResetCamera();
+    host.Step(5);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 140.f);
+    EXPECT_EQ(camera->transform().position(), engine::Vec3(258.f, 36.78f, -254.f));
 }
 
 TEST_F(GameSceneModesTest, StateReportsTheModesBestAndRunState) {

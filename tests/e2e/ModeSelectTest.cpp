@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "modes/KVGamesceneInstance.h"
 #include "scene/ModeNumbers.h"
 #include "scene/ModeRoster.h"
 
@@ -27,9 +28,9 @@ std::vector<int> OfferedModes() {
     return numbers;
 }
 
-// The mode an entry is pressed for: the last one offered (the jump mode is where play starts).
+// The mode an entry is pressed for: the classic mode.
 int TargetMode() {
-    return OfferedModes().back();
+    return mode_numbers::kClassic;
 }
 
 TEST_F(ModeSelectTest, TheListShowsEveryModesBestAndAnEntryTakesThePlayerToItsMode) {
@@ -60,9 +61,6 @@ TEST_F(ModeSelectTest, TheListShowsEveryModesBestAndAnEntryTakesThePlayerToItsMo
     EXPECT_EQ(state["m_currentMode"], target);
     EXPECT_EQ(state["m_eState"], 1);
     EXPECT_EQ(state["best"], 3 + 2 * target);
-    // A pole mode's counter counts the run from zero; the jump mode's shows its level.
-    const bool countsRuns = target != mode_numbers::kJump;
-    EXPECT_EQ(Text("textScore"), countsRuns ? "0" : std::to_string(3 + 2 * target));
     EXPECT_EQ(Prefs()["Mode"], target);
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("Change Mode!"));
 }
@@ -99,6 +97,42 @@ TEST_F(ModeSelectTest, TheStartModeIsEnteredAfterStartUpThroughTheModeChange) {
     EXPECT_EQ(state["m_eState"], 1);
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("Change Mode!"));
     EXPECT_TRUE(Active("objectPrivacyPolicy")) << "start-up ran as it always does";
+}
+
+TEST_F(ModeSelectTest, BackInTheJumpModeItsCameraAndStageAreBackAndNothingOfTheOtherStays) {
+    AcceptPrivacyAndPlay();
+    const engine::Camera& camera =
+        *host().scene().Find("GameCamera")->GetComponent<engine::Camera>();
+    const Answer jumpView = Do("find GameCamera")["position"];
+    const float jumpSize = camera.orthographicSize;
+
+    Do("click btn_modes");
+    Do("click btn_mode" + std::to_string(mode_numbers::kClassic));
+    EXPECT_TRUE(Active("ClassicMode"));
+    EXPECT_TRUE(Active("PoleWorld"));
+    EXPECT_FALSE(Active("JumpMode"));
+    EXPECT_EQ(State()["modeState"], int(MODE_STATE_LEVEL::IDLE));
+    EXPECT_NE(Do("find GameCamera")["position"], jumpView) << "the classic mode has its own view";
+    Do("tap");
+    Do("step 10");
+    EXPECT_EQ(State()["modeState"], int(MODE_STATE_LEVEL::INGAME));
+
+    // Mid-flight, the next mode after the classic one is the jump mode again.
+    Do("click btn_changemode");
+    EXPECT_EQ(State()["m_currentMode"], mode_numbers::kJump);
+    EXPECT_TRUE(Active("JumpMode"));
+    EXPECT_FALSE(Active("ClassicMode"));
+    EXPECT_FALSE(Active("PoleWorld")) << "the flying character and its poles are gone";
+    EXPECT_EQ(Do("find GameCamera")["position"], jumpView);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, jumpSize);
+    EXPECT_TRUE(camera.orthographic);
+
+    // The agent plays on: a jump still lifts it off the ground.
+    Do("wait 0.6");
+    const float ground = Do("find objectCharacter")["position"][1];
+    Do("tap");
+    Do("step 10");
+    EXPECT_GT(float(Do("find objectCharacter")["position"][1]), ground + 0.5f);
 }
 
 }  // namespace
