@@ -302,7 +302,6 @@ public:
     // level mode and the bottle a rising floor climbs to.
     int m_birdType = 0;
     engine::GameObject* m_objectCharacterRoot = nullptr;
-    KVCharacter* m_scriptCharacter = nullptr;
     engine::ParticleSystem* m_particleScore1 = nullptr;
     engine::ParticleSystem* m_particleScore2 = nullptr;
     std::vector<engine::Color> m_listTextMultiplierColor;
