@@ -38,10 +38,17 @@ protected:
     PoleObject* pole = nullptr;
 };
 
+// A behaviour setter as a plain function: GCC's -O1 flow analysis takes a copied
+// member-function pointer in a test parameter for uninitialised.
+template <void (PoleObject::*Setter)()>
+void CallSetter(PoleObject& pole) {
+    (pole.*Setter)();
+}
+
 // Each behaviour setter, what the first activation does at once, and whether it re-arms.
 struct BehaviourCase {
     const char* name;
-    void (PoleObject::*setter)();
+    void (*setter)(PoleObject&);
     POLE_STATE state;
     float poleY;
     float topPipeY;
@@ -57,7 +64,7 @@ class PoleActivationTest : public PoleObjectTest,
 
 TEST_P(PoleActivationTest, StartsItsBehaviourOnceUntilReArmed) {
     const BehaviourCase& c = GetParam();
-    (pole->*c.setter)();
+    c.setter(*pole);
     EXPECT_EQ(pole->m_poleType, c.state);
     engine::GameObject& player = host.scene().CreateObject("player");
     player.SetTag("Player");
@@ -72,7 +79,7 @@ TEST_P(PoleActivationTest, StartsItsBehaviourOnceUntilReArmed) {
     pole->Activate();
     EXPECT_NEAR(PoleY(), kHeight, 1e-3f);
     EXPECT_NEAR(TopPipeY(), PoleObject::kClosedTop + kGap, 1e-4f);
-    (pole->*c.setter)();
+    c.setter(*pole);
     pole->Activate();
     EXPECT_EQ(PoleY() != kHeight || TopPipeY() != PoleObject::kClosedTop + kGap, c.rearms);
 }
@@ -81,20 +88,22 @@ constexpr float kRestingTop = PoleObject::kClosedTop + 0.2f;
 
 INSTANTIATE_TEST_SUITE_P(
     Behaviours, PoleActivationTest,
-    ::testing::Values(BehaviourCase{"fixed", &PoleObject::Behavior_GapFixed, POLE_STATE::GAPFIXED,
-                                    60.f, kRestingTop, false},
+    ::testing::Values(BehaviourCase{"fixed", &CallSetter<&PoleObject::Behavior_GapFixed>,
+                                    POLE_STATE::GAPFIXED, 60.f, kRestingTop, false},
                       // Comes in from 50 above, with the gap a little wider.
-                      BehaviourCase{"moving", &PoleObject::Behavior_GapMoving,
+                      BehaviourCase{"moving", &CallSetter<&PoleObject::Behavior_GapMoving>,
                                     POLE_STATE::GAPMOVING, 110.f, kRestingTop + 0.015f, true},
                       // Opens 0.3 wider at once, then closes.
-                      BehaviourCase{"closing", &PoleObject::Behavior_GapClosing,
+                      BehaviourCase{"closing", &CallSetter<&PoleObject::Behavior_GapClosing>,
                                     POLE_STATE::GAPCLOSING, 60.f, kRestingTop + 0.3f, true},
-                      BehaviourCase{"change position", &PoleObject::Behavior_GapChangePos,
+                      BehaviourCase{"change position",
+                                    &CallSetter<&PoleObject::Behavior_GapChangePos>,
                                     POLE_STATE::GAPCHANGEPOS, 60.f, kRestingTop, false},
-                      BehaviourCase{"chomping", &PoleObject::Behavior_Chomping,
+                      BehaviourCase{"chomping", &CallSetter<&PoleObject::Behavior_Chomping>,
                                     POLE_STATE::GAPCHOMPING, 60.f, kRestingTop, false},
                       // Arrives from 15 above.
-                      BehaviourCase{"fixed, animated", &PoleObject::Behavior_GapFixedAnim,
+                      BehaviourCase{"fixed, animated",
+                                    &CallSetter<&PoleObject::Behavior_GapFixedAnim>,
                                     POLE_STATE::GAPFIXEDANIM, 75.f, kRestingTop, true}));
 
 TEST_F(PoleObjectTest, OnlyThePlayerActivates) {
