@@ -1,12 +1,16 @@
 // The software frame of the home screen and of the jump mode's play screen against their
-// floor: the very triangles the frame hands to SDL, drawn again by bare SDL_RenderGeometryRaw
-// calls on the same target (its clear included). The ratio frame/floor is the `vs_floor`
-// counter; below 1 means the frame draws less than it was given (hidden and empty pieces
-// skipped).
+// floor: every triangle of the frame (as the frame makes them with hidden pieces not skipped),
+// drawn again by bare SDL_RenderGeometryRaw calls on the same target (its clear included). The
+// ratio frame/floor is the `vs_floor` counter; below 1 means the frame draws less than it was
+// given (hidden and empty pieces skipped). `Mpx_given` and `Mpx_drawn` are the triangles'
+// pixels before and after the skipping, `calls` the geometry calls of the frame, `allocs/frame`
+// the allocations of one warm frame (SDL's own included).
 //
 // The floor's triangles are caught on their way to SDL: this program's own
 // SDL_RenderGeometryRaw records each call of one frame and hands it on to SDL's.
 #include "GameSession.h"
+
+#include "AllocationCounter.h"
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
@@ -124,11 +128,26 @@ void BM_ScreenFrame(benchmark::State& state, bool play) {
     }
     auto& render = engine::RenderSystem::Of(game.host());
     engine::RenderTarget* target = render.RenderFrame();  // uploads, text pictures
-    g_calls.clear();
-    g_recording = true;
-    render.RenderFrame();
-    g_recording = false;
+    const auto record = [&](bool skipHidden) {
+        render.SetSkipHidden(skipHidden);
+        g_calls.clear();
+        g_recording = true;
+        render.RenderFrame();
+        g_recording = false;
+        double pixels = 0.;
+        for (const GeometryCall& c : g_calls) {
+            pixels += Pixels(c);
+        }
+        return pixels;
+    };
+    const double drawn = record(true);
+    const double calls = static_cast<double>(g_calls.size());
+    const double given = record(false);
+    render.SetSkipHidden(true);
 
+    const AllocationCounter countOneFrame;
+    render.RenderFrame();
+    state.counters["allocs/frame"] = static_cast<double>(countOneFrame.count());
     using Clock = std::chrono::steady_clock;
     double frame = 0.;
     double floor = 0.;
@@ -141,16 +160,13 @@ void BM_ScreenFrame(benchmark::State& state, bool play) {
         frame += std::chrono::duration<double, std::milli>(t1 - t0).count();
         floor += std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
-    double pixels = 0.;
-    for (const GeometryCall& c : g_calls) {
-        pixels += Pixels(c);
-    }
     const auto n = static_cast<double>(state.iterations());
     state.counters["frame_ms"] = frame / n;
     state.counters["floor_ms"] = floor / n;
     state.counters["vs_floor"] = frame / floor;
-    state.counters["calls"] = static_cast<double>(g_calls.size());
-    state.counters["Mpx_drawn"] = pixels / 1e6;
+    state.counters["calls"] = calls;
+    state.counters["Mpx_given"] = given / 1e6;
+    state.counters["Mpx_drawn"] = drawn / 1e6;
 }
 
 void BM_HomeScreenFrame(benchmark::State& state) {

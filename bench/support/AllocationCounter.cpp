@@ -5,17 +5,38 @@
 #include <cstdlib>
 #include <new>
 
+// The C allocator is counted too where the C library lets a program replace it (glibc, without
+// a sanitizer, which keeps the allocator for itself): C libraries and SDL allocate with malloc.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define TUMBLEROOST_COUNT_C_ALLOCATIONS 1
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+}
+#endif
+
 namespace {
 
 std::atomic<long> g_allocations{0};
 
-void* Allocate(std::size_t size, std::size_t alignment) {
+void Count() {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+    Count();
     size = size == 0 ? 1 : size;
     // aligned_alloc wants a size that is a multiple of the alignment.
+#ifdef TUMBLEROOST_COUNT_C_ALLOCATIONS
+    void* p = alignment > alignof(std::max_align_t)
+                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                  : __libc_malloc(size);
+#else
     void* p = alignment > alignof(std::max_align_t)
                   ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
                   : std::malloc(size);
+#endif
     if (!p) {
         throw std::bad_alloc();
     }
@@ -23,6 +44,31 @@ void* Allocate(std::size_t size, std::size_t alignment) {
 }
 
 }  // namespace
+
+#ifdef TUMBLEROOST_COUNT_C_ALLOCATIONS
+extern "C" {
+void* malloc(std::size_t size) {
+    Count();
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    Count();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    Count();
+    return __libc_realloc(p, size);
+}
+}
+#endif
+
+bool AllocationCounter::CountsCAllocations() {
+#ifdef TUMBLEROOST_COUNT_C_ALLOCATIONS
+    return true;
+#else
+    return false;
+#endif
+}
 
 AllocationCounter::AllocationCounter() : m_start(g_allocations.load()) {}
 

@@ -9,6 +9,7 @@
 #include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ void OrvoCadeBtn::Initialize(OrvocadeData p_data) {
     if (m_ImageComponent) {
         m_ImageComponent->sprite = host().resources().Get<engine::Sprite>(
             std::string(engine::HouseAdCatalog::kIconFolder) + data.GameName);
+    }
+    if (m_NameText) {
+        m_NameText->SetText(data.Title);
     }
     RefreshGameButtonData();
 }
@@ -51,4 +55,5 @@ void OrvoCadeBtn::RemapReferences(const engine::CloneMap& map) {
     engine::Remap(gameTag, map);
     engine::Remap(m_ButtonComponent, map);
     engine::Remap(m_ImageComponent, map);
+    engine::Remap(m_NameText, map);
 }

@@ -151,6 +151,7 @@ void ZOrvoCade::ReadGames() {
     for (const engine::HouseAdCatalog::Game& game : m_GamesJsonData.games()) {
         const bool installed = IsAppInstalled(game.bundleId);
         OrvocadeData listed(game.bundleId, game.gameName, installed, game.tag);
+        listed.Title = game.title;
         TotalAppsInstalled += installed ? 1 : 0;
         if (game.tag == kTagFeatured) {
             currentFeatured = std::move(listed);

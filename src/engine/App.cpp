@@ -3,6 +3,7 @@
 #include "engine/Driver.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Window.h"
@@ -147,6 +148,8 @@ int App::Run() {
     config.headless = m_options.headless;
     config.seed = m_options.seed;
     config.autoplay = m_options.autoplay;
+    config.assetDir = platform::AssetFolder(config.assetDir);
+    spdlog::info("App: game files in '{}'", config.assetDir.string());
     config.dataDir = PrepareDataDir();
     std::optional<platform::DataFolderLock> lock;
     if (!config.dataDir.empty() && platform::DataFolderLock::Acquire(config.dataDir, lock) ==

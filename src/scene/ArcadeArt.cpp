@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/VectorSprite.h"
 #include "engine/services/HouseAdCatalog.h"
+#include "engine/ui/WidgetFactory.h"
 #include "scene/Palette.h"
 
 #include <array>
@@ -55,34 +56,79 @@ std::vector<Vec2> Ring(Vec2 center, float outer, int corners, float inner = 0.f,
     return points;
 }
 
-// The white sign in the middle of icon `index`: a different shape for each game in turn.
+// The white signs of the icons, one per game in list order: every game of a list up to this
+// long has a shape of its own (and the colours run in a cycle of another length).
+constexpr int kSigns = 16;
+
 void DrawSign(VectorSprite& sheet, int index, const Color& ink) {
     const Vec2 c{0.f, 0.03f};
-    switch (index % 8) {
+    const Color& white = pal::kWhite;
+    switch (index % kSigns) {
         case 0:
-            sheet.Polygon(Ring(c, 0.28f, 5, 0.12f), pal::kWhite);
+            sheet.Polygon(Ring(c, 0.28f, 5, 0.12f), white);
             break;
         case 1:
-            sheet.Circle(c, 0.24f, pal::kWhite).Circle(c, 0.11f, ink);
+            sheet.Circle(c, 0.24f, white).Circle(c, 0.11f, ink);
             break;
         case 2:
-            sheet.Polygon(Ring(c, 0.28f, 3), pal::kWhite);
+            sheet.Polygon(Ring(c, 0.28f, 3), white);
             break;
         case 3:
-            sheet.Polygon(Ring(c, 0.27f, 4, 0.f, 0.f), pal::kWhite);
+            sheet.Polygon(Ring(c, 0.27f, 4, 0.f, 0.f), white);
             break;
         case 4:
-            sheet.Polygon(Ring(c, 0.26f, 6), pal::kWhite);
+            sheet.Polygon(Ring(c, 0.26f, 6), white);
             break;
         case 5:
-            sheet.RoundedRect(c, {0.5f, 0.16f}, 0.08f, pal::kWhite)
-                .RoundedRect(c, {0.16f, 0.5f}, 0.08f, pal::kWhite);
+            sheet.RoundedRect(c, {0.5f, 0.16f}, 0.08f, white)
+                .RoundedRect(c, {0.16f, 0.5f}, 0.08f, white);
             break;
         case 6:
-            sheet.Circle(c, 0.25f, pal::kWhite).Circle(c + Vec2(0.1f, 0.08f), 0.2f, ink);
+            sheet.Circle(c, 0.25f, white).Circle(c + Vec2(0.1f, 0.08f), 0.2f, ink);
             break;
-        default:
-            sheet.Polygon(Ring(c, 0.3f, 4, 0.11f), pal::kWhite);
+        case 7:
+            sheet.Polygon(Ring(c, 0.3f, 4, 0.11f), white);
+            break;
+        case 8:  // a heart
+            sheet.Circle(c + Vec2(-0.11f, 0.07f), 0.13f, white)
+                .Circle(c + Vec2(0.11f, 0.07f), 0.13f, white)
+                .Polygon({c + Vec2(-0.23f, 0.02f), c + Vec2(0.23f, 0.02f), c + Vec2(0.f, -0.25f)},
+                         white);
+            break;
+        case 9:  // a lightning bolt
+            sheet.Polygon({c + Vec2(0.06f, 0.3f), c + Vec2(-0.16f, -0.02f), c + Vec2(0.f, -0.02f),
+                           c + Vec2(-0.06f, -0.3f), c + Vec2(0.16f, 0.04f), c + Vec2(0.f, 0.04f)},
+                          white);
+            break;
+        case 10:  // three bars rising
+            for (int bar = 0; bar < 3; ++bar) {
+                const float height = 0.18f + 0.14f * float(bar);
+                sheet.RoundedRect(c + Vec2(-0.17f + 0.17f * float(bar), -0.24f + height * 0.5f),
+                                  {0.12f, height}, 0.04f, white);
+            }
+            break;
+        case 11:  // a drop
+            sheet.Circle(c + Vec2(0.f, -0.08f), 0.17f, white)
+                .Polygon({c + Vec2(-0.15f, -0.01f), c + Vec2(0.15f, -0.01f), c + Vec2(0.f, 0.3f)},
+                         white);
+            break;
+        case 12:  // an arrow pointing right
+            sheet.RoundedRect(c + Vec2(-0.08f, 0.f), {0.34f, 0.13f}, 0.05f, white)
+                .Polygon({c + Vec2(0.06f, 0.2f), c + Vec2(0.29f, 0.f), c + Vec2(0.06f, -0.2f)},
+                         white);
+            break;
+        case 13:  // a ring of four dots
+            for (const Vec2 at :
+                 {Vec2(0.f, 0.17f), Vec2(0.17f, 0.f), Vec2(0.f, -0.17f), Vec2(-0.17f, 0.f)}) {
+                sheet.Circle(c + at, 0.09f, white);
+            }
+            break;
+        case 14:  // an eight-pointed star
+            sheet.Polygon(Ring(c, 0.3f, 8, 0.17f), white);
+            break;
+        default:  // a frame
+            sheet.RoundedRect(c, {0.48f, 0.48f}, 0.06f, white)
+                .RoundedRect(c, {0.26f, 0.26f}, 0.03f, ink);
             break;
     }
 }
@@ -106,15 +152,6 @@ VectorSprite ArcadeButton() {
          {Vec2(-0.12f, 0.15f), Vec2(0.12f, 0.15f), Vec2(-0.12f, -0.09f), Vec2(0.12f, -0.09f)}) {
         sheet.RoundedRect(at, {cell, cell}, 0.05f, pal::kWhite);
     }
-    return sheet;
-}
-
-VectorSprite CloseButton() {
-    VectorSprite sheet({1.f, 1.f}, 128);
-    sheet.Circle({0.f, -0.03f}, 0.47f, pal::kRedDark);
-    sheet.Circle({0.f, 0.03f}, 0.47f, pal::kRed);
-    sheet.RoundedRect({0.f, 0.03f}, {0.56f, 0.14f}, 0.07f, pal::kWhite, Color(0.f), 0.f, 45.f);
-    sheet.RoundedRect({0.f, 0.03f}, {0.56f, 0.14f}, 0.07f, pal::kWhite, Color(0.f), 0.f, -45.f);
     return sheet;
 }
 
@@ -149,7 +186,7 @@ void Register(engine::Host& host, const std::string& path, const VectorSprite& s
 
 void RegisterArcadeArt(engine::Host& host) {
     Register(host, kButtonArcade, ArcadeButton());
-    Register(host, kButtonClose, CloseButton());
+    Register(host, kButtonClose, engine::ui::WidgetFactory::CloseButtonArt());
     Register(host, kCard, Card(0.62f));
     Register(host, kFeaturedCard, Card(0.38f));
     Register(host, kBadge, Badge());

@@ -47,6 +47,12 @@ constexpr float kListInset = 20.f;
 constexpr float kFeaturedOffset = -80.f;
 constexpr float kGridSpacing = 20.f;
 constexpr float kGridElementHeight = 40.f;
+// A card's name runs along its bottom edge, the icon sits a little above the middle.
+constexpr float kNameInset = 16.f;
+constexpr float kNameBottom = 8.f;
+constexpr float kNameHeight = 36.f;
+constexpr int kNameSize = 26;
+constexpr float kIconRaise = 18.f;
 
 const engine::Color kPanelSky = pal::Hex(0x3B2F8F);
 const engine::Color kTopBarColor = pal::Hex(0x2A2170);
@@ -59,8 +65,8 @@ const std::vector<TagProperties> kBadges = {
     {"SOON", pal::kGreyDark, pal::kWhite},
 };
 
-// A game button: a white card that takes the press, the game's icon, and its badge in the
-// upper-right corner. The cell (or the caller) gives the card its size.
+// A game button: a white card that takes the press, the game's icon with its name below, and
+// its badge in the upper-right corner. The cell (or the caller) gives the card its size.
 OrvoCadeBtn& GameButton(UiBuilder& ui, GameObject& parent, const std::string& name,
                         const std::string& cardSprite, float iconSize) {
     GameObject& card =
@@ -73,13 +79,19 @@ OrvoCadeBtn& GameButton(UiBuilder& ui, GameObject& parent, const std::string& na
     button.onClick.AddListener(&game, &OrvoCadeBtn::ButtonPressed);
     game.m_ButtonComponent = &button;
 
-    GameObject& icon =
-        WidgetFactory::Place(card, "icon", Vec2(0.5f), Vec2(0.5f), Vec2(0.f, 4.f), Vec2(iconSize))
-            .gameObject();
+    GameObject& icon = WidgetFactory::Place(card, "icon", Vec2(0.5f), Vec2(0.5f),
+                                            Vec2(0.f, kIconRaise), Vec2(iconSize))
+                           .gameObject();
     auto& picture = icon.AddComponent<engine::ui::Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     game.m_ImageComponent = &picture;
+    engine::ui::Text& title = WidgetFactory::Write(
+        WidgetFactory::Band(card, "gameName", 0.f, {0.f, 0.f}, {kNameInset, kNameBottom},
+                            2.f * kNameInset, kNameHeight),
+        "", kNameSize, engine::ui::Alignment::MiddleCenter, pal::kInk);
+    title.shrinkToFit = true;
+    game.m_NameText = &title;
 
     GameObject& badge =
         WidgetFactory::Place(card, "tag", Vec2(1.f), Vec2(1.f), Vec2(-10.f, -12.f), {100.f, 40.f})
@@ -124,7 +136,7 @@ void BuildGameList(UiBuilder& ui, GameObject& root, ZOrvoCade& arcade) {
     const float featuredHeight = listWidth * 0.5f + kFeaturedOffset;
 
     OrvoCadeBtn& featured = GameButton(ui, list.gameObject(), "FeaturedGame",
-                                       arcade_art::kFeaturedCard, featuredHeight - 40.f);
+                                       arcade_art::kFeaturedCard, featuredHeight - 80.f);
     auto& featuredRect = *featured.gameObject().GetComponent<engine::ui::RectTransform>();
     featuredRect.anchorMin = {0.f, 1.f};
     featuredRect.anchorMax = {1.f, 1.f};

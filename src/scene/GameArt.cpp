@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/VectorSprite.h"
 #include "scene/AgentRoster.h"
+#include "scene/AppIcon.h"
 #include "scene/Palette.h"
 #include "scene/ResourcePaths.h"
 #include "scene/SceneParts.h"
@@ -499,6 +500,14 @@ VectorSprite NoticeNewAgent() {
 }
 
 }  // namespace
+
+VectorSprite AppIcon(int pixels) {
+    VectorSprite sheet({1.f, 1.f}, pixels);
+    sheet.RoundedRect({0.f, 0.f}, {0.94f, 0.94f}, 0.2f, pal::kSkyBlue, pal::kBlueDark, 0.03f);
+    sheet.Circle({0.24f, 0.26f}, 0.1f, pal::kSun);
+    DrawAgent(sheet, {-0.04f, -0.07f}, 0.3f, LookOf(0));
+    return sheet;
+}
 
 void RegisterArt(engine::Host& host) {
     Register(host, sprites::kCardResults, Card({600.f, 640.f}, 48.f));

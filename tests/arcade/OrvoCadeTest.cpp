@@ -155,6 +155,19 @@ TEST_F(OrvoCadeTest, InstallingWhileClosedHidesTheBadgeAtTheNextOpen) {
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("Refresh!"));
 }
 
+TEST_F(OrvoCadeTest, EveryCardShowsTheGamesName) {
+    Build(R"({"GameList": [
+        {"bundleId": "com.orvo.star", "gameName": "Star", "title": "Star Catcher", "tag": 0},
+        {"bundleId": "com.orvo.alpha", "gameName": "Alpha", "title": "Alpha Run", "tag": 1},
+        {"bundleId": "com.orvo.beta", "gameName": "Beta", "tag": 2}
+    ]})");
+    OpenSettled();
+    EXPECT_EQ(arcade->FeaturedGame->m_NameText->text(), "Star Catcher");
+    EXPECT_EQ(Listed(0).m_NameText->text(), "Alpha Run");
+    EXPECT_EQ(Listed(1).m_NameText->text(), "Beta") << "no title: the game's name";
+    EXPECT_TRUE(Listed(1).m_NameText->gameObject().activeInHierarchy());
+}
+
 TEST_F(OrvoCadeTest, AnEmptyListCountsNothingOfNothing) {
     Build(R"({"GameList": []})");
     OpenSettled();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -14,6 +15,20 @@ TEST(AllocationTest, CounterSeesAllocations) {
     AllocationCounter count;
     kept = std::make_unique<long>(1);
     EXPECT_EQ(count.count(), 1);
+}
+
+TEST(AllocationTest, CounterSeesCAllocations) {
+    if (!AllocationCounter::CountsCAllocations()) {
+        GTEST_SKIP() << "the sanitizer keeps the C allocator";
+    }
+    static void* volatile kept = nullptr;
+    AllocationCounter count;
+    kept = std::malloc(16);
+    kept = std::realloc(kept, 64);
+    std::free(kept);
+    kept = std::calloc(4, 8);
+    std::free(kept);
+    EXPECT_EQ(count.count(), 3);
 }
 
 TEST(AllocationTest, SteadyFramesOfABusySceneAllocateNothing) {

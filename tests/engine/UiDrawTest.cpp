@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -136,6 +137,42 @@ TEST_F(UiDrawTest, TextDrawsInsideItsRectByAlignment) {
         EXPECT_FALSE(Near(picture->Pixel(x, 590), Color(1.f)));
         EXPECT_FALSE(Near(picture->Pixel(x, 710), Color(1.f)));
     }
+}
+
+TEST_F(UiDrawTest, TextShrinksToFitItsRectWhenAsked) {
+    if (!engine::Font::Path()) {
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    // The same long line twice, in rects from x 200 to 500: as it is at y 300, fitted at y 600.
+    for (const bool shrink : {false, true}) {
+        auto& text = Widget(canvas, {200.f, shrink ? 600.f : 300.f}, {300.f, 60.f})
+                         .gameObject()
+                         .AddComponent<engine::ui::Text>();
+        text.SetWrap(false);
+        text.SetText("Hop between floating islands and never look down.");
+        text.SetFontSize(30);
+        text.alignment = engine::ui::Alignment::MiddleLeft;
+        text.shrinkToFit = shrink;
+    }
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    // White pixels of a row's band left of, inside and right of its rect.
+    const auto columns = [&](int top) {
+        std::array<int, 3> counts{};
+        for (int y = top - 10; y < top + 70; ++y) {
+            for (int x = 0; x < 720; ++x) {
+                if (Near(picture->Pixel(x, y), Color(1.f))) {
+                    ++counts[x < 200 ? 0 : x < 500 ? 1 : 2];
+                }
+            }
+        }
+        return counts;
+    };
+    EXPECT_GT(columns(300)[2], 0) << "the line is wider than its rect";
+    const std::array<int, 3> fitted = columns(600);
+    EXPECT_EQ(fitted[0], 0);
+    EXPECT_GT(fitted[1], 200);
+    EXPECT_EQ(fitted[2], 0);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@ public:
     BoxCollider2D() : Cloneable(Shape::Box) {}
 
     Vec2 size() const { return m_size; }
-    void SetSize(Vec2 size) { m_size = size; }
+    void SetSize(Vec2 size) {
+        m_size = size;
+        SettingsChanged();
+    }
 
     Vec2 ScaledHalfExtents(Vec2 scale) const override { return 0.5f * m_size * scale; }
 

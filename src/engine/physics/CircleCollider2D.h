@@ -12,7 +12,10 @@ public:
     CircleCollider2D() : Cloneable(Shape::Circle) {}
 
     float radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        SettingsChanged();
+    }
 
     Vec2 ScaledHalfExtents(Vec2 scale) const override {
         return Vec2(m_radius * std::max(scale.x, scale.y));

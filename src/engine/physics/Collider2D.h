@@ -3,6 +3,9 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
+#include <cstdint>
+#include <optional>
+
 class b2Body;
 class b2Fixture;
 
@@ -29,10 +32,16 @@ public:
 
     Shape shape() const { return m_shape; }
     bool isTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
+    void SetIsTrigger(bool trigger) {
+        m_isTrigger = trigger;
+        SettingsChanged();
+    }
     // Centre of the shape in the object's local units.
     Vec2 offset() const { return m_offset; }
-    void SetOffset(Vec2 offset) { m_offset = offset; }
+    void SetOffset(Vec2 offset) {
+        m_offset = offset;
+        SettingsChanged();
+    }
     // The body this collider is a part of; null for one that follows its own transform.
     Rigidbody2D* attachedRigidbody() const { return m_attachedRigidbody; }
 
@@ -45,6 +54,8 @@ public:
 
 protected:
     explicit Collider2D(Shape shape) : m_shape(shape) {}
+    // The shape must be built again at the next step.
+    void SettingsChanged() { m_settingsChanged = true; }
 
 private:
     friend class PhysicsWorld;
@@ -63,6 +74,13 @@ private:
     Vec2 m_builtCenter{0.f};
     Vec2 m_builtHalfExtents{0.f};
     float m_builtRadians = 0.f;
+    // What the built shape was made from, so a collider nothing changed for is not bound
+    // again: its settings, its and its body's transform pose versions.
+    bool m_settingsChanged = true;
+    std::optional<uint32_t> m_boundVersion;
+    uint32_t m_boundBodyVersion = 0;
+    // Its own transform's pose version when a follower last followed it.
+    std::optional<uint32_t> m_followedVersion;
 };
 
 }  // namespace engine

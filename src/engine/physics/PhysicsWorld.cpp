@@ -176,13 +176,14 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         rb.m_syncedDegrees = pose.degrees;
         rb.m_bodyPosition = FromBox2D(rb.m_body->GetPosition());
         rb.m_bodyRadians = rb.m_body->GetAngle();
+        rb.m_syncedVersion = rb.transform().poseVersion();
     }
 
     // Transforms moved by code or tweens since the last step move their bodies.
     void PushTransforms() {
         for (Rigidbody2D* rb : bodies) {
             rb->m_minExtent = std::numeric_limits<float>::infinity();
-            if (!rb->m_body->IsEnabled()) {
+            if (!rb->m_body->IsEnabled() || rb->m_syncedVersion == rb->transform().poseVersion()) {
                 continue;
             }
             const Pose2D pose = ReadPose(rb->transform());
@@ -194,11 +195,18 @@ struct PhysicsWorld::Impl final : b2ContactListener {
 
     void SyncColliders(float dt) {
         for (Collider2D* collider : colliders) {
-            Bind(*collider);
+            if (membershipChanged || NeedsBinding(*collider)) {
+                Bind(*collider);
+            }
+            if (Rigidbody2D* owner = collider->m_attachedRigidbody) {
+                owner->m_minExtent =
+                    std::min(owner->m_minExtent, MinExtent(collider->m_builtHalfExtents));
+            }
             if (collider->m_ownBody) {
                 Follow(*collider, dt);
             }
         }
+        membershipChanged = false;
         for (Rigidbody2D* rb : bodies) {
             if (rb->m_fixturesChanged) {
                 rb->m_fixturesChanged = false;
@@ -208,8 +216,18 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         }
     }
 
+    // Whether anything the collider's shape is built from changed since it was bound. Bodies
+    // and colliders entering or leaving the world rebind everything.
+    static bool NeedsBinding(const Collider2D& c) {
+        const Rigidbody2D* body = c.m_attachedRigidbody;
+        return c.m_settingsChanged || c.m_boundVersion != c.transform().poseVersion() ||
+               (body && body->transform().poseVersion() != c.m_boundBodyVersion);
+    }
+
     // Makes the collider a fixture of the right body with its current shape.
     void Bind(Collider2D& c) {
+        c.m_settingsChanged = false;
+        c.m_boundVersion.reset();
         Rigidbody2D* owner = c.gameObject().GetComponentInParent<Rigidbody2D>();
         c.m_attachedRigidbody = owner;
         if (owner && c.m_ownBody) {
@@ -234,9 +252,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
                    std::abs(g.radians - c.m_builtRadians) > kShapeTolerance) {
             Reshape(c, g);
         }
-        if (owner) {
-            owner->m_minExtent = std::min(owner->m_minExtent, MinExtent(g.halfExtents));
-        }
+        c.m_boundVersion = c.transform().poseVersion();
+        c.m_boundBodyVersion = owner ? owner->transform().poseVersion() : 0;
     }
 
     void CreateOwnBody(Collider2D& c) {
@@ -317,6 +334,13 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     // so it pushes what it meets.
     static void Follow(Collider2D& c, float dt) {
         b2Body& body = *c.m_ownBody;
+        const uint32_t version = c.transform().poseVersion();
+        if (c.m_followedVersion == version && body.GetLinearVelocity() == b2Vec2_zero &&
+            body.GetAngularVelocity() == 0.f) {
+            // still where its transform is
+            return;
+        }
+        c.m_followedVersion = version;
         const Pose2D target = ReadPose(c.transform());
         const Vec2 delta = target.position - FromBox2D(body.GetPosition());
         if (glm::length(delta) > kFollowerTeleportDistance) {
@@ -380,6 +404,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
             const Pose2D written = ReadPose(transform);
             rb->m_syncedPosition = written.position;
             rb->m_syncedDegrees = written.degrees;
+            rb->m_syncedVersion = transform.poseVersion();
             rb->m_bodyPosition = position;
             rb->m_bodyRadians = radians;
         }
@@ -430,6 +455,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<Collider2D*> colliders;
     // Contacts begun during the current step, reused from step to step.
     std::vector<Contact> contacts;
+    // A body or collider entered or left the world since the last step.
+    bool membershipChanged = true;
 };
 
 PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
@@ -476,6 +503,7 @@ void PhysicsWorld::OnFixedStep(Host& /*host*/, float dt) {
 }
 
 void PhysicsWorld::Enter(Rigidbody2D& rb) {
+    m_impl->membershipChanged = true;
     rb.m_world = this;
     if (rb.m_body) {
         rb.m_body->SetEnabled(true);
@@ -487,6 +515,7 @@ void PhysicsWorld::Enter(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::Leave(Rigidbody2D& rb) {
+    m_impl->membershipChanged = true;
     if (rb.m_body) {
         rb.m_body->SetEnabled(false);
     }
@@ -496,6 +525,7 @@ void PhysicsWorld::Release(Rigidbody2D& rb) {
     if (!rb.m_body) {
         return;
     }
+    m_impl->membershipChanged = true;
     rb.m_velocity = rb.velocity();
     rb.m_angularVelocity = rb.angularVelocity();
     for (Collider2D* c : m_impl->colliders) {
@@ -513,11 +543,13 @@ void PhysicsWorld::Release(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::Enter(Collider2D& collider) {
+    m_impl->membershipChanged = true;
     collider.m_world = this;
     m_impl->colliders.push_back(&collider);
 }
 
 void PhysicsWorld::Leave(Collider2D& collider) {
+    m_impl->membershipChanged = true;
     if (collider.m_ownBody) {
         m_impl->DestroyOwnBody(collider);
     } else if (collider.m_fixture) {

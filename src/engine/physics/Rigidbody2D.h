@@ -3,6 +3,9 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
+#include <cstdint>
+#include <optional>
+
 class b2Body;
 class b2World;
 
@@ -89,6 +92,8 @@ private:
     float m_minExtent = 0.f;
     // Its colliders changed since the last step: bounds and mass need refreshing.
     bool m_fixturesChanged = false;
+    // The transform's pose version when it was last pushed or written.
+    std::optional<uint32_t> m_syncedVersion;
 };
 
 }  // namespace engine

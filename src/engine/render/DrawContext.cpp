@@ -4,7 +4,6 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <array>
@@ -23,7 +22,7 @@ void DrawContext::Begin(RenderTarget& target, const Viewport& viewport) {
 
 void DrawContext::End() {
     if (m_target) {
-        SDL_RenderSetClipRect(m_target->renderer(), nullptr);
+        m_target->queue().SetClip(std::nullopt);
     }
     m_target = nullptr;
 }
@@ -34,36 +33,14 @@ void DrawContext::DrawTriangles(std::span<const Vertex> vertices, std::span<cons
     if (!m_target || vertices.empty()) {
         return;
     }
-    SDL_Texture* sdlTexture = texture ? texture->For(*m_target) : nullptr;
-    if (texture && !sdlTexture) {
-        return;
-    }
-    m_xy.clear();
-    m_colors.clear();
-    m_uv.clear();
+    m_vertices.clear();
     for (const Vertex& v : vertices) {
-        const Vec2 pixel = m_viewport.CanvasToPixel(v.position);
-        m_xy.push_back(pixel.x);
-        m_xy.push_back(pixel.y);
-        m_colors.push_back(PackColorBytes(v.color));
-        m_uv.push_back(v.uv.x);
-        m_uv.push_back(v.uv.y);
+        m_vertices.push_back({m_viewport.CanvasToPixel(v.position), PackColorBytes(v.color), v.uv});
     }
-    const int count = indices.empty() ? static_cast<int>(vertices.size() / 3 * 3)
-                                      : static_cast<int>(indices.size() / 3 * 3);
-    if (count == 0) {
-        return;
-    }
-    if (SDL_RenderGeometryRaw(m_target->renderer(), sdlTexture, m_xy.data(), 2 * sizeof(float),
-                              reinterpret_cast<const SDL_Color*>(m_colors.data()), sizeof(uint32_t),
-                              m_uv.data(), 2 * sizeof(float), static_cast<int>(vertices.size()),
-                              indices.empty() ? nullptr : indices.data(),
-                              indices.empty() ? 0 : count, sizeof(int)) != 0) {
-        spdlog::warn("render: triangles refused: {}", SDL_GetError());
-    }
-    if (indices.empty() && count != static_cast<int>(vertices.size())) {
+    if (indices.empty() && vertices.size() % 3 != 0) {
         spdlog::warn("render: {} vertices do not make whole triangles", vertices.size());
     }
+    m_target->queue().Add(texture, m_vertices, indices);
 }
 
 void DrawContext::FillRect(const Rect& rect, const Color& color) {
@@ -112,11 +89,10 @@ void DrawContext::ApplyClip() {
     const Rect& clip = m_clips.back();
     const Vec2 topLeft = m_viewport.CanvasToPixel({clip.x, clip.y});
     const Vec2 bottomRight = m_viewport.CanvasToPixel({clip.x + clip.w, clip.y + clip.h});
-    const SDL_Rect pixels{static_cast<int>(std::lround(topLeft.x)),
-                          static_cast<int>(std::lround(topLeft.y)),
-                          static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
-                          static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
-    SDL_RenderSetClipRect(m_target->renderer(), &pixels);
+    m_target->queue().SetClip(GeometryQueue::Clip{
+        static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+        static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+        static_cast<int>(std::lround(bottomRight.y - topLeft.y))});
 }
 
 }  // namespace engine

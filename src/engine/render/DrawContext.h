@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/render/GeometryQueue.h"
 #include "engine/render/Viewport.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class Texture;
 
 // Drawing in canvas coordinates (720 x 1280 reference units, top-left origin, y down) onto the
 // current render target, through the letterbox viewport. Overlays (the UI canvas) get one after
-// the world is drawn. Everything ends up in SDL_RenderGeometry.
+// the world is drawn. Everything goes to the target's geometry queue.
 class DrawContext {
 public:
     struct Vertex {
@@ -61,10 +62,8 @@ private:
     RenderTarget* m_target = nullptr;
     Viewport m_viewport;
     std::vector<Rect> m_clips;
-    // SDL_RenderGeometryRaw input, reused: positions in pixels, packed RGBA, texture coordinates.
-    std::vector<float> m_xy;
-    std::vector<uint32_t> m_colors;
-    std::vector<float> m_uv;
+    // The vertices in output pixels, reused.
+    std::vector<GeometryQueue::Vertex> m_vertices;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -30,7 +31,20 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
     std::erase(list, &item);
 }
 
-SDL_Rect CanvasPixels(const Viewport& viewport) {
+// The camera's background: an opaque rectangle over the canvas.
+void FillCanvas(GeometryQueue& queue, const GeometryQueue::Clip& canvas, const Color& color) {
+    const uint32_t packed = PackColorBytes(Color(Vec3(color), 1.f));
+    const auto corner = [&](int x, int y) {
+        return GeometryQueue::Vertex{Vec2(static_cast<float>(x), static_cast<float>(y)), packed};
+    };
+    const std::array<GeometryQueue::Vertex, 4> quad{
+        corner(canvas.x, canvas.y), corner(canvas.x + canvas.w, canvas.y),
+        corner(canvas.x + canvas.w, canvas.y + canvas.h), corner(canvas.x, canvas.y + canvas.h)};
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    queue.Add(nullptr, quad, kQuad);
+}
+
+GeometryQueue::Clip CanvasPixels(const Viewport& viewport) {
     const Vec2 size = viewport.pixelSize();
     return {static_cast<int>(std::lround(viewport.offset.x)),
             static_cast<int>(std::lround(viewport.offset.y)), static_cast<int>(std::lround(size.x)),
@@ -170,22 +184,21 @@ void RenderSystem::DrawFrame(RenderTarget& target) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    const SDL_Rect canvas = CanvasPixels(m_viewport);
+    // Untextured triangles blend as the renderer's draw mode says.
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    const GeometryQueue::Clip canvas = CanvasPixels(m_viewport);
+    GeometryQueue& queue = target.queue();
+    queue.SetSkipHidden(m_skipHidden);
+    queue.Begin(target, canvas);
     Camera* camera = mainCamera();
     if (camera) {
-        const Color bg = glm::clamp(camera->backgroundColor, Color(0.f), Color(1.f));
-        SDL_SetRenderDrawColor(r, static_cast<uint8_t>(bg.r * 255.f + 0.5f),
-                               static_cast<uint8_t>(bg.g * 255.f + 0.5f),
-                               static_cast<uint8_t>(bg.b * 255.f + 0.5f), 255);
-        SDL_RenderFillRect(r, &canvas);
-    }
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    if (camera) {
-        SDL_RenderSetClipRect(r, &canvas);
+        FillCanvas(queue, canvas, glm::clamp(camera->backgroundColor, Color(0.f), Color(1.f)));
+        queue.SetClip(canvas);
         DrawWorld(target, *camera);
-        SDL_RenderSetClipRect(r, nullptr);
+        queue.SetClip(std::nullopt);
     }
     DrawOverlays(target);
+    queue.Submit();
     SDL_RenderFlush(r);
     ++m_framesDrawn;
     m_inFrame = false;

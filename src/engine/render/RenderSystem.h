@@ -62,6 +62,10 @@ public:
     // Where a world point appears on the canvas through the main camera; nothing when there is
     // no camera or the point is behind it.
     std::optional<Vec2> WorldToCanvas(const Vec3& world) const;
+    // Off, frames draw every triangle they are given, also what later ones hide (pictures to
+    // compare with); on by default.
+    void SetSkipHidden(bool skip) { m_skipHidden = skip; }
+
     // Frames actually drawn (headless runs skip them unless asked).
     int framesDrawn() const { return m_framesDrawn; }
 
@@ -103,6 +107,7 @@ private:
     std::vector<Overlay> m_addedOverlays;
     bool m_drawingOverlays = false;
     bool m_inFrame = false;
+    bool m_skipHidden = true;
     int m_nextOverlayId = 1;
     int m_framesDrawn = 0;
 };

@@ -21,6 +21,20 @@ uint64_t NextSerial() {
     return ++next;
 }
 
+// ARGB8888 (the window's XRGB pixels with alpha) when the renderer takes it, else its first.
+uint32_t PreferredTextureFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0) {
+        return SDL_PIXELFORMAT_RGBA32;
+    }
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_ARGB8888) {
+            return SDL_PIXELFORMAT_ARGB8888;
+        }
+    }
+    return info.texture_formats[0];
+}
+
 }  // namespace
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height)
@@ -28,13 +42,14 @@ RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, int wid
       m_surface(surface),
       m_width(width),
       m_height(height),
-      m_serial(NextSerial()) {
+      m_serial(NextSerial()),
+      m_textureFormat(PreferredTextureFormat(renderer)) {
     LiveSerials().insert(m_serial);
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::Software(int width, int height) {
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface) {
         spdlog::error("render: cannot make a {}x{} surface: {}", width, height, SDL_GetError());
         return nullptr;

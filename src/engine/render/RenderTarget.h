@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/GeometryQueue.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,9 +12,9 @@ struct SDL_Surface;
 namespace engine {
 
 // Where a frame goes: a renderer and its pixel size. Either a software renderer on its own
-// RGBA surface (headless frames, screenshots) or a renderer borrowed from the window. Every
-// target has a serial so textures can tell whether their uploaded copies are still alive (a
-// destroyed renderer frees its textures itself).
+// surface (in the 32-bit format of a desktop window's pixels) (headless frames, screenshots) or a
+// renderer borrowed from the window. Every target has a serial so textures can tell whether their
+// uploaded copies are still alive (a destroyed renderer frees its textures itself).
 class RenderTarget {
 public:
     static std::unique_ptr<RenderTarget> Software(int width, int height);
@@ -28,6 +30,11 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     uint64_t serial() const { return m_serial; }
+    // The pixel format textures are uploaded in: the one the renderer draws fastest from (the
+    // 32-bit format of the window's own pixels where it takes it).
+    uint32_t textureFormat() const { return m_textureFormat; }
+    // The frame's triangles on their way to the renderer.
+    GeometryQueue& queue() { return m_queue; }
 
     // A borrowed target's renderer changed output size (the window was resized); it keeps its
     // serial, so uploaded textures stay valid.
@@ -46,6 +53,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     uint64_t m_serial = 0;
+    uint32_t m_textureFormat = 0;
+    GeometryQueue m_queue;
 };
 
 }  // namespace engine

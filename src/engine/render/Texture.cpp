@@ -96,6 +96,21 @@ Color Texture::Pixel(int x, int y) const {
     return Color(p[0], p[1], p[2], p[3]) / 255.f;
 }
 
+bool Texture::opaque() const {
+    if (!m_opaque) {
+        const SDL_Surface* s = surface();
+        bool all = s != nullptr;
+        for (int y = 0; all && y < m_height; ++y) {
+            const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+            for (int x = 0; all && x < m_width; ++x) {
+                all = row[x * 4 + 3] == 255;
+            }
+        }
+        m_opaque = all;
+    }
+    return *m_opaque;
+}
+
 void Texture::SetBlend(Blend blend) {
     m_blend = blend;
     for (const Upload& upload : m_uploads) {
@@ -116,9 +131,25 @@ SDL_Texture* Texture::For(RenderTarget& target) {
     if (!surface()) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, m_width, m_height);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, m_surface->pixels, m_surface->pitch)) {
+    // Uploaded in the target's own format, so drawing needs no conversion.
+    const uint32_t format = target.textureFormat();
+    std::vector<uint8_t> converted;
+    const void* pixels = m_surface->pixels;
+    int pitch = m_surface->pitch;
+    if (format != SDL_PIXELFORMAT_RGBA32) {
+        pitch = m_width * 4;
+        converted.resize(static_cast<size_t>(pitch) * static_cast<size_t>(m_height));
+        if (SDL_ConvertPixels(m_width, m_height, SDL_PIXELFORMAT_RGBA32, m_surface->pixels,
+                              m_surface->pitch, format, converted.data(), pitch) == 0) {
+            pixels = converted.data();
+        } else {
+            pixels = nullptr;
+        }
+    }
+    SDL_Texture* texture = pixels ? SDL_CreateTexture(target.renderer(), format,
+                                                      SDL_TEXTUREACCESS_STATIC, m_width, m_height)
+                                  : nullptr;
+    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels, pitch)) {
         if (texture) {
             SDL_DestroyTexture(texture);
         }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Surface;
@@ -42,6 +43,9 @@ public:
     // The pixel at (x, y), top-left origin; outside the image gives transparent black.
     Color Pixel(int x, int y) const;
 
+    // Every pixel at full alpha (worked out once).
+    bool opaque() const;
+
     Blend blend() const { return m_blend; }
     // How the pixels mix with what is below: normal alpha blending, or light added (glows).
     void SetBlend(Blend blend);
@@ -65,6 +69,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     Blend m_blend = Blend::Alpha;
+    mutable std::optional<bool> m_opaque;
     std::vector<Upload> m_uploads;
 };
 

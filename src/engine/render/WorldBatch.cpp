@@ -4,11 +4,9 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 namespace engine {
 namespace {
@@ -183,18 +181,7 @@ void WorldBatch::Submit(RenderTarget& target) {
 }
 
 void WorldBatch::Flush(RenderTarget& target, Texture* texture, size_t firstVertex) {
-    SDL_Texture* sdlTexture = texture ? texture->For(target) : nullptr;
-    if (texture && !sdlTexture) {
-        return;
-    }
-    const ScreenVertex* v = m_sorted.data() + firstVertex;
-    const int count = static_cast<int>(m_sorted.size() - firstVertex);
-    constexpr int kStride = sizeof(ScreenVertex);
-    if (SDL_RenderGeometryRaw(target.renderer(), sdlTexture, &v->pixel.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&v->color), kStride, &v->uv.x,
-                              kStride, count, nullptr, 0, 0) != 0) {
-        spdlog::warn("render: world triangles refused: {}", SDL_GetError());
-    }
+    target.queue().Add(texture, std::span(m_sorted).subspan(firstVertex));
 }
 
 }  // namespace engine

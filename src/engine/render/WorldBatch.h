@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/render/CameraFrame.h"
+#include "engine/render/GeometryQueue.h"
 
 #include <array>
 #include <cstdint>
@@ -22,8 +23,8 @@ struct WorldVertex {
 // Collects the world's triangles of one frame, projects them on the CPU through the camera,
 // clips them at the near plane and a band around the view, and submits them in painter's order:
 // lower sorting order first, then far to near, then in the order they were added. Consecutive
-// triangles with the same texture go to SDL_RenderGeometry together. Buffers are kept between
-// frames.
+// triangles with the same texture go to the target's geometry queue together. Buffers are kept
+// between frames.
 class WorldBatch {
 public:
     void Begin(const CameraFrame& camera);
@@ -49,11 +50,7 @@ private:
         Color color{1.f};
         Vec2 uv{0.f};
     };
-    struct ScreenVertex {
-        Vec2 pixel{0.f};
-        uint32_t color = 0;
-        Vec2 uv{0.f};
-    };
+    using ScreenVertex = GeometryQueue::Vertex;
     struct Triangle {
         uint32_t firstVertex = 0;
         float depth = 0.f;

@@ -27,7 +27,6 @@ const Color kFaint{0.52f, 0.54f, 0.62f, 1.f};
 const Color kPanel{0.98f, 0.96f, 0.9f, 1.f};
 const Color kInk{0.13f, 0.13f, 0.18f, 1.f};
 const Color kMuted{0.4f, 0.4f, 0.46f, 1.f};
-const Color kControl{0.2f, 0.21f, 0.26f, 0.92f};
 const Color kRowLit{0.99f, 0.93f, 0.72f, 1.f};
 const Color kRowDim{0.17f, 0.18f, 0.24f, 1.f};
 const Color kGold{1.f, 0.76f, 0.15f, 1.f};
@@ -66,8 +65,7 @@ void GameServicesScreen::BuildHeader(GameObject& root, const Content& content) {
 
     RectTransform& close = WidgetFactory::Place(root, std::string(kCloseButtonName), Vec2(1.f),
                                                 Vec2(1.f), {-24.f, -24.f}, Vec2(88.f));
-    m_close = &WidgetFactory::PaintButton(close, kControl);
-    WidgetFactory::Caption(close, "X", 48, kLight);
+    m_close = &WidgetFactory::CloseButton(close);
 
     RectTransform& card =
         WidgetFactory::Place(root, "Headline", top, top, {0.f, -200.f}, {640.f, 190.f});

@@ -88,12 +88,16 @@ void Icon(GameObject& parent, const IconLayout& layout, const std::string& title
 // The banner's texts beside its icon; gives the title.
 ui::Text& BannerTexts(GameObject& face, const HouseAdCatalog::Game& game) {
     constexpr float kInsets = kBannerTextLeft + kBannerTextRight;
+    // One line each between the icon and the button: a long one is drawn smaller, never cut.
     WidgetFactory::Write(
         WidgetFactory::Band(face, "Line", 0.5f, {0.f, 1.f}, {kBannerTextLeft, -2.f}, kInsets, 32.f),
-        game.description, 22, Alignment::UpperLeft, kSubtleLight);
-    return WidgetFactory::Write(
+        game.description, 22, Alignment::UpperLeft, kSubtleLight)
+        .shrinkToFit = true;
+    ui::Text& title = WidgetFactory::Write(
         WidgetFactory::Band(face, "Title", 0.5f, {0.f, 0.f}, {kBannerTextLeft, 0.f}, kInsets, 44.f),
         game.title, 34, Alignment::LowerLeft, kLight);
+    title.shrinkToFit = true;
+    return title;
 }
 
 // The card's texts under its icon; gives the title.

@@ -38,7 +38,10 @@ void Text::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint)
     if (!m_image->texture()) {
         return;
     }
-    const Vec2 size = m_image->pixelSize() / pixelsPerUnit;
+    Vec2 size = m_image->pixelSize() / pixelsPerUnit;
+    if (shrinkToFit && size.x > area.size.x && area.size.x > 0.f) {
+        size *= area.size.x / size.x;
+    }
     const float left = area.min.x + (area.size.x - size.x) * HorizontalFactor(alignment);
     const float top = area.max().y - (area.size.y - size.y) * VerticalFactorFromTop(alignment);
     DrawQuad(draw, rect.localToCanvas(), Rect{{left, top - size.y}, size},

@@ -27,6 +27,8 @@ public:
     void SetWrap(bool wrap);
 
     Alignment alignment = Alignment::MiddleCenter;
+    // Text wider than the rect is drawn smaller, whole, instead of running past its edge.
+    bool shrinkToFit = false;
 
     void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) override;
 

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -75,6 +77,26 @@ Text& WidgetFactory::Caption(RectTransform& rect, const std::string& text, int s
 
 Button& WidgetFactory::PaintButton(RectTransform& rect, const Color& color) {
     Paint(rect, color);
+    return rect.gameObject().AddComponent<Button>();
+}
+
+VectorSprite WidgetFactory::CloseButtonArt() {
+    constexpr Color kRed{1.f, 0.302f, 0.369f, 1.f};
+    constexpr Color kRedDark{0.788f, 0.165f, 0.231f, 1.f};
+    constexpr Color kWhite{1.f};
+    VectorSprite sheet({1.f, 1.f}, 128);
+    sheet.Circle({0.f, -0.03f}, 0.47f, kRedDark);
+    sheet.Circle({0.f, 0.03f}, 0.47f, kRed);
+    for (const float angle : {45.f, -45.f}) {
+        sheet.RoundedRect({0.f, 0.03f}, {0.56f, 0.14f}, 0.07f, kWhite, Color(0.f), 0.f, angle);
+    }
+    return sheet;
+}
+
+Button& WidgetFactory::CloseButton(RectTransform& rect) {
+    Image& image = Paint(rect, Color(1.f));
+    image.sprite = CloseButtonArt().Rasterise();
+    image.preserveAspect = true;
     return rect.gameObject().AddComponent<Button>();
 }
 

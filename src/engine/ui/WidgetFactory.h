@@ -6,6 +6,10 @@
 #include <string>
 
 namespace engine {
+class VectorSprite;
+}
+
+namespace engine {
 
 class GameObject;
 class Scene;
@@ -48,6 +52,10 @@ public:
                          const Color& color);
     // A button painted in one colour.
     static Button& PaintButton(RectTransform& rect, const Color& color);
+    // The round red button with a white cross that closes every full-screen panel.
+    static VectorSprite CloseButtonArt();
+    // `rect` as that close button.
+    static Button& CloseButton(RectTransform& rect);
 };
 
 }  // namespace ui

@@ -1,0 +1,196 @@
+#include "engine/render/GeometryQueue.h"
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+uint8_t Alpha(uint32_t color) {
+    uint8_t bytes[4];
+    std::memcpy(bytes, &color, sizeof bytes);
+    return bytes[3];
+}
+
+bool Contains(const GeometryQueue::Clip& outer, const GeometryQueue::Clip& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+SDL_Rect ToSdl(const GeometryQueue::Clip& clip) {
+    return {clip.x, clip.y, clip.w, clip.h};
+}
+
+}  // namespace
+
+void GeometryQueue::Begin(RenderTarget& target, const Clip& picture) {
+    m_target = &target;
+    m_picture = picture;
+    m_clip.reset();
+    m_vertices.clear();
+    m_runs.clear();
+}
+
+void GeometryQueue::SetClip(std::optional<Clip> clip) {
+    m_clip = clip;
+}
+
+void GeometryQueue::Add(Texture* texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices) {
+    if (!m_target) {
+        return;
+    }
+    SDL_Texture* sdlTexture = texture ? texture->For(*m_target) : nullptr;
+    if (texture && !sdlTexture) {
+        return;
+    }
+    if (m_skipHidden) {
+        const size_t cover = LastCover(texture, vertices, indices);
+        if (cover != kNoCover) {
+            // Nothing drawn before the cover would show.
+            m_vertices.clear();
+            m_runs.clear();
+            vertices = vertices.subspan(cover);
+        }
+    }
+    if (m_runs.empty() || m_runs.back().texture != sdlTexture || m_runs.back().clip != m_clip) {
+        // A run left empty (all its triangles dropped) is taken over.
+        if (!m_runs.empty() && m_runs.back().firstVertex == m_vertices.size()) {
+            m_runs.back() = {sdlTexture, m_clip, m_vertices.size()};
+        } else {
+            m_runs.push_back({sdlTexture, m_clip, m_vertices.size()});
+        }
+    }
+    if (indices.empty()) {
+        for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            AddTriangle(vertices[i], vertices[i + 1], vertices[i + 2]);
+        }
+        return;
+    }
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto at = [&](size_t k) -> const Vertex* {
+            const int index = indices[k];
+            return index >= 0 && static_cast<size_t>(index) < vertices.size() ? &vertices[index]
+                                                                              : nullptr;
+        };
+        const Vertex* a = at(i);
+        const Vertex* b = at(i + 1);
+        const Vertex* c = at(i + 2);
+        if (a && b && c) {
+            AddTriangle(*a, *b, *c);
+        }
+    }
+}
+
+size_t GeometryQueue::LastCover(Texture* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices) const {
+    if (!indices.empty()) {
+        return CoversPicture(texture, vertices, indices) ? 0 : kNoCover;
+    }
+    // Triangles in order: a cover is two neighbours.
+    for (size_t first = vertices.size() / 3 * 3; first >= 6; first -= 3) {
+        if (CoversPicture(texture, vertices.subspan(first - 6, 6), {})) {
+            return first - 6;
+        }
+    }
+    return kNoCover;
+}
+
+void GeometryQueue::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (!m_skipHidden || Shows(a, b, c)) {
+        m_vertices.insert(m_vertices.end(), {a, b, c});
+    }
+}
+
+bool GeometryQueue::Shows(const Vertex& a, const Vertex& b, const Vertex& c) const {
+    if (Alpha(a.color) == 0 && Alpha(b.color) == 0 && Alpha(c.color) == 0) {
+        return false;
+    }
+    const Clip& area = m_clip ? *m_clip : m_picture;
+    const float left = std::min({a.pixel.x, b.pixel.x, c.pixel.x});
+    const float right = std::max({a.pixel.x, b.pixel.x, c.pixel.x});
+    const float top = std::min({a.pixel.y, b.pixel.y, c.pixel.y});
+    const float bottom = std::max({a.pixel.y, b.pixel.y, c.pixel.y});
+    return right >= static_cast<float>(area.x) && left <= static_cast<float>(area.x + area.w) &&
+           bottom >= static_cast<float>(area.y) && top <= static_cast<float>(area.y + area.h);
+}
+
+// An opaque axis-aligned rectangle over the whole picture: two triangles on the corners of
+// their box, every corner at full alpha, no texture or an opaque one drawn over what is below.
+bool GeometryQueue::CoversPicture(Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices) const {
+    const size_t corners = indices.empty() ? vertices.size() : indices.size();
+    if (corners != 6 || (m_clip && !Contains(*m_clip, m_picture)) ||
+        (texture && (texture->blend() != Texture::Blend::Alpha || !texture->opaque()))) {
+        return false;
+    }
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (const Vertex& v : vertices) {
+        if (Alpha(v.color) != 255) {
+            return false;
+        }
+        low = glm::min(low, v.pixel);
+        high = glm::max(high, v.pixel);
+    }
+    const Clip box{static_cast<int>(std::ceil(low.x)), static_cast<int>(std::ceil(low.y)),
+                   static_cast<int>(std::floor(high.x) - std::ceil(low.x)),
+                   static_cast<int>(std::floor(high.y) - std::ceil(low.y))};
+    if (!Contains(box, m_picture)) {
+        return false;
+    }
+    // Both triangles' areas add up to the box's only when they tile it.
+    float area = 0.f;
+    for (size_t i = 0; i < 6; i += 3) {
+        const auto corner = [&](size_t k) {
+            return vertices[indices.empty() ? k : static_cast<size_t>(indices[k])].pixel;
+        };
+        const Vec2 p = corner(i);
+        const Vec2 q = corner(i + 1);
+        const Vec2 r = corner(i + 2);
+        area += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+    }
+    const float boxArea = (high.x - low.x) * (high.y - low.y);
+    return std::abs(area - boxArea) <= 1e-3f * boxArea;
+}
+
+void GeometryQueue::Submit() {
+    if (!m_target) {
+        return;
+    }
+    SDL_Renderer* renderer = m_target->renderer();
+    std::optional<Clip> applied;
+    bool first = true;
+    for (size_t i = 0; i < m_runs.size(); ++i) {
+        const Run& run = m_runs[i];
+        const size_t end = i + 1 < m_runs.size() ? m_runs[i + 1].firstVertex : m_vertices.size();
+        if (end == run.firstVertex) {
+            continue;
+        }
+        if (first || run.clip != applied) {
+            const SDL_Rect rect = run.clip ? ToSdl(*run.clip) : SDL_Rect{};
+            SDL_RenderSetClipRect(renderer, run.clip ? &rect : nullptr);
+            applied = run.clip;
+            first = false;
+        }
+        const Vertex* v = m_vertices.data() + run.firstVertex;
+        constexpr int kStride = sizeof(Vertex);
+        if (SDL_RenderGeometryRaw(renderer, run.texture, &v->pixel.x, kStride,
+                                  reinterpret_cast<const SDL_Color*>(&v->color), kStride, &v->uv.x,
+                                  kStride, static_cast<int>(end - run.firstVertex), nullptr, 0,
+                                  0) != 0) {
+            spdlog::warn("render: triangles refused: {}", SDL_GetError());
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    m_target = nullptr;
+}
+
+}  // namespace engine

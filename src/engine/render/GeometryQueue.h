@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class RenderTarget;
+class Texture;
+
+// The triangles of one frame on their way to SDL, in drawing order. What cannot show is
+// dropped as it comes in: triangles wholly outside their clip or the picture, triangles with
+// no alpha at any corner, and everything drawn before an opaque rectangle that covers the whole
+// picture. What is left goes to SDL_RenderGeometryRaw once per run of the same texture and
+// clip. Buffers are kept from frame to frame.
+class GeometryQueue {
+public:
+    // A corner in output pixels, its colour as bytes r, g, b, a, and its texture coordinates.
+    struct Vertex {
+        Vec2 pixel{0.f};
+        uint32_t color = 0;
+        Vec2 uv{0.f};
+    };
+    struct Clip {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        bool operator==(const Clip&) const = default;
+    };
+
+    // Starts a frame for `target` whose picture covers `picture` (the letterboxed canvas).
+    void Begin(RenderTarget& target, const Clip& picture);
+    // Later triangles are clipped to `clip` (none: the whole output).
+    void SetClip(std::optional<Clip> clip);
+    // Triangles: every three indices, or every three vertices when no indices are given.
+    void Add(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices = {});
+    // Hands the frame to SDL.
+    void Submit();
+
+    // Off, every triangle goes to SDL as it came (pictures made to compare with).
+    void SetSkipHidden(bool skip) { m_skipHidden = skip; }
+
+private:
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        std::optional<Clip> clip;
+        size_t firstVertex = 0;
+    };
+
+    static constexpr size_t kNoCover = static_cast<size_t>(-1);
+
+    // Where in `vertices` the last cover of the picture starts; kNoCover without one.
+    size_t LastCover(Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices) const;
+    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    bool Shows(const Vertex& a, const Vertex& b, const Vertex& c) const;
+    bool CoversPicture(Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) const;
+
+    RenderTarget* m_target = nullptr;
+    Clip m_picture;
+    std::optional<Clip> m_clip;
+    bool m_skipHidden = true;
+    std::vector<Vertex> m_vertices;
+    std::vector<Run> m_runs;
+};
+
+}  // namespace engine
