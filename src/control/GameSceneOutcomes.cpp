@@ -36,8 +36,8 @@ void GameScene::Score(int score) {
     m_currentLevel = m_currentScore;
     AddCoins(kSuccessCoins, false);
     WriteCounter();
+    // A run goes on: its best is stored and posted once, when it ends.
     if (!m_scriptGamesceneInstance->ScoreEndsAttempt()) {
-        trySetHighScore();
         return;
     }
     m_scriptGamesceneInstance->Gamescene_Die();
