@@ -69,22 +69,34 @@ TEST(AllocationTest, SteadyFramesOfTheClassicModeInFlightAllocateNothing) {
     GameScene& game = *GameScene::instance;
     support::SwitchMode(game, mode_numbers::kClassic);
     EnableAutoplay(host);
-    // Far enough into a run that every pooled pole has been passed and closed once.
+    // Runs enough for every pooled pole and its coin to have been passed, closed and flown
+    // once (a first tween of an object registers it), then a stretch of flight deep in a
+    // run; a run that crashes in the stretch is not steady play: fly the next.
     constexpr int kWarmPoles = 24;
-    for (int frame = 0; frame < 60 * 600 && game.GetScore() < kWarmPoles; ++frame) {
-        host.Step();
+    host.Step(60 * 240);
+    const KVCharacter& character = *game.m_scriptGamesceneInstance->m_scriptCharacter;
+    for (int run = 0; run < 8; ++run) {
+        for (int frame = 0; frame < 60 * 600 && game.GetScore() < kWarmPoles; ++frame) {
+            host.Step();
+        }
+        ASSERT_GE(game.GetScore(), kWarmPoles);
+        const int scoreBefore = game.GetScore();
+        spdlog::set_level(spdlog::level::err);
+        AllocationCounter count;
+        host.Step(90);
+        const long allocations = count.count();
+        spdlog::set_level(spdlog::level::info);
+        if (character.m_isDead || game.GetScore() <= scoreBefore) {
+            // Past this run's crash, to the next.
+            for (int frame = 0; frame < 60 * 10 && game.GetScore() != 0; ++frame) {
+                host.Step();
+            }
+            continue;
+        }
+        EXPECT_EQ(allocations, 0);
+        return;
     }
-    ASSERT_GE(game.GetScore(), kWarmPoles);
-    const int scoreBefore = game.GetScore();
-
-    spdlog::set_level(spdlog::level::err);
-    AllocationCounter count;
-    host.Step(90);
-    const long allocations = count.count();
-    spdlog::set_level(spdlog::level::info);
-    EXPECT_EQ(allocations, 0);
-    EXPECT_GT(game.GetScore(), scoreBefore) << "poles were passed meanwhile";
-    EXPECT_FALSE(game.m_scriptGamesceneInstance->m_scriptCharacter->m_isDead);
+    FAIL() << "no run flew on past pole " << kWarmPoles;
 }
 
 }  // namespace
