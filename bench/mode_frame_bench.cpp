@@ -1,13 +1,11 @@
-// One headless frame of each game mode in play, side by side, and the allocations each steady
-// frame makes (should be zero). A mode joins by adding a row to kModes that takes a session
-// from the home screen into that mode's play screen. The jump mode plays without the bot (it
-// starts its next attempt by itself); a pole run ends at its first crash, so the bot flies the
-// classic mode and its planning is part of that frame.
+// One headless frame of each game mode in play, without the bot, side by side: update,
+// physics, tweens and the software-rendered picture, and the allocations each steady frame
+// makes (should be zero). A mode joins by adding a row to kModes that takes a session from the
+// home screen into that mode's play screen. The pole modes' character is kept in the air by a
+// tap every few frames, as a player does, until a pole stops it.
 #include "GameSession.h"
 
-#include "../tests/support/ModeSwitch.h"
 #include "AllocationCounter.h"
-#include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/render/RenderSystem.h"
 #include "scene/ModeNumbers.h"
@@ -22,49 +20,55 @@ namespace {
 struct ModeEntry {
     const char* name;
     void (*enterPlay)(GameSession&);
+    // Frames between taps while measuring; 0 never taps.
+    int tapEvery = 0;
 };
+
+template <int kMode>
+void EnterPoleMode(GameSession& game) {
+    game.Play();
+    GameScene::instance->SelectMode(kMode);
+    game.Do("tap");
+}
+
+constexpr int kFlapEvery = 14;
 
 constexpr std::array kModes{
     ModeEntry{"Jump", [](GameSession& game) { game.Play(); }},
-    ModeEntry{"Classic",
-              [](GameSession& game) {
-                  game.Play();
-                  support::SwitchMode(*GameScene::instance, mode_numbers::kClassic);
-                  EnableAutoplay(game.host());
-                  // Into the run, past the first poles.
-                  game.Do("step 600");
-              }},
+    ModeEntry{"Perspective", &EnterPoleMode<mode_numbers::kPerspective>, kFlapEvery},
+    ModeEntry{"Level", &EnterPoleMode<mode_numbers::kLevel>, kFlapEvery},
+    ModeEntry{"Classic", &EnterPoleMode<mode_numbers::kClassic>, kFlapEvery},
+    ModeEntry{"Extreme", &EnterPoleMode<mode_numbers::kExtreme>, kFlapEvery},
+    ModeEntry{"ExtremeFlappy", &EnterPoleMode<mode_numbers::kExtremeFlappy>, kFlapEvery},
+    ModeEntry{"OnePixel", &EnterPoleMode<mode_numbers::kOnePixel>, kFlapEvery},
 };
 
-// A headless frame; `rendered` draws it on the software target as well, as a window would.
-void BM_ModeFrame(benchmark::State& state, const ModeEntry& mode, bool rendered) {
+void BM_ModeFrame(benchmark::State& state, const ModeEntry& mode) {
     GameSession game;
     game.AcceptPrivacy();
     mode.enterPlay(game);
-    game.Do("step 60");
+    game.Do("step 20");
     engine::RenderSystem& render = engine::RenderSystem::Of(game.host());
-    if (rendered) {
-        render.RenderFrame();  // warm: uploads, text pictures, buffer growth
-    }
+    render.RenderFrame();
     const AllocationCounter allocations;
+    int frame = 0;
     for (auto _ : state) {
-        game.host().Step();
-        if (rendered) {
-            benchmark::DoNotOptimize(render.RenderFrame());
+        if (mode.tapEvery > 0 && ++frame % mode.tapEvery == 0) {
+            GameScene::instance->ButtonDown();
+            GameScene::instance->ButtonUp();
         }
+        game.host().Step();
+        benchmark::DoNotOptimize(render.RenderFrame());
     }
     state.counters["allocs/frame"] = allocations.PerIteration(state.iterations());
 }
 
 const bool kRegistered = [] {
     for (const ModeEntry& mode : kModes) {
-        for (bool rendered : {false, true}) {
-            const std::string name =
-                std::string(rendered ? "BM_ModeFrameRendered/" : "BM_ModeFrame/") + mode.name;
-            benchmark::RegisterBenchmark(name.c_str(), [&mode, rendered](benchmark::State& state) {
-                BM_ModeFrame(state, mode, rendered);
-            })->Unit(benchmark::kMicrosecond);
-        }
+        benchmark::RegisterBenchmark(
+            (std::string("BM_ModeFrame/") + mode.name).c_str(),
+            [&mode](benchmark::State& state) { BM_ModeFrame(state, mode); })
+            ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates the documentation pictures in docs/ from the real game, headless, through the
 # automation driver: the home screen on a first start, the play screen in mid-jump and the
-# mode list; then,
-# for a returning player with savings and every agent bought (written into the store with
-# sqlite3; agents own the skins of their numbers too), the gift box turning, the skin shop, the
-# roulette's win and the unlock screen's reveal.
+# mode list; then, for a returning player with savings and every agent bought (written into
+# the store with sqlite3; agents own the skins of their numbers too), the gift box turning, the
+# skin shop, the roulette's win and the unlock screen's reveal; last, each pole mode in flight.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/default/tumbleroost}
@@ -61,3 +60,27 @@ shot docs/unlock.png
 quit
 COMMANDS
 echo "wrote docs/home.png, play.png, modes.png, gift.png, shop.png, roulette.png and unlock.png"
+
+# Each pole mode from its first tap, a few flaps into the flight.
+for mode in 1:perspective 2:level 4:extreme 5:extremeflappy 6:onepixel; do
+    number=${mode%%:*}
+    name=${mode#*:}
+    rm -rf "$data" && mkdir -p "$data"
+    "$binary" --headless --driver --seed 7 --data-dir "$data" --mode "$number" >/dev/null <<COMMANDS
+step 30
+click btn_privacy_accept
+click objectPrivacyPolicyOK
+step 30
+click btn_play
+wait 0.5
+tap
+wait 0.4
+tap
+wait 0.4
+tap
+wait 0.3
+shot docs/mode-$name.png
+quit
+COMMANDS
+    echo "wrote docs/mode-$name.png"
+done

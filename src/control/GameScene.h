@@ -24,6 +24,7 @@ class SpriteRenderer;
 class TextMesh;
 namespace ui {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -119,6 +120,8 @@ public:
     void CamBkgColorSetByHexCode(const std::string& _hexCode, const std::string& _cloudsHexCode);
     // The pole modes' view: the camera stops its tweens and stands behind the character.
     void ResetCamera();
+    // The score block of the play screen, which the level mode swells at a level's end.
+    engine::ui::RectTransform* getScorePanelRect() const;
 
     // Modes and the mode-select list. Only the modes this build offers (a filled place of the
     // mode list) are ever entered; cycling passes the empty places by.

@@ -8,6 +8,7 @@
 #include "engine/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
 #include "scene/ModeNumbers.h"
@@ -173,4 +174,8 @@ void GameScene::ResetCamera() {
     const float x = m_scriptCharacter->transform().position().x;
     camera->transform().SetPosition(
         {x + kPoleCameraFromCharacter.x, kPoleCameraFromCharacter.y, kPoleCameraFromCharacter.z});
+}
+
+engine::ui::RectTransform* GameScene::getScorePanelRect() const {
+    return m_rootUIScore ? m_rootUIScore->GetComponent<engine::ui::RectTransform>() : nullptr;
 }

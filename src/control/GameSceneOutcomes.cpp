@@ -36,8 +36,10 @@ void GameScene::Score(int score) {
     m_currentLevel = m_currentScore;
     AddCoins(kSuccessCoins, false);
     WriteCounter();
-    // A run goes on: its best is stored and posted once, when it ends.
     if (!m_scriptGamesceneInstance->ScoreEndsAttempt()) {
+        if (m_scriptGamesceneInstance->RunIsBest()) {
+            trySetHighScore();
+        }
         return;
     }
     m_scriptGamesceneInstance->Gamescene_Die();
@@ -110,7 +112,9 @@ void GameScene::Die() {
     }
     ZAudioMgr::Instance()->PlaySFX(m_audioDie, host().random().RangeFloat(0.8f, 1.2f));
     StoreCoins();
-    trySetHighScore();
+    if (m_scriptGamesceneInstance->RunIsBest()) {
+        trySetHighScore();
+    }
     ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, float(m_currentLevel - m_currentScore));
     m_currentAds = prefskeys::SaturatingAdd(m_currentAds, 1);
     m_currentAttempts = prefskeys::SaturatingAdd(m_currentAttempts, 1);

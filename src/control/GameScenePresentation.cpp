@@ -6,6 +6,7 @@
 #include "control/GameSceneSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "modes/KVGamesceneInstance.h"
 #include "shop/HomeShopScene.h"
 
 // Screens and presentation: the home screen, resuming and the colours.
@@ -47,6 +48,10 @@ void GameScene::Resume() {
 
 void GameScene::UpdateColor() {
     if (m_listColorBG.empty() || !ZCameraMgr::instance) {
+        return;
+    }
+    // The level colours are the jump mode's skies; a pole mode paints its own at set-up.
+    if (m_scriptGamesceneInstance && !m_scriptGamesceneInstance->ScoreEndsAttempt()) {
         return;
     }
     const int entry = m_currentLevel > 0 ? m_currentLevel % int(m_listColorBG.size()) : 0;

@@ -10,21 +10,11 @@ constexpr int kHardFromIndex = 16;
 // Poles per gap behaviour in the opening sequence.
 constexpr int kPolesPerBehaviour = 5;
 
-int Entry(const std::vector<int>& list, int cursor) {
-    return list.empty() ? 0 : list[size_t(cursor % int(list.size()))];
-}
-
-// Cursors go round the list without its last entry once the first pass is over.
-void Advance(int& cursor, const std::vector<int>& list) {
-    cursor += 1;
-    if (cursor >= int(list.size()) - 1) {
-        cursor = 0;
-    }
-}
-
 }  // namespace
 
-float KVGamesceneFlappy::GapFor(int index, int best) {
+float KVGamesceneFlappy::GapFor(const GapContext& context) {
+    const int index = context.index;
+    const int best = context.best;
     if (index <= 5 && best < 5) {
         return 0.24f;
     }
@@ -52,16 +42,16 @@ float KVGamesceneFlappy::HeightStep(engine::Random& random, int difficulty, int 
 
 int KVGamesceneFlappy::NextTuning() {
     const bool hard = currentXIndex >= kHardFromIndex && !m_listSpawnTuningHard.empty();
-    int difficulty = hard ? Entry(m_listSpawnTuningHard, m_currentSpawnTuningCount)
-                          : Entry(m_listSpawnTuning, m_currentSpawnTuningCount);
+    int difficulty = hard ? TuningEntry(m_listSpawnTuningHard, m_currentSpawnTuningCount)
+                          : TuningEntry(m_listSpawnTuning, m_currentSpawnTuningCount);
     if (difficulty == 0) {
         difficulty = host().random().RangeInt(0, 100) > 70 ? 3 : 2;
     }
     if (difficulty == 1) {
         difficulty = 2;
     }
-    Advance(m_currentSpawnTuningTypeCount, m_listSpawnTuningType);
-    Advance(m_currentSpawnTuningCount, m_listSpawnTuning);
+    AdvanceCursor(m_currentSpawnTuningTypeCount, m_listSpawnTuningType);
+    AdvanceCursor(m_currentSpawnTuningCount, m_listSpawnTuning);
     return difficulty;
 }
 

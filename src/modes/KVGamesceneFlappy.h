@@ -8,7 +8,7 @@
 class KVGamesceneFlappy : public engine::Cloneable<KVGamesceneFlappy, PoleModeBase> {
 public:
     // The gap of the pole of `index` (counting it) for a best run of `best`.
-    static float GapFor(int index, int best);
+    static float GapFor(const GapContext& context);
     // The height step of the next pole.
     static float HeightStep(engine::Random& random, int difficulty, int index, bool up);
 
@@ -19,7 +19,8 @@ public:
         .forwardSpeed = &FlightPreset::classicSpeed,
         .heightStep = &HeightStep,
         .gap = &GapFor,
-        .camera = {.orthographic = true,
+        .backgroundCode = "6EC6FFFF",
+        .camera = {.projection = Projection::Orthographic,
                    .size = 140.f,
                    .rotation = {7.f, 10.f, 0.f},
                    .idle = {-42.f, 36.78f, -254.f},

@@ -24,6 +24,9 @@ public:
     // Whether a score ends the attempt (a jump reaching its goal) or only counts one point of
     // a run that goes on (a pole passed). The controller's success flow runs for the first.
     virtual bool ScoreEndsAttempt() const { return true; }
+    // Whether a run's points are what the mode stores as its best; a mode with levels stores
+    // the level it finishes itself.
+    virtual bool RunIsBest() const { return true; }
 
     // The mode's run state, for a mode that keeps one.
     virtual std::optional<MODE_STATE_LEVEL> ModeState() const { return std::nullopt; }

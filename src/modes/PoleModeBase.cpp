@@ -21,9 +21,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace {
 
+// The sky of a mode whose light paints the background, while the light has its base colour.
+constexpr engine::Color kBaseSky{0x87 / 255.f, 0xF8 / 255.f, 0xF3 / 255.f, 1.f};
 // Off screen until a death.
 constexpr engine::Vec3 kMessageAway{-9999.f, 0.f, 0.f};
 constexpr engine::Vec3 kMessageOffset{25.f, 0.f, 0.f};
@@ -59,7 +62,7 @@ void PoleModeBase::OnCreate() {
     for (auto [prefab, count] :
          {std::pair{m_prefabPoles, r.poolPoles}, std::pair{m_prefabBlock, r.poolBlocks},
           std::pair{m_prefabCoin, r.poolCoins}}) {
-        if (prefab) {
+        if (prefab && count > 0) {
             pool->AddNewObject(prefab->name(), unsigned(count), m_rootSpawnedObjects);
         }
     }
@@ -71,17 +74,22 @@ void PoleModeBase::OnCreate() {
 }
 
 void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
+    GameScene& game = Game();
+    const PoleModeRules& r = rules();
+    if (r.backgroundCode || r.cloudsCode) {
+        game.CamBkgColorSetByHexCode(r.backgroundCode ? r.backgroundCode : "",
+                                     r.cloudsCode ? r.cloudsCode : "");
+    }
+    BeforeSetup();
     if (!hardreset && m_eModeState == MODE_STATE_LEVEL::IDLE) {
         return;
     }
-    GameScene& game = Game();
-    const PoleModeRules& r = rules();
     SetSpotLight(false);
     if (m_objectMessage) {
         m_objectMessage->transform().SetLocalPosition(kMessageAway);
     }
     SetLightColor(0);
-    if (m_imageFullBar) {
+    if (m_imageFullBar && r.colorsCoinBar) {
         const bool short_ = game.GetCurrentCoins() < game.GetCurrentShopPrice();
         m_imageFullBar->SetColor(short_ ? m_colorFullBarYellow : m_colorFullBarFull);
     }
@@ -95,20 +103,33 @@ void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
         shared->SetActive(true);
     }
     ZObjectMgr::Instance()->ResetAll();
-    currentX = r.firstX;
-    currentXIndex = 0;
-    for (int i = 0; i < r.openingPoles; ++i) {
-        SpawnPole();
-    }
-    m_currentBlockX = r.firstBlockX;
-    for (int i = 0; i < r.openingBlocks; ++i) {
-        SpawnBlock();
-    }
+    BuildLevel();
     transform().SetLocalEulerAngles(engine::Vec3(0.f));
     m_eModeState = MODE_STATE_LEVEL::IDLE;
     game.m_eState = GAME_STATE::IDLE;
     for (Parallex* layer : m_listParallax) {
         layer->Reset();
+    }
+    AfterSetup();
+}
+
+void PoleModeBase::BuildLevel() {
+    SpawnLevel();
+    SpawnInitialBlocks();
+}
+
+void PoleModeBase::SpawnLevel() {
+    currentX = rules().firstX;
+    currentXIndex = 0;
+    for (int i = 0; i < rules().openingPoles; ++i) {
+        SpawnPole();
+    }
+}
+
+void PoleModeBase::SpawnInitialBlocks() {
+    m_currentBlockX = rules().firstBlockX;
+    for (int i = 0; i < rules().openingBlocks; ++i) {
+        SpawnBlock();
     }
 }
 
@@ -151,8 +172,10 @@ void PoleModeBase::PlaceCamera(const engine::Vec3& offset) {
     engine::Transform& camera = ZCameraMgr::instance->transform();
     camera.SetLocalEulerAngles(rig.rotation);
     if (engine::Camera* lens = GameCamera()) {
-        lens->orthographic = rig.orthographic;
-        (rig.orthographic ? lens->orthographicSize : lens->fieldOfView) = rig.size;
+        if (rig.projection != Projection::Keep) {
+            lens->orthographic = rig.projection == Projection::Orthographic;
+        }
+        lens->orthographicSize = rig.size;
     }
     const float x = m_scriptCharacter->transform().position().x + offset.x;
     camera.SetPosition({x, offset.y, offset.z});
@@ -174,6 +197,7 @@ void PoleModeBase::Gamescene_ButtonDown() {
     if (m_eModeState == MODE_STATE_LEVEL::IDLE) {
         m_eModeState = MODE_STATE_LEVEL::INGAME;
         body->SetIsKinematic(false);
+        OnRunStarted();
     }
     SetParallax(true);
     if (ZCameraMgr::instance) {
@@ -190,7 +214,7 @@ void PoleModeBase::Gamescene_Update() {
     }
     const FlightPreset* preset = FindFlightPreset(Game().m_birdType);
     engine::Rigidbody2D* body = m_scriptCharacter->m_RigidBody2D;
-    if (preset && rules().forwardSpeed && body) {
+    if (preset && rules().forwardSpeed && body && DrivesForwardSpeed()) {
         if (const std::optional<float>& speed = preset->*rules().forwardSpeed) {
             body->SetVelocity({*speed, body->velocity().y});
         }
@@ -245,13 +269,13 @@ void PoleModeBase::Coin_Fadeout() {
 }
 
 void PoleModeBase::Gamescene_Unloadlevel() {
-    // The light is the game's: the next mode finds it on, in its first colour.
-    SetSpotLight(false);
-    SetLightColor(0);
     gameObject().SetActive(false);
     for (engine::GameObject* shared : m_listPoleWorld) {
         shared->SetActive(false);
     }
+    // The light is the game's: the next mode finds it on, in its first colour.
+    SetSpotLight(false);
+    SetLightColor(0);
     spdlog::info("Unload Level");
 }
 
@@ -271,25 +295,50 @@ PoleObject* PoleModeBase::SpawnPole(bool /*isHard*/) {
     const PoleModeRules& r = rules();
     host().tweens().Cancel(*object);
     pole->Reset();
-    pole->SetPipeColor(std::min(currentXIndex / 10, 2));
+    pole->SetPipeColor(PipeColorIndex());
     const int difficulty = NextTuning();
     pole->Spawn(difficulty, currentXIndex);
+    pole->m_debugTuning = difficulty;
+    const float extra = DrawSpacingExtra(*pole);
     m_currentPoleY = NextHeight(difficulty);
     currentXIndex += 1;
-    currentX += r.spacing;
+    currentX += r.spacing + extra;
     object->transform().SetLocalPosition({currentX, m_currentPoleY, 0.f});
     OnPolePlaced(*pole);
-    if (pole->m_topPipeObject2 && pole->m_topPipeObject2->activeSelf()) {
-        currentX += r.subPipeBonus;
-    }
     for (int i = 0; i < r.blocksPerPole && object->transform().position().x > m_previousXblock;
          ++i) {
         SpawnBlock();
     }
     if (r.gap) {
-        pole->Tuning_SetGapDistance(r.gap(currentXIndex, Game().GetBestScore()));
+        pole->Tuning_SetGapDistance(r.gap(GapContextFor(currentXIndex)));
     }
     return pole;
+}
+
+int PoleModeBase::PipeColorIndex() const {
+    return std::min(currentXIndex / 10, 2);
+}
+
+int PoleModeBase::NextTuning() {
+    const int difficulty = TuningEntry(m_listSpawnTuning, m_currentSpawnTuningCount);
+    AdvanceCursor(m_currentSpawnTuningTypeCount, m_listSpawnTuningType);
+    AdvanceCursor(m_currentSpawnTuningCount, m_listSpawnTuning);
+    return difficulty;
+}
+
+int PoleModeBase::TuningEntry(const std::vector<int>& list, int cursor) {
+    return list.empty() ? 0 : list[size_t(cursor % int(list.size()))];
+}
+
+void PoleModeBase::AdvanceCursor(int& cursor, const std::vector<int>& list) {
+    cursor += 1;
+    if (cursor >= int(list.size()) - 1) {
+        cursor = 0;
+    }
+}
+
+GapContext PoleModeBase::GapContextFor(int index) const {
+    return {.index = index, .best = Game().GetBestScore()};
 }
 
 float PoleModeBase::NextHeight(int difficulty) {
@@ -307,23 +356,65 @@ float PoleModeBase::NextHeight(int difficulty) {
     }
     if (currentXIndex <= 0 && r.firstHeight) {
         height = *r.firstHeight;
+        if (r.firstHeightSpread > 0.f) {
+            height += random.RangeFloat(-r.firstHeightSpread, r.firstHeightSpread);
+        }
     }
     return height;
 }
 
 void PoleModeBase::SpawnBlock() {
+    PlaceBlock(*m_prefabBlock, m_currentBlockX);
+}
+
+engine::GameObject* PoleModeBase::PlaceBlock(const engine::GameObject& prefab, float& x) {
     const PoleModeRules& r = rules();
+    // The pool hands every kind of block out where the next ground block goes.
     engine::GameObject* block =
-        ZObjectMgr::Instance()->Spawn2D(m_prefabBlock->name(), {m_currentBlockX, r.blockSpawnY});
+        ZObjectMgr::Instance()->Spawn2D(prefab.name(), {m_currentBlockX, r.blockSpawnY});
     if (!block) {
-        return;
+        return nullptr;
     }
-    block->transform().SetLocalPosition({m_currentBlockX, r.blockPlace.x, r.blockPlace.y});
+    block->transform().SetLocalPosition({x, r.blockPlace.x, r.blockPlace.y});
     if (auto* scenery = block->GetComponent<StageBlock>()) {
         scenery->RefreshStageBlock();
     }
     m_previousXblock = block->transform().position().x;
-    m_currentBlockX += r.blockSpacing;
+    x += r.blockSpacing;
+    return block;
+}
+
+bool PoleModeBase::ShowLevelMessage() {
+    const int score = Game().GetScore();
+    if (score < 3 || score % 10 != 0) {
+        return false;
+    }
+    Game().ShowMessage("LEVEL " + std::to_string(score / 10 + 1), 2);
+    return true;
+}
+
+void PoleModeBase::SmoothCameraTowards(const engine::Vec3& target, float smoothTime,
+                                       engine::Vec3 velocity) {
+    if (!ZCameraMgr::instance || smoothTime <= 0.f) {
+        return;
+    }
+    engine::Transform& camera = ZCameraMgr::instance->transform();
+    const float dt = host().time().deltaTime;
+    const float omega = 2.f / smoothTime;
+    const float x = omega * dt;
+    const float k = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const engine::Vec3 current = camera.position();
+    engine::Vec3 next;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float offset = current[axis] - target[axis];
+        const float pull = (velocity[axis] + omega * offset) * dt;
+        next[axis] = target[axis] + (offset + pull) * k;
+        // A step that would carry the camera past the target stops on it.
+        if ((target[axis] - current[axis] > 0.f) == (next[axis] > target[axis])) {
+            next[axis] = target[axis];
+        }
+    }
+    camera.SetPosition(next);
 }
 
 int PoleModeBase::ScoreBand() const {
@@ -332,8 +423,16 @@ int PoleModeBase::ScoreBand() const {
 }
 
 void PoleModeBase::SetLightColor(int entry) {
-    if (m_directionalLight && entry >= 0 && entry < int(m_listCameraColors.size())) {
-        m_directionalLight->SetColor(m_listCameraColors[size_t(entry)]);
+    if (entry < 0 || entry >= int(m_listCameraColors.size())) {
+        return;
+    }
+    const engine::Color& color = m_listCameraColors[size_t(entry)];
+    if (m_directionalLight) {
+        m_directionalLight->SetColor(color);
+    }
+    engine::Camera* camera = GameCamera();
+    if (rules().paintsBackground && camera) {
+        camera->backgroundColor = color == m_listCameraColors.front() ? kBaseSky : color;
     }
 }
 

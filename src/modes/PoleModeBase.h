@@ -37,6 +37,7 @@ public:
     bool ScoreEndsAttempt() const override { return false; }
     std::optional<MODE_STATE_LEVEL> ModeState() const override { return m_eModeState; }
 
+    // Places the next pole ahead and returns it (the last spawned pole).
     PoleObject* SpawnPole(bool isHard = false);
     void SpawnBlock();
     void Coin_Fadeout();
@@ -73,18 +74,51 @@ public:
     float m_currentBlockX = 0.f;
 
 protected:
-    // The tuning difficulty of the pole being placed (cursors advance here).
-    virtual int NextTuning() = 0;
+    // Hooks where a mode's structure differs, in the order a set-up and a pole meet them.
+    //
+    // Before every set-up, the soft one that changes nothing included.
+    virtual void BeforeSetup() {}
+    // The level: the opening poles, then the opening ground blocks.
+    virtual void BuildLevel();
+    virtual void SpawnLevel();
+    virtual void SpawnInitialBlocks();
+    // The end of a set-up.
+    virtual void AfterSetup() {}
+    // The first tap of a run.
+    virtual void OnRunStarted() {}
+    // The pipe look of the pole being placed.
+    virtual int PipeColorIndex() const;
+    // The tuning difficulty of the pole being placed; the cursors advance here. By default
+    // the tuning list's entry at the cursor.
+    virtual int NextTuning();
+    // Spacing added before the pole being placed (a wider spacing, with sub-pipes say).
+    virtual float DrawSpacingExtra(PoleObject& /*pole*/) { return 0.f; }
     // The pole is placed and counted (currentXIndex includes it): give it its behaviour.
     virtual void OnPolePlaced(PoleObject& /*pole*/) {}
+    // What the gap rule reads for the pole of `index`.
+    virtual GapContext GapContextFor(int index) const;
+    // Whether the mode drives the character's forward speed this frame.
+    virtual bool DrivesForwardSpeed() const { return true; }
     // The camera while the character flies; by default the rig's flying offset.
     virtual void FollowCamera();
 
     // The band of five points the run is in, within the light colours.
     int ScoreBand() const;
+    // The light colour of `entry` (painting the camera background too when the rules say so).
     void SetLightColor(int entry);
     void SetSpotLight(bool on);
     engine::Camera* GameCamera() const;
+    // Shows "LEVEL n" at every tenth point; true when it did.
+    bool ShowLevelMessage();
+    // One critically damped smoothing step of the camera towards `target`, per axis, from
+    // the velocity `velocity`, never past the target.
+    void SmoothCameraTowards(const engine::Vec3& target, float smoothTime, engine::Vec3 velocity);
+    // Takes a block of `prefab` from the pool, stands it at `x` and moves `x` on.
+    engine::GameObject* PlaceBlock(const engine::GameObject& prefab, float& x);
+    // The entry of a tuning list at a cursor, and a cursor's advance: round the list without
+    // its last entry once the first pass is over.
+    static int TuningEntry(const std::vector<int>& list, int cursor);
+    static void AdvanceCursor(int& cursor, const std::vector<int>& list);
 
 private:
     void ResetCharacter();

@@ -9,16 +9,33 @@ namespace engine {
 class Random;
 }
 
+// The projection a pole mode gives the game camera; Keep leaves the previous mode's.
+enum class Projection { Orthographic, Perspective, Keep };
+
 // Where a pole mode puts the game camera: its projection, rotation, and its position relative
 // to the character while the level waits for the first tap and while the character flies.
 struct PoleCameraRig {
-    bool orthographic = true;
-    // Orthographic size or, for a perspective camera, the field of view.
+    Projection projection = Projection::Orthographic;
+    // The orthographic size (kept for a later orthographic view by a perspective camera).
     float size = 140.f;
     engine::Vec3 rotation{0.f};
     // x is added to the character's x; y and z are absolute.
     engine::Vec3 idle{0.f};
     engine::Vec3 flying{0.f};
+};
+
+// What a mode's gap rule reads for the pole being placed.
+struct GapContext {
+    // The pole's number since set-up, counting it (the first pole is 1).
+    int index = 1;
+    // The mode's best.
+    int best = 0;
+    // The mode's level, for modes that count levels.
+    int level = 1;
+    // Poles still to come after this one, for modes with a finish.
+    int polesAfter = 0;
+    // For rules that draw.
+    engine::Random* random = nullptr;
 };
 
 // What tells one pole mode from another where their structure is the same: a constexpr
@@ -42,11 +59,13 @@ struct PoleModeRules {
     float minHeight = 34.27f;
     float maxHeight = 193.17f;
     std::optional<float> firstHeight = 90.f;
+    // The first pole's height varies by up to this either way.
+    float firstHeightSpread = 0.f;
     float startMargin = 40.f;
     // Height step of the next pole for a tuning difficulty, the pole index and the direction.
     float (*heightStep)(engine::Random& random, int difficulty, int index, bool up) = nullptr;
-    // Gap of the pole of `index` (counting it) when the mode's best is `best`.
-    float (*gap)(int index, int best) = nullptr;
+    // Gap of the pole being placed.
+    float (*gap)(const GapContext& context) = nullptr;
 
     // Ground blocks: the first x, the spacing, where the pool hands them out and where they
     // stand, and how many are laid at set-up.
@@ -66,6 +85,15 @@ struct PoleModeRules {
     // The character's hover while it waits for the first tap.
     float hoverRise = 8.f;
     float hoverSeconds = 1.f;
+
+    // Camera background and cloud colours (colour codes) set before every set-up; none keeps
+    // them.
+    const char* backgroundCode = nullptr;
+    const char* cloudsCode = nullptr;
+    // The light colour also paints the camera background, the base colour as the sky's own.
+    bool paintsBackground = false;
+    // The coin bar takes its colour at set-up.
+    bool colorsCoinBar = true;
 
     PoleCameraRig camera;
 };

@@ -28,31 +28,10 @@ const std::vector<engine::Color> kLightColors{palette::Hex(0xFFFFFF), palette::H
 }  // namespace
 
 KVGamesceneInstance& BuildClassicStage(const StageContext& stage) {
-    const PoleWorldParts& world = stage.poleWorld;
-    GameScene& game = stage.game;
-    engine::GameObject& object = stage.host.scene().CreateObject("ClassicMode");
-    auto& mode = object.AddComponent<KVGamesceneFlappy>();
-    mode.m_scriptCharacter = world.character;
-    mode.m_prefabPoles = world.poleTemplate;
-    mode.m_prefabBlock = world.blockTemplate;
-    mode.m_prefabCoin = world.coinTemplate;
-    mode.m_rootSpawnedObjects = world.poolRoot;
-    mode.m_listPoleWorld = world.shown;
-    mode.m_objectCoin = world.messageCoin;
-    mode.m_objectMessage = world.message;
-    mode.m_objectMessageShadow = world.messageShadow;
-    mode.m_spotLight = world.spotLight;
-    mode.m_directionalLight = world.directionalLight;
-    mode.m_listCameraColors = kLightColors;
-    mode.m_imageFullBar =
-        game.m_objectFullBar ? game.m_objectFullBar->GetComponent<engine::ui::Image>() : nullptr;
-    mode.m_colorFullBarYellow = game.m_colorFullBarYellow;
-    mode.m_colorFullBarFull = game.m_colorFullBarFull;
-    mode.m_listSpawnTuning = kSpawnTuning;
+    auto& mode = AddPoleMode<KVGamesceneFlappy>(
+        stage, "ClassicMode", stage.poleWorld.classicBackdrop, kLightColors, kSpawnTuning);
     mode.m_listSpawnTuningHard = kSpawnTuningHard;
     mode.m_listSpawnTuningType = kSpawnTuningType;
-    mode.m_listParallax = world.backdrop;
-    object.SetActive(false);
     return mode;
 }
 

@@ -35,12 +35,14 @@ struct RosterMode {
 // Every mode of the game, in mode-number order. Offering a mode is giving it its stage here.
 inline constexpr std::array<RosterMode, mode_numbers::kCount> kModeRoster{{
     {mode_numbers::kJump, "Jump", "jump", palette::kSun, &BuildJumpStage},
-    {mode_numbers::kPerspective, "Perspective", "perspective", palette::kBlue, nullptr},
-    {mode_numbers::kLevel, "Level", "level", palette::kGreen, nullptr},
+    {mode_numbers::kPerspective, "Perspective", "perspective", palette::kBlue,
+     &BuildPerspectiveStage},
+    {mode_numbers::kLevel, "Level", "level", palette::kGreen, &BuildLevelStage},
     {mode_numbers::kClassic, "Classic", "classic", palette::kOrange, &BuildClassicStage},
-    {mode_numbers::kExtreme, "Extreme", "extreme", palette::kRed, nullptr},
-    {mode_numbers::kExtremeFlappy, "Extreme Flappy", "extremeflappy", palette::kPink, nullptr},
-    {mode_numbers::kOnePixel, "One Pixel", "onepixel", palette::kPurple, nullptr},
+    {mode_numbers::kExtreme, "Extreme", "extreme", palette::kRed, &BuildExtremeStage},
+    {mode_numbers::kExtremeFlappy, "Extreme Flappy", "extremeflappy", palette::kPink,
+     &BuildExtremeFlappyStage},
+    {mode_numbers::kOnePixel, "One Pixel", "onepixel", palette::kPurple, &BuildOnePixelStage},
 }};
 
 constexpr bool RosterInNumberOrder() {

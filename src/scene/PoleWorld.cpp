@@ -16,14 +16,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flight/KCCharacterChecker.h"
 #include "flight/KCCharacterDieChecker.h"
 #include "flight/KVCharacter.h"
 #include "flight/Parallex.h"
+#include "modes/PoleModeBase.h"
+#include "scene/ModeArt.h"
 #include "scene/Palette.h"
 #include "scene/PoleArt.h"
 #include "scene/ResourcePaths.h"
+#include "scene/SceneParts.h"
 
 #include <string>
 
@@ -63,24 +67,12 @@ constexpr Vec3 kMessageCoinOffset{30.f, 0.f, 0.f};
 constexpr float kMessageCoinSize = 12.f;
 
 // Drawing order among the pole world's flat renderers.
-constexpr int kOrderBackdrop = -40;
 constexpr int kOrderCharacter = 20;
 constexpr int kOrderEffects = 25;
 constexpr int kOrderMessage = 30;
 
-// Backdrop layers behind everything in the camera's frame, drifting left slower than the
-// street: far hills and nearer clouds, long enough for a long run.
-struct BackdropRow {
-    const char* name;
-    const char* sprite;
-    Vec2 size;
-    float y;
-    float depth;
-    float spacing;
-    int count;
-    float speed;
-    Color tint;
-};
+// The classic backdrop, drifting left slower than the street: far hills and nearer clouds,
+// long enough for a long run.
 const BackdropRow kHills{"hillsLayer", art::kHills, {300.f, 75.f},
                          -80.f,        880.f,       290.f,
                          24,           6.f,         palette::Hex(0xFFFFFF, 0.45f)};
@@ -249,8 +241,7 @@ void BuildScoreEmitters(GameObject& world, GameScene& game) {
     game.m_particleScore2 = &AddEmitter(second, palette::kWhite, 2.5f, 50.f, 0.6f);
 }
 
-void BuildBackdropRow(engine::Host& host, GameObject& backdrop, const BackdropRow& row,
-                      PoleWorldParts& parts) {
+Parallex& BuildBackdropRow(engine::Host& host, GameObject& backdrop, const BackdropRow& row) {
     GameObject& layer = backdrop.CreateChild(row.name);
     layer.transform().SetLocalPosition({0.f, row.y, row.depth});
     for (int i = 0; i < row.count; ++i) {
@@ -261,13 +252,28 @@ void BuildBackdropRow(engine::Host& host, GameObject& backdrop, const BackdropRo
     }
     auto& parallax = layer.AddComponent<Parallex>();
     parallax.parallaxSpeed = {row.speed, 0.f, 0.f};
-    parts.backdrop.push_back(&parallax);
+    return parallax;
+}
+
+PoleBackdrop BuildBackdrop(engine::Host& host, GameObject* camera, const char* name,
+                           std::initializer_list<BackdropRow> rows) {
+    PoleBackdrop backdrop;
+    if (!camera) {
+        return backdrop;
+    }
+    backdrop.root = &camera->CreateChild(name);
+    for (const BackdropRow& row : rows) {
+        backdrop.layers.push_back(&BuildBackdropRow(host, *backdrop.root, row));
+    }
+    backdrop.root->SetActive(false);
+    return backdrop;
 }
 
 }  // namespace
 
 PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game) {
     pole_sprites::RegisterPoleArt(host.resources());
+    mode_sprites::RegisterModeArt(host.resources());
     PoleWorldParts parts;
     GameObject& world = host.scene().CreateObject("PoleWorld");
     KVCharacter& character = BuildCharacter(host, world, game);
@@ -280,20 +286,45 @@ PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game) {
     parts.poolRoot = &pool;
     game.m_listTextMultiplierColor = {palette::kWhite, palette::kSun, palette::kOrange,
                                       palette::kPink};
-    parts.shown.push_back(&world);
-
-    // The backdrop rides with the camera; it shows with the world.
+    parts.root = &world;
+    // The backdrops ride with the camera.
     if (ZCameraMgr* camera = host.scene().FindObjectOfType<ZCameraMgr>(true)) {
-        GameObject& backdrop = camera->gameObject().CreateChild("poleBackdrop");
-        BuildBackdropRow(host, backdrop, kHills, parts);
-        BuildBackdropRow(host, backdrop, kClouds, parts);
-        backdrop.SetActive(false);
-        parts.shown.push_back(&backdrop);
+        parts.camera = &camera->gameObject();
     }
+    parts.classicBackdrop = BuildBackdrop(host, parts.camera, "poleBackdrop", {kHills, kClouds});
     world.SetActive(false);
     BuildPoleTemplates(host, parts);
     BuildRunResultsPanel(host, game);
     return parts;
+}
+
+PoleBackdrop BuildModeBackdrop(const StageContext& stage, const char* name,
+                               std::initializer_list<BackdropRow> rows) {
+    return BuildBackdrop(stage.host, stage.poleWorld.camera, name, rows);
+}
+
+void ConnectPoleMode(PoleModeBase& mode, const StageContext& stage, const PoleBackdrop& backdrop) {
+    const PoleWorldParts& world = stage.poleWorld;
+    GameScene& game = stage.game;
+    mode.m_scriptCharacter = world.character;
+    mode.m_prefabPoles = world.poleTemplate;
+    mode.m_prefabBlock = world.blockTemplate;
+    mode.m_prefabCoin = world.coinTemplate;
+    mode.m_rootSpawnedObjects = world.poolRoot;
+    mode.m_listPoleWorld = {world.root};
+    if (backdrop.root) {
+        mode.m_listPoleWorld.push_back(backdrop.root);
+    }
+    mode.m_listParallax = backdrop.layers;
+    mode.m_objectCoin = world.messageCoin;
+    mode.m_objectMessage = world.message;
+    mode.m_objectMessageShadow = world.messageShadow;
+    mode.m_spotLight = world.spotLight;
+    mode.m_directionalLight = world.directionalLight;
+    mode.m_imageFullBar =
+        game.m_objectFullBar ? game.m_objectFullBar->GetComponent<engine::ui::Image>() : nullptr;
+    mode.m_colorFullBarYellow = game.m_colorFullBarYellow;
+    mode.m_colorFullBarFull = game.m_colorFullBarFull;
 }
 
 }  // namespace scene

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "scene/SceneParts.h"
+
+#include <initializer_list>
 #include <vector>
 
 namespace engine {
@@ -11,14 +18,42 @@ class Light;
 class GameScene;
 class KVCharacter;
 class Parallex;
+class PoleModeBase;
 
 namespace scene {
 
-// What the pole modes share in the scene: objects that show while one of them is active (the
-// world and the backdrop behind the camera), the character, the pool root, the templates of
-// poles, street blocks and coins, the lights and the death message.
+// A pole mode's backdrop: layers that ride with the camera, behind everything in its frame,
+// under one root shown while the mode is active.
+struct PoleBackdrop {
+    engine::GameObject* root = nullptr;
+    std::vector<Parallex*> layers;
+};
+
+// One backdrop layer: `count` copies of a sprite `spacing` apart, at height `y` and distance
+// `depth` in the camera's frame, drifting left at `speed` while the character flies.
+struct BackdropRow {
+    const char* name;
+    const char* sprite;
+    engine::Vec2 size;
+    float y;
+    float depth;
+    float spacing;
+    int count;
+    float speed;
+    engine::Color tint;
+};
+
+// The drawing order of backdrops.
+inline constexpr int kOrderBackdrop = -40;
+
+// What the pole modes share in the scene: the world (shown while one of them is active), the
+// game camera's object (their backdrops ride on it), the classic backdrop of hills and clouds,
+// the character, the pool root, the templates of poles, street blocks and coins, the lights
+// and the death message.
 struct PoleWorldParts {
-    std::vector<engine::GameObject*> shown;
+    engine::GameObject* root = nullptr;
+    engine::GameObject* camera = nullptr;
+    PoleBackdrop classicBackdrop;
     KVCharacter* character = nullptr;
     engine::GameObject* poolRoot = nullptr;
     const engine::GameObject* poleTemplate = nullptr;
@@ -29,7 +64,6 @@ struct PoleWorldParts {
     engine::GameObject* message = nullptr;
     engine::GameObject* messageShadow = nullptr;
     engine::GameObject* messageCoin = nullptr;
-    std::vector<Parallex*> backdrop;
 };
 
 // Heights of the pole world: the pool root (and with it every pole and block) stands this far
@@ -41,6 +75,25 @@ inline constexpr float kPoleWorldDrop = -100.f;
 PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game);
 // The templates of the pole world ("Prefabs/Pole", "Prefabs/StageBlock", "Prefabs/PoleCoin").
 void BuildPoleTemplates(engine::Host& host, PoleWorldParts& world);
+// A hidden backdrop of `rows` on the game camera, named `name`.
+PoleBackdrop BuildModeBackdrop(const StageContext& stage, const char* name,
+                               std::initializer_list<BackdropRow> rows);
+// Gives a pole mode the shared world (character, templates, pool root, lights, death message,
+// coin bar) and `backdrop`, shown with the world while the mode is active.
+void ConnectPoleMode(PoleModeBase& mode, const StageContext& stage, const PoleBackdrop& backdrop);
+// A pole mode of type Mode on a scene object of its own named `name`, on the shared world and
+// `backdrop`, with its light colours and tuning list; hidden until the controller enters it.
+template <class Mode>
+Mode& AddPoleMode(const StageContext& stage, const char* name, const PoleBackdrop& backdrop,
+                  std::vector<engine::Color> lights, std::vector<int> tuning) {
+    engine::GameObject& object = stage.host.scene().CreateObject(name);
+    auto& mode = object.AddComponent<Mode>();
+    ConnectPoleMode(mode, stage, backdrop);
+    mode.m_listCameraColors = std::move(lights);
+    mode.m_listSpawnTuning = std::move(tuning);
+    object.SetActive(false);
+    return mode;
+}
 // The results panel of a run, on the play screen.
 void BuildRunResultsPanel(engine::Host& host, GameScene& game);
 

@@ -56,6 +56,11 @@ void BuildWorld(engine::Host& host);
 // The jump stage fills the obstacle field.
 KVGamesceneInstance& BuildJumpStage(const StageContext& stage);
 KVGamesceneInstance& BuildClassicStage(const StageContext& stage);
+KVGamesceneInstance& BuildPerspectiveStage(const StageContext& stage);
+KVGamesceneInstance& BuildLevelStage(const StageContext& stage);
+KVGamesceneInstance& BuildExtremeStage(const StageContext& stage);
+KVGamesceneInstance& BuildExtremeFlappyStage(const StageContext& stage);
+KVGamesceneInstance& BuildOnePixelStage(const StageContext& stage);
 // Every offered mode's stage, into the controller's mode list by mode number.
 void BuildModeStages(const StageContext& stage);
 // The home screen with the agents; fills the controller's agent list and home-screen field

@@ -107,21 +107,21 @@ TEST_F(ModeSelectTest, BackInTheJumpModeItsCameraAndStageAreBackAndNothingOfTheO
     const float jumpSize = camera.orthographicSize;
 
     Do("click btn_modes");
-    Do("click btn_mode" + std::to_string(mode_numbers::kClassic));
-    EXPECT_TRUE(Active("ClassicMode"));
+    Do("click btn_mode" + std::to_string(mode_numbers::kOnePixel));
+    EXPECT_TRUE(Active("OnePixelMode"));
     EXPECT_TRUE(Active("PoleWorld"));
     EXPECT_FALSE(Active("JumpMode"));
     EXPECT_EQ(State()["modeState"], int(MODE_STATE_LEVEL::IDLE));
-    EXPECT_NE(Do("find GameCamera")["position"], jumpView) << "the classic mode has its own view";
+    EXPECT_NE(Do("find GameCamera")["position"], jumpView) << "the last pole mode has its own view";
     Do("tap");
     Do("step 10");
     EXPECT_EQ(State()["modeState"], int(MODE_STATE_LEVEL::INGAME));
 
-    // Mid-flight, the next mode after the classic one is the jump mode again.
+    // Mid-flight, the next mode after the last one is the jump mode again.
     Do("click btn_changemode");
     EXPECT_EQ(State()["m_currentMode"], mode_numbers::kJump);
     EXPECT_TRUE(Active("JumpMode"));
-    EXPECT_FALSE(Active("ClassicMode"));
+    EXPECT_FALSE(Active("OnePixelMode"));
     EXPECT_FALSE(Active("PoleWorld")) << "the flying character and its poles are gone";
     EXPECT_EQ(Do("find GameCamera")["position"], jumpView);
     EXPECT_FLOAT_EQ(camera.orthographicSize, jumpSize);

@@ -23,7 +23,7 @@ class GapTableTest : public ::testing::TestWithParam<GapCase> {};
 
 TEST_P(GapTableTest, GapByPoleIndexAndBestRun) {
     const GapCase& c = GetParam();
-    EXPECT_FLOAT_EQ(KVGamesceneFlappy::GapFor(c.index, c.best), c.gap);
+    EXPECT_FLOAT_EQ(KVGamesceneFlappy::GapFor({.index = c.index, .best = c.best}), c.gap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, GapTableTest,

@@ -1,0 +1,368 @@
+#include "PoleModeFixture.h"
+
+#include "app/ZAudioMgr.h"
+#include "engine/Prefs.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
+#include "modes/KVExtremeFlappy.h"
+#include "modes/KVGamesceneExtremeMode.h"
+#include "modes/KVGamesceneLevelMode.h"
+#include "modes/KVGamescenePerspectiveMode.h"
+#include "modes/KVOnePixelFlappy.h"
+#include "modes/PWJump.h"
+#include "modes/fpsCloudsScript.h"
+#include "scene/ModeNumbers.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+
+namespace modes_test {
+namespace {
+
+using engine::Vec3;
+namespace numbers = mode_numbers;
+
+void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+void ExpectRotation(const engine::Transform& transform, const Vec3& degrees) {
+    const float dot = glm::dot(transform.rotation(), engine::EulerDegrees(degrees));
+    EXPECT_NEAR(std::abs(dot), 1.f, 1e-4f) << "rotation " << degrees.x << ", " << degrees.y;
+}
+
+// The text every position label of a pole shows, or "" when they are hidden.
+std::string PositionText(const PoleObject& pole) {
+    const engine::TextMesh* label = pole.m_PositionTexts.front();
+    return label->gameObject().activeSelf() ? label->text() : "";
+}
+
+int PlayersHolding(const std::shared_ptr<engine::AudioClip>& clip) {
+    int count = 0;
+    for (const engine::SoundPlayer* player : ZAudioMgr::Instance()->m_listAudioSource) {
+        count += player->clip() == clip ? 1 : 0;
+    }
+    return count;
+}
+
+// Level mode ----------------------------------------------------------------------------------
+
+using LevelModeTest = PoleModeFixture;
+
+TEST_F(LevelModeTest, LevelOneIsOneFlaggedPoleWithTheTreeBehindAndItsPassPlaysTheFlag) {
+    auto& mode = SwitchTo<KVGamesceneLevelMode>(numbers::kLevel);
+    const std::vector<PoleObject*> poles = Poles();
+    ASSERT_EQ(poles.size(), 1u);
+    PoleObject& pole = *poles.front();
+    EXPECT_TRUE(FlagShown(pole));
+    EXPECT_EQ(PositionText(pole), "");
+    EXPECT_EQ(mode.PipesLeft(), 1);
+    ASSERT_NE(mode.m_BirdTreeToLand, nullptr);
+    EXPECT_TRUE(mode.m_BirdTreeToLand->gameObject().activeSelf());
+    ExpectNear(mode.m_BirdTreeToLand->position(),
+               {pole.transform().position().x + KVGamesceneLevelMode::kTreeAfterLastPole,
+                KVGamesceneLevelMode::kTreeY, KVGamesceneLevelMode::kTreeZ});
+
+    game->ButtonDown();
+    const auto& flagSound = pole.m_poleEnteredSounds.at(1);
+    const int before = PlayersHolding(flagSound);
+    game->m_scriptCharacter->OnTriggerBegin(pole.gameObject());
+    EXPECT_TRUE(pole.isHit);
+    EXPECT_EQ(mode.PipesLeft(), 0);
+    EXPECT_EQ(PlayersHolding(flagSound), before + 1);
+}
+
+TEST_F(LevelModeTest, LevelSevenPlacesFiveThenOnePerScoreThenTheTree) {
+    SetBest(numbers::kLevel, 6);
+    auto& mode = SwitchTo<KVGamesceneLevelMode>(numbers::kLevel);
+    std::vector<std::string> texts;
+    for (const PoleObject* pole : Poles()) {
+        texts.push_back(PositionText(*pole));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"6", "5", "4", "3", "2"}));
+    EXPECT_FALSE(mode.m_BirdTreeToLand->gameObject().activeSelf());
+
+    game->ButtonDown();
+    mode.Gamescene_Score();
+    ASSERT_EQ(Poles().size(), 6u);
+    EXPECT_EQ(PositionText(*Poles().back()), "1");
+    mode.Gamescene_Score();
+    ASSERT_EQ(Poles().size(), 7u);
+    EXPECT_TRUE(FlagShown(*Poles().back()));
+    EXPECT_FALSE(mode.m_BirdTreeToLand->gameObject().activeSelf());
+    mode.Gamescene_Score();
+    EXPECT_EQ(Poles().size(), 7u);
+    EXPECT_TRUE(mode.m_BirdTreeToLand->gameObject().activeSelf());
+    EXPECT_EQ(mode.PipesLeft(), 4);
+}
+
+TEST_F(LevelModeTest, ReachingTheTreeLandsWithFireworksStoresTheLevelAndSetsUpTheNext) {
+    auto& mode = SwitchTo<KVGamesceneLevelMode>(numbers::kLevel);
+    game->ButtonDown();
+    game->Score(1);
+    EXPECT_EQ(game->GetBestScore(), 0) << "passing a pole is not finishing the level";
+    const float treeX = mode.m_BirdTreeToLand->position().x;
+    game->m_scriptCharacter->transform().SetPosition({treeX - 120.f, -20.f, 0.f});
+    host.Step();
+    EXPECT_TRUE(mode.m_isComplete);
+
+    bool fireworksFlew = false;
+    for (int frame = 0; frame < 12 * 60 && game->m_eState != GAME_STATE::IDLE; ++frame) {
+        host.Step();
+        for (engine::GameObject* firework :
+             ZObjectMgr::Instance()->objectContainer["LevelFirework"]) {
+            fireworksFlew = fireworksFlew || firework->activeSelf();
+        }
+    }
+    EXPECT_TRUE(fireworksFlew);
+    EXPECT_EQ(game->GetBestScore(), 1);
+    EXPECT_EQ(mode.m_CurrentLevel, 2);
+    EXPECT_EQ(Poles().size(), 2u);
+    EXPECT_EQ(mode.m_eModeState, MODE_STATE_LEVEL::IDLE);
+    StepSeconds(2.f);
+    for (engine::GameObject* firework : ZObjectMgr::Instance()->objectContainer["LevelFirework"]) {
+        EXPECT_FALSE(firework->activeSelf()) << "back in the pool by itself";
+    }
+}
+
+TEST_F(LevelModeTest, ADeathAfterTheLastPoleBeforeTheTreeKeepsTheBest) {
+    SetBest(numbers::kLevel, 2);
+    auto& mode = SwitchTo<KVGamesceneLevelMode>(numbers::kLevel);
+    game->ButtonDown();
+    for (int pole = 0; pole < 3; ++pole) {
+        game->Score(1);
+    }
+    EXPECT_EQ(mode.PipesLeft(), 0);
+    game->Die();
+    EXPECT_EQ(game->m_eState, GAME_STATE::RESULTS);
+    EXPECT_EQ(game->GetBestScore(), 2);
+}
+
+TEST_F(LevelModeTest, CameraSizeWidensByBandsOfFiveLevelsUpToTheLastEntry) {
+    struct Case {
+        int best;
+        size_t entry;
+    };
+    for (const Case c : {Case{0, 0}, Case{4, 1}, Case{9, 2}, Case{18, 3}, Case{60, 3}}) {
+        SCOPED_TRACE(c.best);
+        SetBest(numbers::kLevel, c.best);
+        auto& mode = SwitchTo<KVGamesceneLevelMode>(numbers::kLevel);
+        EXPECT_FLOAT_EQ(Camera().orthographicSize, mode.m_cameraViewTuning.at(c.entry));
+        EXPECT_TRUE(Camera().orthographic);
+    }
+}
+
+// Perspective mode ----------------------------------------------------------------------------
+
+using PerspectiveModeTest = PoleModeFixture;
+
+TEST_F(PerspectiveModeTest, SetUpPutsThePerspectiveCameraBehindAndAboveAndHighlightsTheFirstPole) {
+    auto& mode = SwitchTo<KVGamescenePerspectiveMode>(numbers::kPerspective);
+    EXPECT_FALSE(Camera().orthographic);
+    EXPECT_FLOAT_EQ(Camera().orthographicSize, 195.f);
+    ExpectRotation(CameraTransform(), {5.f, 90.f, 0.f});
+    ExpectNear(CameraTransform().position(), {CharacterPosition().x - 160.f, 25.f, 0.f});
+
+    const std::vector<PoleObject*> poles = Poles();
+    ASSERT_EQ(poles.size(), 5u);
+    EXPECT_FLOAT_EQ(poles.front()->transform().position().x, 350.f);
+    for (size_t i = 0; i < poles.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Color marker = poles[i]->m_ScoreRenderers.front()->material().color;
+        EXPECT_EQ(marker == engine::Color(1.f), i == 0) << "only the next pole is white";
+        EXPECT_EQ(poles[i]->m_poleType, POLE_STATE::GAPFIXED);
+    }
+    EXPECT_TRUE(mode.m_CloudsParallax->gameObject().activeSelf());
+}
+
+TEST_F(PerspectiveModeTest, CameraKeepsPointEightOfItsOffsetAndDriftsOnByItsStartVelocity) {
+    auto& mode = SwitchTo<KVGamescenePerspectiveMode>(numbers::kPerspective);
+    game->ButtonDown();
+    host.Step();
+    const Vec3 character = CharacterPosition();
+    const Vec3 target{character.x - 160.f, std::clamp(character.y + 25.f, -5.f, 145.f), 0.f};
+    const Vec3 offset{12.f, -8.f, 0.f};
+    CameraTransform().SetPosition(target + offset);
+
+    mode.Gamescene_Update();
+    const float dt = host.time().deltaTime;
+    // Two frames of smooth time: x = 0.8 per step.
+    const float x = 0.8f;
+    const float keep = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec3 expected = target + keep * ((1.f + x) * offset + Vec3(dt));
+    ExpectNear(CameraTransform().position(), expected);
+    EXPECT_NEAR(keep * (1.f + x), 0.808f, 1e-3f);
+}
+
+// Extreme mode --------------------------------------------------------------------------------
+
+using ExtremeModeTest = PoleModeFixture;
+
+TEST_F(ExtremeModeTest, CameraWaitsBesideTheCharacterThenRunsAheadOfIt) {
+    SwitchTo<KVGamesceneExtremeMode>(numbers::kExtreme);
+    EXPECT_TRUE(Camera().orthographic);
+    EXPECT_FLOAT_EQ(Camera().orthographicSize, 185.f);
+    ExpectRotation(CameraTransform(), {0.f, 3.f, 0.f});
+    ExpectNear(CameraTransform().position(), {CharacterPosition().x - 8.2f, 10.32f, -254.f});
+    game->ButtonDown();
+    host.Step(3);
+    ExpectNear(CameraTransform().position(), {CharacterPosition().x + 29.25f, 10.32f, -254.f});
+}
+
+TEST_F(ExtremeModeTest, TheVolcanoDriftsOnlyInFlightAndWrapsInTheFrameItPassesTheEdge) {
+    auto& mode = SwitchTo<KVGamesceneExtremeMode>(numbers::kExtreme);
+    engine::Transform& volcano = *mode.m_VolcanoTransform;
+    EXPECT_TRUE(volcano.gameObject().activeInHierarchy());
+    const float wrapAt = mode.m_VolcanoOffPos.x;
+    volcano.SetLocalPosition({wrapAt + 0.5f, 0.f, 0.f});
+    host.Step(5);
+    EXPECT_FLOAT_EQ(volcano.localPosition().x, wrapAt + 0.5f) << "still before the first tap";
+
+    game->ButtonDown();
+    mode.m_VolcanoParallaxSpeed = 60.f;
+    host.Step();
+    ExpectNear(volcano.localPosition(), {mode.m_VolcanoOffPos.y, KVGamesceneExtremeMode::kVolcanoY,
+                                         KVGamesceneExtremeMode::kVolcanoZ});
+    game->SelectMode(numbers::kClassic);
+    EXPECT_FALSE(volcano.gameObject().activeInHierarchy());
+}
+
+// Extreme flappy and one-pixel modes ----------------------------------------------------------
+
+using FlappyModesTest = PoleModeFixture;
+
+TEST_F(FlappyModesTest, PolesWithSubPipesStandThirtyFurtherOn) {
+    auto& mode = SwitchTo<KVExtremeFlappy>(numbers::kExtremeFlappy);
+    int wide = 0;
+    int narrow = 0;
+    for (int setUp = 0; setUp < 8; ++setUp) {
+        game->SetupLevel();
+        float previous = 100.f;
+        for (const PoleObject* pole : Poles()) {
+            const float spacing = pole->transform().localPosition().x - previous;
+            const bool subPipes = pole->m_topPipeObject2->activeSelf();
+            EXPECT_FLOAT_EQ(spacing, subPipes ? 170.f : 140.f);
+            (subPipes ? wide : narrow) += 1;
+            previous = pole->transform().localPosition().x;
+        }
+    }
+    EXPECT_GT(wide, 0);
+    EXPECT_GT(narrow, 0);
+    EXPECT_EQ(mode.m_currentLevel, 1);
+}
+
+TEST_F(FlappyModesTest, TheTenthPointShowsTheNextLevelAndNarrowsOnlyTheExtremeFlappyGaps) {
+    struct Case {
+        int mode;
+        float gapAfter;
+    };
+    for (const Case c :
+         {Case{numbers::kExtremeFlappy, 0.30f - 0.012f}, Case{numbers::kOnePixel, 0.30f}}) {
+        SCOPED_TRACE(c.mode);
+        auto& mode = SwitchTo<KVExtremeFlappy>(c.mode);
+        game->ButtonDown();
+        mode.currentXIndex = 12;
+        game->SetCurrentScore(10);
+        mode.Gamescene_Score();
+        EXPECT_EQ(game->m_textMiss->text(), "LEVEL 2");
+        // The pole placed for this score had the old gap; the next one shows the change.
+        mode.Gamescene_Score();
+        EXPECT_NEAR(Poles().back()->m_gapDistanceTuning, c.gapAfter, 1e-5f);
+    }
+}
+
+TEST_F(FlappyModesTest, OnePixelKeepsTheProjectionThePreviousModeLeft) {
+    for (const int previous : {numbers::kPerspective, numbers::kClassic}) {
+        SwitchTo<PoleModeBase>(previous);
+        const bool orthographic = Camera().orthographic;
+        SwitchTo<KVOnePixelFlappy>(numbers::kOnePixel);
+        EXPECT_EQ(Camera().orthographic, orthographic) << "after mode " << previous;
+        EXPECT_FLOAT_EQ(Camera().orthographicSize, 190.f);
+    }
+}
+
+// Every mode ----------------------------------------------------------------------------------
+
+using ModeCycleTest = PoleModeFixture;
+
+// The camera where the active mode's set-up puts it.
+void ExpectCameraOfMode(const KVGamesceneInstance& active, const engine::Camera& camera,
+                        bool orthographicBefore, const Vec3& character) {
+    if (const auto* jump = dynamic_cast<const PWJump*>(&active)) {
+        const CameraRig& rig = jump->m_cameraRig;
+        EXPECT_EQ(camera.orthographic, rig.orthographic);
+        ExpectNear(camera.transform().position(), rig.position);
+        ExpectRotation(camera.transform(), rig.rotation);
+        return;
+    }
+    const auto& pole = dynamic_cast<const PoleModeBase&>(active);
+    const PoleCameraRig& rig = pole.rules().camera;
+    const bool orthographic = rig.projection == Projection::Keep
+                                  ? orthographicBefore
+                                  : rig.projection == Projection::Orthographic;
+    EXPECT_EQ(camera.orthographic, orthographic);
+    if (const auto* level = dynamic_cast<const KVGamesceneLevelMode*>(&active)) {
+        EXPECT_FLOAT_EQ(camera.orthographicSize, level->m_cameraViewTuning.front());
+    } else {
+        EXPECT_FLOAT_EQ(camera.orthographicSize, rig.size);
+    }
+    ExpectRotation(camera.transform(), rig.rotation);
+    ExpectNear(camera.transform().position(), {character.x + rig.idle.x, rig.idle.y, rig.idle.z});
+}
+
+TEST_F(ModeCycleTest, EveryModeTwiceLeavesOnlyItsOwnObjectsAndItsOwnCamera) {
+    const std::vector<KVGamesceneInstance*>& modes = game->m_listGamesceneInstance;
+    ASSERT_EQ(modes.size(), size_t(numbers::kCount));
+    for (int round = 0; round < 2; ++round) {
+        for (int number = 0; number < numbers::kCount; ++number) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", mode " << number);
+            const bool orthographicBefore = Camera().orthographic;
+            game->SelectMode(number);
+            KVGamesceneInstance& active = *modes[size_t(number)];
+            ASSERT_EQ(game->m_scriptGamesceneInstance, &active);
+            ExpectCameraOfMode(active, Camera(), orthographicBefore, CharacterPosition());
+
+            game->ButtonDown();
+            host.Step();
+            const auto* pole = dynamic_cast<const PoleModeBase*>(&active);
+            const auto shownByActive = [pole](const engine::GameObject* object) {
+                return pole && std::ranges::find(pole->m_listPoleWorld, object) !=
+                                   pole->m_listPoleWorld.end();
+            };
+            for (const KVGamesceneInstance* mode : modes) {
+                EXPECT_EQ(mode->gameObject().activeSelf(), mode == &active);
+                // A pole mode's world and backdrop show only while a mode that has them is
+                // the active one.
+                if (const auto* other = dynamic_cast<const PoleModeBase*>(mode)) {
+                    for (const engine::GameObject* shown : other->m_listPoleWorld) {
+                        EXPECT_EQ(shown->activeSelf(), shownByActive(shown)) << shown->name();
+                    }
+                }
+            }
+            const auto* level = dynamic_cast<const KVGamesceneLevelMode*>(modes[numbers::kLevel]);
+            const auto* perspective =
+                dynamic_cast<const KVGamescenePerspectiveMode*>(modes[numbers::kPerspective]);
+            const auto* extreme =
+                dynamic_cast<const KVGamesceneExtremeMode*>(modes[numbers::kExtreme]);
+            EXPECT_EQ(level->m_BirdTreeToLand->gameObject().activeInHierarchy(), &active == level);
+            EXPECT_EQ(perspective->m_CloudsParallax->gameObject().activeInHierarchy(),
+                      &active == perspective);
+            EXPECT_EQ(extreme->m_VolcanoTransform->gameObject().activeInHierarchy(),
+                      &active == extreme);
+            EXPECT_EQ(game->m_scriptCharacter->gameObject().activeInHierarchy(), pole != nullptr);
+            if (!pole) {
+                EXPECT_TRUE(Poles().empty());
+            } else if (!dynamic_cast<const KVGamesceneLevelMode*>(pole)) {
+                EXPECT_EQ(Poles().size(), size_t(pole->rules().openingPoles))
+                    << "no pole of another mode is left";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace modes_test
