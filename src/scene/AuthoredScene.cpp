@@ -1,7 +1,7 @@
 #include "scene/AuthoredScene.h"
 
 #include "app/ZGameMgr.h"
-#include "autoplay/JumpAutoplay.h"
+#include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"

@@ -31,21 +31,21 @@ using engine::Vec2;
 using engine::Vec3;
 
 // A pole is drawn in its own units, kPoleScale world units each: gaps of about 0.2 give
-// openings of about three times the character's height.
-constexpr float kPoleScale = 110.f;
+// openings of three to four times the character's height.
+constexpr float kPoleScale = 140.f;
 constexpr float kPipeLength = 3.f;
-constexpr float kShaftWidth = 0.2f;
-constexpr float kCapWidth = 0.25f;
+constexpr float kShaftWidth = 0.14f;
+constexpr float kCapWidth = 0.18f;
 constexpr float kCapHeight = 0.1f;
 // The gap trigger: a thin column on the pole's centre line, as tall as any gap gets.
 constexpr Vec2 kGapTriggerSize{0.06f, 1.2f};
 // Local x of the activation frame: local +x of the trigger points back along the flight, so
 // the activation positions the modes give land ahead of the pole.
-constexpr Vec3 kActivationFrameScale{-0.4f, 1.f, 1.f};
+constexpr Vec3 kActivationFrameScale{-0.32f, 1.f, 1.f};
 constexpr Vec2 kActivationTriggerSize{0.05f, 4.f};
 constexpr float kMarkerSize = 0.05f;
-constexpr float kMarkerX = 0.13f;
-constexpr float kCoinSize = 0.1f;
+constexpr float kMarkerX = 0.09f;
+constexpr float kCoinSize = 0.08f;
 constexpr float kSubPipeX = 0.6f;
 constexpr float kSubPipeGap = 0.22f;
 constexpr float kLabelSize = 0.12f;

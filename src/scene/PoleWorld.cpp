@@ -48,9 +48,9 @@ constexpr float kBirdSize = 17.f;
 constexpr float kCharacterMass = 1.f;
 // The presets that keep the scene's gravity fall with this.
 constexpr float kCharacterGravity = 80.f;
-// The flight preset of this game: a light flap with a forward speed of its own and the skin's
+// The flight preset of this game: short hops at a steady forward speed, with the skin's
 // nod-and-dip animation.
-constexpr int kFlightPreset = 10;
+constexpr int kFlightPreset = 3;
 // The checkers sit under the feet and on the crown of the character.
 constexpr Vec2 kCheckerSize{6.f, 2.f};
 constexpr float kCheckerDrop = -6.f;

@@ -156,8 +156,9 @@ TEST_F(GameSceneOutcomeTest, RunCountsFromZeroAndEndsAtDeathWithItsResults) {
     game->Score(1);
     game->Score(1);
     EXPECT_EQ(mode->calls, (Calls{"Score score=0 tries=0", "Score score=1 tries=0"}));
-    EXPECT_EQ(host.prefs().GetInt(kSaveName), 2) << "the best run so far";
+    EXPECT_EQ(host.prefs().GetInt(kSaveName), 1) << "stored when the run ends";
     game->Die();
+    EXPECT_EQ(host.prefs().GetInt(kSaveName), 2);
     game->Die();
     game->Score(1);
     EXPECT_EQ(game->m_currentAttempts, 1) << "one death per run";

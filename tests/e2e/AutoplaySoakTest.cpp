@@ -3,7 +3,7 @@
 // screens, the success panels and the interstitials, climbs the levels, earns coins and sets
 // new bests.
 #include "app/ZGameMgr.h"
-#include "autoplay/JumpAutoplay.h"
+#include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/Host.h"
 #include "engine/Log.h"

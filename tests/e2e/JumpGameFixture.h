@@ -1,6 +1,6 @@
 #pragma once
 
-#include "autoplay/JumpAutoplay.h"
+#include "autoplay/Autoplay.h"
 #include "engine/Driver.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
@@ -94,7 +94,7 @@ protected:
     static std::string ModeZeroKey();
 
     void DisableAutoplay() {
-        for (JumpAutoplay* bot : m_host->scene().FindObjectsOfType<JumpAutoplay>(true)) {
+        for (Autoplay* bot : m_host->scene().FindObjectsOfType<Autoplay>(true)) {
             bot->SetEnabled(false);
         }
     }

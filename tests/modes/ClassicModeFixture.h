@@ -11,6 +11,7 @@
 #include "scene/AuthoredScene.h"
 #include "scene/ModeNumbers.h"
 #include "scene/PoleWorld.h"
+#include "support/ModeSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -27,19 +28,10 @@ protected:
         host.Step(2);
         game = GameScene::instance;
         ASSERT_NE(game, nullptr);
-        SwitchToClassic();
+        support::SwitchMode(*game, mode_numbers::kClassic);
         mode = dynamic_cast<KVGamesceneFlappy*>(game->m_scriptGamesceneInstance);
         ASSERT_NE(mode, nullptr);
         character = mode->m_scriptCharacter;
-    }
-
-    // As the controller's mode change does it: the old mode unloads, the new one is set up.
-    void SwitchToClassic() {
-        game->m_scriptGamesceneInstance->Gamescene_Unloadlevel();
-        game->m_scriptGamesceneInstance->gameObject().SetActive(false);
-        game->m_currentMode = mode_numbers::kClassic;
-        game->m_scriptGamesceneInstance = game->m_listGamesceneInstance[mode_numbers::kClassic];
-        game->SetupLevel();
     }
 
     // The placed poles, nearest first.

@@ -105,7 +105,7 @@ TEST_F(ClassicModeTest, FirstTapStartsTheRunAndFlaps) {
     EXPECT_EQ(mode->m_eModeState, MODE_STATE_LEVEL::INGAME);
     engine::Rigidbody2D& body = *character->m_RigidBody2D;
     EXPECT_FALSE(body.isKinematic());
-    EXPECT_FLOAT_EQ(body.velocity().y, 227.f) << "preset 10 flaps 7 above the mode's 220";
+    EXPECT_FLOAT_EQ(body.velocity().y, 200.f) << "preset 3 flaps 20 below the mode's 220";
     host.Step();
     EXPECT_FLOAT_EQ(body.velocity().x, *FindFlightPreset(game->m_birdType)->classicSpeed);
 }

@@ -1,6 +1,6 @@
 // The jump stage as the authored scene builds it: the obstacles, the agent and the goal with
 // the tags the jump mode reacts to, and what an attempt does on it.
-#include "autoplay/JumpAutoplay.h"
+#include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"

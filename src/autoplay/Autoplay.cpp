@@ -1,4 +1,4 @@
-#include "autoplay/JumpAutoplay.h"
+#include "autoplay/Autoplay.h"
 
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
@@ -11,9 +11,12 @@
 #include "engine/services/HouseAds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "flight/FlightPresets.h"
+#include "flight/KVCharacter.h"
 #include "flight/ZPolesManager.h"
 #include "modes/PWCharacter.h"
 #include "modes/PWJump.h"
+#include "modes/PoleModeBase.h"
 #include "shop/HomeShopScene.h"
 
 #include <string_view>
@@ -37,7 +40,7 @@ bool AtHome() {
 
 }  // namespace
 
-void JumpAutoplay::Update() {
+void Autoplay::Update() {
     GameScene* game = GameScene::instance;
     // A paused game waits for whoever paused it.
     const bool paused = ZGameMgr::instance && ZGameMgr::instance->isPause;
@@ -49,10 +52,14 @@ void JumpAutoplay::Update() {
         m_tapHeld = false;
     }
     PressScreens();
-    PlayJump();
+    if (const auto* poles = dynamic_cast<const PoleModeBase*>(game->m_scriptGamesceneInstance)) {
+        PlayFlap(*poles);
+    } else {
+        PlayJump();
+    }
 }
 
-void JumpAutoplay::PressScreens() {
+void Autoplay::PressScreens() {
     engine::ui::Button* wanted = ScreenButton();
     if (wanted != m_pending) {
         m_pending = wanted;
@@ -69,7 +76,7 @@ void JumpAutoplay::PressScreens() {
     }
 }
 
-engine::ui::Button* JumpAutoplay::ScreenButton() const {
+engine::ui::Button* Autoplay::ScreenButton() const {
     const GameScene& game = *GameScene::instance;
     if (const auto* ads = host().system<engine::HouseAds>(); ads && ads->card()) {
         return ads->card()->closeButton();
@@ -90,10 +97,13 @@ engine::ui::Button* JumpAutoplay::ScreenButton() const {
     if (Visible(game.m_objectShareResultsNextLevel)) {
         return ButtonNamed(*game.m_objectShareResultsNextLevel, "btn_nextlevel");
     }
+    if (Visible(game.m_objectRunResults)) {
+        return ButtonNamed(*game.m_objectRunResults, "btn_retry");
+    }
     return nullptr;
 }
 
-engine::ui::Button* JumpAutoplay::HomeButton(const engine::GameObject& home) const {
+engine::ui::Button* Autoplay::HomeButton(const engine::GameObject& home) const {
     const HomeShopScene* shop = HomeShopScene::instance;
     const GameScene& game = *GameScene::instance;
     if (!shop) {
@@ -107,7 +117,7 @@ engine::ui::Button* JumpAutoplay::HomeButton(const engine::GameObject& home) con
     return ButtonNamed(home, locked && !affordable ? "btn_prev" : "btn_play");
 }
 
-PWCharacter* JumpAutoplay::Character() const {
+PWCharacter* Autoplay::Character() const {
     const auto* jump = dynamic_cast<const PWJump*>(GameScene::instance->m_scriptGamesceneInstance);
     if (!jump || !jump->m_objectCharacter) {
         return nullptr;
@@ -115,7 +125,7 @@ PWCharacter* JumpAutoplay::Character() const {
     return jump->m_objectCharacter->GetComponent<PWCharacter>();
 }
 
-void JumpAutoplay::PlayJump() {
+void Autoplay::PlayJump() {
     GameScene& game = *GameScene::instance;
     const auto* poles = game.m_objectPoleManager
                             ? game.m_objectPoleManager->GetComponent<ZPolesManager>()
@@ -136,7 +146,7 @@ void JumpAutoplay::PlayJump() {
     }
 }
 
-JumpPlanner::Agent JumpAutoplay::AgentState(const PWCharacter& character) const {
+JumpPlanner::Agent Autoplay::AgentState(const PWCharacter& character) const {
     const engine::Transform& transform = character.transform();
     const engine::Rigidbody2D& body = *character.m_RigidBody2D;
     JumpPlanner::Agent agent;
@@ -157,6 +167,54 @@ JumpPlanner::Agent JumpAutoplay::AgentState(const PWCharacter& character) const 
     return agent;
 }
 
+void Autoplay::PlayFlap(const PoleModeBase& mode) {
+    GameScene& game = *GameScene::instance;
+    const KVCharacter* character = mode.m_scriptCharacter;
+    if (m_pending || !character || !character->m_RigidBody2D || AtHome() ||
+        mode.m_eModeState == MODE_STATE_LEVEL::DIE) {
+        return;
+    }
+    // The run starts with a tap once a player has seen the row of poles.
+    if (mode.m_eModeState == MODE_STATE_LEVEL::IDLE) {
+        m_idleFor += host().time().unscaledDeltaTime;
+        if (m_idleFor >= kReactionSeconds) {
+            m_idleFor = 0.f;
+            game.ButtonDown();
+            m_tapHeld = true;
+        }
+        return;
+    }
+    const FlapPlanner::Flyer flyer = FlyerState(mode);
+    m_flapForecast.Observe(mode, flyer.x, flyer.radius, host().time().deltaTime);
+    if (m_flapPlanner.FlapNow(flyer, m_flapForecast, host().time().fixedDeltaTime)) {
+        game.ButtonDown();
+        m_tapHeld = true;
+    }
+}
+
+FlapPlanner::Flyer Autoplay::FlyerState(const PoleModeBase& mode) const {
+    const KVCharacter& character = *mode.m_scriptCharacter;
+    const engine::Rigidbody2D& body = *character.m_RigidBody2D;
+    const engine::Transform& transform = character.transform();
+    FlapPlanner::Flyer flyer;
+    flyer.x = transform.position().x;
+    flyer.y = transform.position().y;
+    flyer.velocityY = body.velocity().y;
+    flyer.forwardSpeed = body.velocity().x;
+    if (const auto* collider = character.gameObject().GetComponent<engine::CircleCollider2D>()) {
+        flyer.radius =
+            collider->ScaledHalfExtents(glm::abs(engine::Vec2(transform.lossyScale()))).x;
+    }
+    flyer.gravity = -engine::PhysicsWorld::gravity().y * body.gravityScale();
+    flyer.fallingGravity = flyer.gravity - KVCharacter::kFallingForce / body.mass();
+    const FlightPreset* preset = FindFlightPreset(GameScene::instance->m_birdType);
+    const float base = mode.rules().flapSpeed;
+    flyer.flapSpeed = !preset                 ? flyer.velocityY
+                      : preset->flapYFromBase ? base + preset->flapY
+                                              : preset->flapY;
+    return flyer;
+}
+
 void EnableAutoplay(engine::Host& host) {
-    host.scene().CreateObject("autoplay").AddComponent<JumpAutoplay>();
+    host.scene().CreateObject("autoplay").AddComponent<Autoplay>();
 }
