@@ -10,13 +10,13 @@
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flight/ZPolesManager.h"
 #include "modes/KVGamesceneInstance.h"
 #include "services/ZAdsMgr.h"
 #include "services/ZAnalytics.h"
+#include "services/ZFollowUsMgr.h"
 #include "services/ZNotificationMgr.h"
 #include "services/ZPlatformCenterMgr.h"
 #include "shop/HomeShopScene.h"
@@ -57,6 +57,17 @@ void GameScene::OnCreate() {
     ZAdsMgr::Instance()->SetEnabled(true);
     ZPlatformCenterMgr::Instance()->SetEnabled(true);
     ZNotificationMgr::Instance()->SetEnabled(true);
+    ZFollowUsMgr::Instance()->SetEnabled(true);
+    LoadFirstModeLevel(prefs);
+}
+
+// The level is known from creation on: the obstacles draw their first swing from it when they
+// start, before the controller's own start sets the level up.
+void GameScene::LoadFirstModeLevel(engine::Prefs& prefs) {
+    if (ZGameMgr::instance && !ZGameMgr::instance->m_listLeaderboard.empty()) {
+        m_currentLevel = m_currentScore = prefskeys::ReadInt(
+            prefs, ZGameMgr::instance->m_listLeaderboard[0].saveName, prefskeys::ModeLevelRule(0));
+    }
 }
 
 bool GameScene::SceneDataComplete() const {
@@ -246,18 +257,13 @@ int GameScene::GetLevel() const {
     return countsScore ? m_currentScore : m_currentLevel;
 }
 
+// The OK button stays pressable either way: unticked, it answers with the error sound.
 void GameScene::PrivacyPolicyAccept() {
-    auto* okButton = m_objectPrivacyPolicyOK
-                         ? m_objectPrivacyPolicyOK->gameObject().GetComponent<engine::ui::Button>()
-                         : nullptr;
     const bool ticked = m_objectPrivacyPolicyAccept &&
                         m_objectPrivacyPolicyAccept->sprite == m_spritePrivacyPolicyAccept;
     if (m_objectPrivacyPolicyAccept) {
         m_objectPrivacyPolicyAccept->sprite =
             ticked ? m_spritePrivacyPolicyNotSelected : m_spritePrivacyPolicyAccept;
-    }
-    if (okButton) {
-        okButton->interactable = !ticked;
     }
     if (m_objectPrivacyPolicyOK) {
         m_objectPrivacyPolicyOK->SetColor(ticked ? kPrivacyBlue : kWhite);

@@ -256,6 +256,7 @@ private:
     const std::string& ModeSaveName() const;
     std::string AttemptsKey() const;
     int ReadAttempts(engine::Prefs& prefs) const;
+    void LoadFirstModeLevel(engine::Prefs& prefs);
     int ReadSkinIndex(engine::Prefs& prefs) const;
     void WriteCounter();
     void WriteCoinText(int price);

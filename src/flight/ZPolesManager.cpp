@@ -92,7 +92,7 @@ void ZPolesManager::Reset() {
     HideTutorial();
     PlaceGround();
     if (level == 0) {
-        ShowHint(m_spriteTutorial2);
+        ShowHint(m_spriteTutorial2, m_captionTutorial2);
         HideHintLater();
     }
     const GapShape shape = ShapeFor(level);
@@ -107,7 +107,7 @@ void ZPolesManager::Reset() {
             .SetLoops(-1, engine::LoopType::PingPong);
     }
     if (level == -1) {
-        ShowHint(m_spriteTutorial1);
+        ShowHint(m_spriteTutorial1, m_captionTutorial1);
         tweens.Cancel(*m_objectTop);
         tweens.Cancel(*m_objectBottom);
     } else if (std::abs(level % 2) == 1) {
@@ -133,11 +133,15 @@ void ZPolesManager::PlaceGround() {
     }
 }
 
-void ZPolesManager::ShowHint(const std::shared_ptr<engine::Sprite>& sprite) {
+void ZPolesManager::ShowHint(const std::shared_ptr<engine::Sprite>& sprite,
+                             const std::string& caption) {
     if (!m_rendererTutorial) {
         return;
     }
     m_rendererTutorial->sprite = sprite;
+    if (m_textTutorial) {
+        m_textTutorial->SetText(caption);
+    }
     engine::GameObject& hint = m_rendererTutorial->gameObject();
     hint.SetActive(true);
     ZAudioMgr::Instance()->PlaySFX(m_audioButton);
@@ -166,7 +170,7 @@ void ZPolesManager::HideTutorial() {
 }
 
 void ZPolesManager::SetCitySpeeds(int level) {
-    const float k = std::ceil(float(level + 1) / 3.f);
+    const float k = std::ceil((float(level) + 1.f) / 3.f);
     for (ZMover* mover : m_listCityBack) {
         mover->currentSpeed = -0.5f * k;
     }

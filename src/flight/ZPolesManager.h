@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -44,6 +45,10 @@ public:
     engine::ui::Image* m_rendererTutorial = nullptr;
     std::shared_ptr<engine::Sprite> m_spriteTutorial1;
     std::shared_ptr<engine::Sprite> m_spriteTutorial2;
+    // The hint's caption, written with the picture it goes with; optional.
+    engine::ui::Text* m_textTutorial = nullptr;
+    std::string m_captionTutorial1;
+    std::string m_captionTutorial2;
     std::vector<ZMover*> m_listCityFore;
     std::vector<ZMover*> m_listCityBack;
     std::shared_ptr<engine::AudioClip> m_audioButton;
@@ -62,7 +67,7 @@ private:
     };
     static GapShape ShapeFor(int level);
     void Swing(float height);
-    void ShowHint(const std::shared_ptr<engine::Sprite>& sprite);
+    void ShowHint(const std::shared_ptr<engine::Sprite>& sprite, const std::string& caption);
     void HideHintLater();
     void SetCitySpeeds(int level);
     void PlaceGround();

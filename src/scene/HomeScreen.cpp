@@ -1,5 +1,7 @@
 // The home screen the game opens on: one agent at a time on a night-blue stage, arrows to page
 // through the roster, and one big button that buys the next agent or starts play.
+#include "app/HomeScene.h"
+#include "app/ZButton.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
@@ -103,9 +105,11 @@ void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
 // padlock for the agents further down the roster.
 void BuildActionButton(UiBuilder& ui, GameObject& root, GameScene& game, HomeShopScene& home) {
     // The button is the hit area; the picture the home screen switches is its child.
+    // As a button of the home panel, playing also hides any panel of the application manager.
     GameObject& button = ui.Group(root, "btn_play", {360.f, 236.f}, kActionButton).gameObject();
     button.AddComponent<engine::ui::Button>().onClick.AddListener(
         [] { HomeShopScene::instance->PlayButton(); });
+    button.AddComponent<ZButton>();
     home.m_imagePlay =
         &ui.Picture(button, "imagePlay", sprites::kButtonPlay, kActionButton * 0.5f, kActionButton);
     home.m_textPrice = &ui.Label(button, "textPrice", "", {222.f, 71.f}, {250.f, 60.f}, 44);
@@ -151,7 +155,10 @@ void SetSounds(engine::Host& host, HomeShopScene& home) {
 
 void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home) {
     UiBuilder ui(host);
+    // The home panel; the controller shows it (the game opens on it), so it is not one of the
+    // panels the application manager switches.
     GameObject& root = ui.Canvas("objectHomeShop", kHomeSortingOrder);
+    root.AddComponent<HomeScene>();
     BuildSky(ui, root);
     BuildHeader(ui, root, home);
     BuildMenuButtons(ui, root);

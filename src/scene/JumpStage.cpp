@@ -216,6 +216,10 @@ ZPolesManager& BuildObstacles(engine::Host& host, GameObject& mode, GameObject& 
     poles.m_rendererTutorial = screen.obstacleHint;
     poles.m_spriteTutorial1 = SpriteAt(host, sprites::kHintTap);
     poles.m_spriteTutorial2 = SpriteAt(host, sprites::kHintDoubleTap);
+    poles.m_textTutorial = screen.obstacleHintCaption;
+    poles.m_captionTutorial1 = "TAP TO JUMP";
+    poles.m_captionTutorial2 = "TAP TWICE TO JUMP HIGHER";
+    poles.m_objectTutorial = screen.continueHint;
     poles.m_audioButton = host.resources().Get<engine::AudioClip>(sounds::kButton);
     poles.m_listCityBack = BuildCityRow(host, mode, kCityBack);
     poles.m_listCityFore = BuildCityRow(host, mode, kCityFore);

@@ -3,6 +3,8 @@
 // and the full-screen play area that takes the taps. The bottom strip of the canvas is left to
 // the advert banner.
 #include "app/PauseScene.h"
+#include "app/ResultsScene.h"
+#include "app/ZButton.h"
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -43,6 +45,9 @@ using engine::ui::Alignment;
 namespace pal = palette;
 
 constexpr int kPlaySortingOrder = 0;
+// The success panel and the new-agent notice in front of it, behind the home screen (10).
+constexpr int kResultsSortingOrder = 5;
+constexpr int kNoticeSortingOrder = 6;
 // In front of the home screen (10), behind the privacy notice.
 constexpr int kCoinSortingOrder = 15;
 constexpr int kPrivacySortingOrder = 20;
@@ -51,9 +56,13 @@ constexpr Vec2 kCanvas{720.f, 1280.f};
 constexpr Vec2 kCentre = kCanvas * 0.5f;
 // Top row: the coin counter on the left, the home button on the right.
 constexpr float kTopRowY = 1218.f;
-// The field of play: from the banner strip up to the tries counter.
-constexpr float kPlayFieldY = 505.f;
-constexpr float kPlayFieldHeight = 790.f;
+// The lower sky, from the banner strip up to under the first-play hint: the failure word shows
+// above its middle, clear of the hint and of the counters.
+constexpr float kPlayFieldY = 330.f;
+constexpr float kPlayFieldHeight = 460.f;
+// The first-play hint and its caption, between the tries counter and the failure word.
+constexpr Vec2 kHintAt{330.f, 800.f};
+constexpr Vec2 kHintSize{260.f, 187.f};
 // Where the "+n" of the last coin change shows, right of the coin counter.
 constexpr Vec2 kCoinPopup{372.f, kTopRowY};
 // The notice of a new agent is drawn large and shown at this scale; it pulses above it.
@@ -159,17 +168,16 @@ GameObject& BuildNotice(UiBuilder& ui, GameObject& root, const std::string& name
 // The failure word and the notices.
 void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
     // The controller puts the failure word back above the middle of its parent at every set-up;
-    // the parent is the field of play between the banner strip and the counters, so the word
-    // shows in the open sky under them.
+    // the parent is the lower sky, so the word shows under the hint and the counters.
     GameObject& field =
         ui.Group(root, "playField", {kCentre.x, kPlayFieldY}, {kCanvas.x, kPlayFieldHeight})
             .gameObject();
-    engine::ui::RectTransform& miss = ui.Group(field, "objectMiss", {0.f, 0.f}, {700.f, 200.f});
+    engine::ui::RectTransform& miss = ui.Group(field, "objectMiss", {0.f, 0.f}, {700.f, 140.f});
     miss.anchorMin = miss.anchorMax = Vec2(0.5f);
     miss.SetAnchoredPosition({0.f, 232.39f});
     game.m_objectMiss = &miss.gameObject();
-    game.m_textMiss = &ui.Label(miss.gameObject(), "textMiss", "", {350.f, 100.f}, {700.f, 200.f},
-                                120, pal::kRed);
+    game.m_textMiss =
+        &ui.Label(miss.gameObject(), "textMiss", "", {350.f, 70.f}, {700.f, 140.f}, 120, pal::kRed);
     miss.gameObject().SetActive(false);
 
     game.m_objectEarned =
@@ -184,13 +192,22 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
         .AddComponent<engine::ui::Button>()
         .onClick.AddListener([] { GameScene::instance->ShowRewardedVideo(); });
     game.m_objectWatchVideo = &video;
+    // Notices a continue puts right: the success line and the goal marker go, the hint to jump
+    // on comes (the obstacles hide it when the next attempt starts).
+    game.m_objectSuccess =
+        &BuildNotice(ui, root, "objectSuccess", sprites::kStar, "GREAT JUMP!", pal::kGreen);
+    game.m_objectTarget =
+        &BuildNotice(ui, root, "objectTarget", sprites::kTrophy, "REACH THE FLAG", pal::kOrange);
+    game.m_objectTutorial =
+        &BuildNotice(ui, root, "objectTutorial", sprites::kHintTap, "TAP TO JUMP ON", pal::kBlue);
 }
 
 // The picture telling that a new agent can be bought, in front of the success panel.
-void BuildNewAgentNotice(UiBuilder& ui, GameObject& root, GameScene& game) {
+void BuildNewAgentNotice(UiBuilder& ui, GameScene& game) {
     constexpr Vec2 kNoticeBox{900.f, 630.f};
+    GameObject& layer = ui.Canvas("newAgentLayer", kNoticeSortingOrder);
     engine::ui::Image& notice =
-        ui.Picture(root, "rendererTutorial", sprites::kNoticeNewAgent, {360.f, 700.f}, kNoticeBox);
+        ui.Picture(layer, "rendererTutorial", sprites::kNoticeNewAgent, {360.f, 700.f}, kNoticeBox);
     ui.ShadowedLabel(notice.gameObject(), "textNewAgent", "NEW AGENT!", {450.f, 10.f},
                      {900.f, 140.f}, 110);
     notice.gameObject().transform().SetLocalScale(Vec3(kNoticeScale));
@@ -199,12 +216,13 @@ void BuildNewAgentNotice(UiBuilder& ui, GameObject& root, GameScene& game) {
     game.m_spriteNewAvailable = ui.Sprite(sprites::kNoticeNewAgent);
 }
 
-// The first-play hint the jump obstacles show and hide.
-engine::ui::Image& BuildTapHint(UiBuilder& ui, GameObject& root) {
+// The first-play hint the jump obstacles show and hide, with the caption of its picture.
+engine::ui::Image& BuildTapHint(UiBuilder& ui, GameObject& root, PlayScreenParts& parts) {
     engine::ui::Image& hint =
-        ui.Picture(root, "tutorialHint", sprites::kHintTap, {330.f, 740.f}, {300.f, 216.f});
-    ui.ShadowedLabel(hint.gameObject(), "textTutorialHint", "TAP TO JUMP", {150.f, -20.f},
-                     {480.f, 60.f}, 44);
+        ui.Picture(root, "tutorialHint", sprites::kHintTap, kHintAt, kHintSize);
+    parts.obstacleHintCaption =
+        &ui.ShadowedLabel(hint.gameObject(), "textTutorialHint", "TAP TO JUMP",
+                          {kHintSize.x * 0.5f, -20.f}, {560.f, 60.f}, 40);
     hint.gameObject().SetActive(false);
     return hint;
 }
@@ -252,9 +270,12 @@ void BuildConfetti(UiBuilder& ui, GameObject& panel, GameScene& game) {
     game.m_objectSuccessParticles = &confetti;
 }
 
-// The success panel: a card under a trophy with the level reached and the tries it took.
-void BuildSuccessPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
-    GameObject& panel = StretchedGroup(ui, root, "objectShareResults");
+// The success panel, a results panel of its own in front of the play screen: a card under a
+// trophy with the level reached and the tries it took, sharing, the next level, and the way
+// home. The application manager hides it with its other panels.
+void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameScene& game) {
+    GameObject& panel = ui.Canvas("objectShareResults", kResultsSortingOrder);
+    ResultsScene& results = panel.AddComponent<ResultsScene>();
     ui.Backdrop(panel, "resultsDim", pal::kDim);
     ui.Picture(panel, "resultsCard", sprites::kCardResults, {360.f, 680.f}, {600.f, 640.f});
     BuildConfetti(ui, panel, game);
@@ -266,22 +287,34 @@ void BuildSuccessPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
     engine::ui::Button& share =
         ui.PictureButton(panel, "btn_share", sprites::kButtonShare, {210.f, 500.f}, {240.f, 110.f},
                          [] { GameScene::instance->ShareScreenshot(); });
+    share.gameObject().AddComponent<ZButton>();
     ui.Label(share.gameObject(), "btn_shareCaption", "SHARE", {146.f, 60.f}, {150.f, 60.f}, 36);
     GameObject& next =
         ui.Group(panel, "objectShareResultsNextLevel", {475.f, 500.f}, {250.f, 110.f}).gameObject();
     ui.CaptionButton(next, "btn_nextlevel", sprites::kButtonGreen, "NEXT", {125.f, 55.f},
-                     {250.f, 110.f}, [] { GameScene::instance->PlayfromResults(); });
+                     {250.f, 110.f}, [] { GameScene::instance->PlayfromResults(); })
+        .gameObject()
+        .AddComponent<ZButton>();
     auto& beat = next.AddComponent<ZHeartbeatAnim>();
     beat.scaleUp = 1.08f;
     beat.timeScale = 0.15f;
     beat.timeHeartbeat = 0.9f;
+    // The results panel's play button leads home: the panel hides itself through the
+    // application manager, and the controller opens the home screen.
+    ui.PictureButton(panel, "btn_play", sprites::kButtonHome, {360.f, 300.f}, {110.f, 110.f},
+                     [] { GameScene::instance->ShowHomeShop(); })
+        .gameObject()
+        .AddComponent<ZButton>();
+    if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
+        mgr->AddScene(&results);
+    }
     game.m_objectShareResults = &panel;
     game.m_objectShareResultsNextLevel = &next;
     panel.SetActive(false);
 }
 
-// The privacy notice of a first start, in front of every screen: a tick box that unlocks the
-// OK button, and a link to the policy.
+// The privacy notice of a first start, in front of every screen: a tick box, an OK button that
+// only lets the player on once it is ticked, and a link to the policy.
 void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
     GameObject& panel = ui.Canvas("objectPrivacyPolicy", kPrivacySortingOrder, &root);
     ui.Backdrop(panel, "privacyDim", pal::kDim);
@@ -311,7 +344,6 @@ void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
     engine::ui::Button& ok = ui.CaptionButton(panel, "objectPrivacyPolicyOK", sprites::kButtonGreen,
                                               "OK", {360.f, 380.f}, {300.f, 110.f},
                                               [] { GameScene::instance->PrivacyPolicyOK(); });
-    ok.interactable = false;
     game.m_objectPrivacyPolicyOK = ok.gameObject().GetComponent<engine::ui::Image>();
     game.m_objectPrivacyPolicy = &panel;
     game.m_privacyPolicyURL = kPrivacyPolicyUrl;
@@ -391,10 +423,11 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     BuildHomeButton(ui, root, game);
     parts.speedLabel = &BuildSpeedLabel(ui, root);
     BuildScoreBlock(ui, root, game);
-    parts.obstacleHint = &BuildTapHint(ui, root);
+    parts.obstacleHint = &BuildTapHint(ui, root, parts);
     BuildMessages(ui, root, game);
-    BuildSuccessPanel(ui, root, game);
-    BuildNewAgentNotice(ui, root, game);
+    parts.continueHint = game.m_objectTutorial;
+    BuildSuccessPanel(ui, host, game);
+    BuildNewAgentNotice(ui, game);
     BuildPrivacyPanel(ui, root, game);
     BuildPauseOverlay(ui, host);
     BuildCoinPopups(host, game);

@@ -26,6 +26,9 @@ struct PoleWorldParts;
 struct PlayScreenParts {
     engine::ui::Text* speedLabel = nullptr;
     engine::ui::Image* obstacleHint = nullptr;
+    engine::ui::Text* obstacleHintCaption = nullptr;
+    // Shown after a continue until the next attempt starts.
+    engine::GameObject* continueHint = nullptr;
     engine::ui::PlayArea* playArea = nullptr;
 };
 

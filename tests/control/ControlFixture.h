@@ -185,9 +185,7 @@ protected:
         game->m_objectPrivacyPolicyAccept = &AddImage("objectPrivacyPolicyAccept");
         game->m_objectPrivacyPolicyAccept->sprite = spritePrivacyNotSelected;
         game->m_objectPrivacyPolicyOK = &AddImage("objectPrivacyPolicyOK");
-        game->m_objectPrivacyPolicyOK->gameObject()
-            .AddComponent<engine::ui::Button>()
-            .interactable = false;
+        game->m_objectPrivacyPolicyOK->gameObject().AddComponent<engine::ui::Button>();
         game->m_spritePrivacyPolicyAccept = spritePrivacyAccept;
         game->m_spritePrivacyPolicyNotSelected = spritePrivacyNotSelected;
         game->m_audioCoin = audioCoin;

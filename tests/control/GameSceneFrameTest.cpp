@@ -142,23 +142,28 @@ protected:
 
 const engine::Color kBlue{0.f, 0.f, 1.f, 1.f};
 
+// OK stays pressable all along: unticked it only answers with the error sound.
 TEST_F(GameScenePrivacyTest, FirstRunShowsTheNoticeUntilTickedAndConfirmed) {
     Start();
+    game->m_audioError = MakeClip("error");
     ASSERT_TRUE(PanelShowing());
     EXPECT_EQ(game->m_objectPrivacyPolicyOK->color(), kBlue);
+    EXPECT_TRUE(OkButton().interactable);
 
     game->PrivacyPolicyOK();
     EXPECT_TRUE(PanelShowing()) << "unticked, OK only complains";
+    EXPECT_EQ(PlayingClips(), std::vector<std::string>{"error"});
     EXPECT_FALSE(host.prefs().HasKey("PrivacyPolicy"));
 
     game->PrivacyPolicyAccept();
     EXPECT_EQ(game->m_objectPrivacyPolicyAccept->sprite, spritePrivacyAccept);
-    EXPECT_TRUE(OkButton().interactable);
     EXPECT_EQ(game->m_objectPrivacyPolicyOK->color(), engine::Color(1.f));
     game->PrivacyPolicyAccept();
     EXPECT_EQ(game->m_objectPrivacyPolicyAccept->sprite, spritePrivacyNotSelected);
-    EXPECT_FALSE(OkButton().interactable);
+    EXPECT_TRUE(OkButton().interactable);
     EXPECT_EQ(game->m_objectPrivacyPolicyOK->color(), kBlue);
+    game->PrivacyPolicyOK();
+    EXPECT_TRUE(PanelShowing()) << "ticked and unticked again, OK still complains";
 
     game->PrivacyPolicyAccept();
     game->PrivacyPolicyOK();

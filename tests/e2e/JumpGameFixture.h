@@ -31,7 +31,7 @@ protected:
         engine::LogCapture::Instance().Clear();
         engine::HostConfig config;
         config.headless = true;
-        config.seed = 11;
+        config.seed = m_seed;
         config.dataDir = m_dataDir.path();
         m_host = std::make_unique<engine::Host>(std::move(config));
         // As the program does: the house-ads network, then the game.
@@ -98,6 +98,8 @@ protected:
     }
 
     engine::Host& host() { return *m_host; }
+    // The random seed of the next start.
+    int m_seed = 11;
     const std::filesystem::path& dataDir() const { return m_dataDir.path(); }
 
 private:

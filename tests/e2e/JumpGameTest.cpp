@@ -54,6 +54,7 @@ TEST_F(JumpGameTest, FirstStartShowsThePrivacyNoticeTheTutorialCounterAndStoresT
     Answer expected = FirstStartDefaults();
     expected[ModeZeroKey()] = -1;
     expected["rateus"] = 0;
+    expected["followus"] = 0;
     for (const char* key : {"rewardsShare", "rewardLikeUs", "rewardFollowUs", "rewardMoreGames",
                             "rewardRateUs", "rewardSubscribe", "rewardFollowTwitch"}) {
         expected[key] = 0;

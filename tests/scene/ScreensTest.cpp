@@ -1,5 +1,8 @@
 // The play screen, the home screen and the application manager as the authored scene builds
 // them: what is shown at start, what the controller's fields point at, and what the buttons do.
+#include "app/HomeScene.h"
+#include "app/ResultsScene.h"
+#include "app/ZButton.h"
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -51,8 +54,12 @@ protected:
         return *GameScene::instance;
     }
 
+    // The active object of that name first: panels share button names ("btn_play").
     GameObject& Object(const std::string& name) {
-        GameObject* object = host.scene().Find(name);
+        GameObject* object = host.scene().FindActive(name);
+        if (!object) {
+            object = host.scene().Find(name);
+        }
         EXPECT_NE(object, nullptr) << name;
         return *object;
     }
@@ -95,12 +102,14 @@ TEST_F(ScreensTest, FirstStartShowsHomeAndPrivacyNoticeWithEveryOtherPanelHidden
         {"btn_leaderboard", true},     {"btn_achievements", true},  {"tutorialHint", true},
         {"objectShareResults", false}, {"objectMiss", false},       {"objectEarned", false},
         {"objectNoInternet", false},   {"objectWatchVideo", false}, {"rendererTutorial", false},
-        {"PauseScene", false},
+        {"PauseScene", false},         {"objectSuccess", false},    {"objectTarget", false},
+        {"objectTutorial", false},
     };
     for (const auto& [name, active] : expected) {
         EXPECT_EQ(Active(name), active) << name;
     }
-    EXPECT_FALSE(Object("objectPrivacyPolicyOK").GetComponent<engine::ui::Button>()->interactable);
+    // Pressable before the box is ticked: it then answers with the error sound.
+    EXPECT_TRUE(Object("objectPrivacyPolicyOK").GetComponent<engine::ui::Button>()->interactable);
     EXPECT_EQ(Text("textScore"), "-1");
     EXPECT_EQ(Text("textBest"), "JUMPS");
     EXPECT_EQ(Text("textHit"), "0/50");
@@ -275,6 +284,31 @@ TEST_F(ScreensTest, SuccessPanelNextButtonGoesBackToPlay) {
     Click("btn_nextlevel");
     EXPECT_FALSE(Active("objectShareResults"));
     EXPECT_FALSE(HomeShopScene::instance->m_isInHome);
+}
+
+// The results and home screens are panels: their buttons report to the panel at their root.
+TEST_F(ScreensTest, SuccessPanelPlayButtonLeadsHomeThroughThePanels) {
+    AcceptPrivacy();
+    Click("btn_play");
+    game.Score(1);
+    game.Score(1);
+    host.Step(150);
+    ASSERT_TRUE(Active("btn_nextlevel"));
+    ASSERT_NE(ResultsScene::instance, nullptr);
+    EXPECT_EQ(&ResultsScene::instance->gameObject(), game.m_objectShareResults);
+    ASSERT_NE(HomeScene::instance, nullptr);
+    EXPECT_EQ(&HomeScene::instance->gameObject(), game.m_objectHomeShop);
+    for (const char* name : {"btn_play", "btn_share", "btn_nextlevel"}) {
+        auto* button = Object(name).GetComponent<ZButton>();
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->m_buttonRootScene, ResultsScene::instance) << name;
+    }
+
+    Click("btn_play");
+    EXPECT_FALSE(Active("objectShareResults"));
+    EXPECT_TRUE(Active("objectHomeShop"));
+    EXPECT_TRUE(HomeShopScene::instance->m_isInHome);
+    EXPECT_EQ(Object("btn_play").GetComponent<ZButton>()->m_buttonRootScene, HomeScene::instance);
 }
 
 TEST_F(ScreensTest, PauseOverlayResumesPlay) {
