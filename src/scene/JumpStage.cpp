@@ -47,24 +47,28 @@ constexpr float kGroundTop = kGroundRestY + 0.5f * kGroundHeight;
 constexpr float kGrassDepth = 0.45f;
 constexpr float kSoilDepth = 18.f;
 
+// The agents are drawn large enough to read on a phone; the barriers and their gap grow with
+// them by the same factor, so an agent passes the gap as it would at the small size.
+constexpr float kStageScale = 2.2f;
+
 // Barriers: a column at x = kBarrierX whose gap edges sit kGapEdge above and below the
 // swinging assembly's origin (before the level's own gap offset). The assembly swings
 // between local heights -1.2 and 9.4 above kObstacleBaseY, which keeps even the tutorial's
 // wide gap off the ground at its lowest (an agent has to jump) and within a double jump at
 // its highest.
-constexpr float kBarrierX = 2.f;
-constexpr float kObstacleBaseY = -0.6f;
-constexpr float kGapEdge = 1.3f;
-constexpr float kBarrierWidth = 1.f;
-constexpr float kShaftWidth = 0.9f;
+constexpr float kBarrierX = 1.2f;
+constexpr float kObstacleBaseY = 0.7f;
+constexpr float kGapEdge = 1.3f * kStageScale;
+constexpr float kBarrierWidth = 1.f * kStageScale;
+constexpr float kShaftWidth = 0.9f * kStageScale;
 // Far enough that nothing gets round the barriers whatever the swing, not even an agent
 // tapping without pause all the way from the start.
 constexpr float kBarrierLength = 200.f;
-constexpr float kCapHeight = 0.6f;
+constexpr float kCapHeight = 0.6f * kStageScale;
 
 // Goal: a trigger as tall as the barriers, a little behind them, so an agent has wholly
 // cleared the barriers when it scores.
-constexpr float kGoalClearance = 0.75f;
+constexpr float kGoalClearance = 0.75f * kStageScale;
 constexpr float kGoalWidth = 0.5f;
 constexpr float kGoalHeight = 2.f * kBarrierLength + 20.f;
 constexpr float kGoalX = kBarrierX + 0.5f * kBarrierWidth + kGoalClearance + 0.5f * kGoalWidth;
@@ -74,10 +78,10 @@ constexpr float kGoalX = kBarrierX + 0.5f * kBarrierWidth + kGoalClearance + 0.5
 const CameraRig kCameraRig{
     .orthographic = true, .size = 12.5f, .position = {-1.9f, 4.45f, -10.f}, .rotation = {}};
 
-constexpr float kAgentRadius = 0.5f;
+constexpr float kAgentRadius = 0.5f * kStageScale;
 // The portraits' round body is 0.36 of their square: drawn this large it fills the collider,
 // so what the player sees touching a barrier is what breaks.
-constexpr float kPortraitSize = 1.4f;
+constexpr float kPortraitSize = 1.4f * kStageScale;
 constexpr float kAgentGravity = 1.2f;
 constexpr float kParticleRadius = 0.12f;
 // Heavy enough that the splash push of up to 1000 flings pieces a few units, not off-screen.
@@ -164,10 +168,11 @@ GameObject& BuildBarrier(engine::Host& host, GameObject& assembly, const char* n
     collider.SetOffset({0.f, middle});
     AddPanel(barrier, "shaft", {0.f, middle}, {kShaftWidth, kBarrierLength}, palette::kInk,
              kOrderBarrier);
-    AddPanel(barrier, "shaftShine", {-0.22f, middle}, {0.16f, kBarrierLength}, palette::kInkSoft,
-             kOrderBarrier + 1);
+    AddPanel(barrier, "shaftShine", {-0.22f * kStageScale, middle},
+             {0.16f * kStageScale, kBarrierLength}, palette::kInkSoft, kOrderBarrier + 1);
     GameObject& cap = barrier.CreateChild("cap");
     cap.transform().SetLocalPosition({0.f, side * (kGapEdge + 0.5f * kCapHeight), 0.f});
+    cap.transform().SetLocalScale(Vec3(kStageScale, kStageScale, 1.f));
     AddSprite(cap, SpriteAt(host, art::kBarrierCap), kOrderBarrier + 2).flipY = side > 0.f;
     return barrier;
 }

@@ -209,10 +209,21 @@ void ZRewardsMgr::Update() {
     }
     ShowObject(m_objectMenuReward, MenuOfferDue());
     if (m_objectButtons && m_objectButtons->activeInHierarchy() && m_imageButton) {
+        PlaceButton();
         const bool base = int(m_blinkTime / kBlinkSeconds) % 2 == 0;
         m_imageButton->SetColor(base ? m_colorBase : m_colorHighlight);
         m_blinkTime += dt;
     }
+}
+
+void ZRewardsMgr::PlaceButton() {
+    auto* rect =
+        m_objectButtons ? m_objectButtons->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect || !GameScene::instance) {
+        return;
+    }
+    const engine::GameObject* home = GameScene::instance->m_objectHomeShop;
+    rect->SetAnchoredPosition(home && home->activeInHierarchy() ? m_placeMenu : m_placeResults);
 }
 
 void ZRewardsMgr::OnFocus(bool /*focused*/) {
@@ -261,15 +272,15 @@ void ZRewardsMgr::ShowRewardSuccess() {
             }
         }
         this->*due->countdown += float(kSocialExtraWait);
-        Offer(this->*due->entry, due->type, m_placeResults);
+        Offer(this->*due->entry, due->type);
         return;
     }
     if (m_currentFreeCoinsTime <= 0.f) {
         m_currentFreeCoinsTime = float(m_rewardDaily.timeReccuring);
-        Offer(m_rewardDaily, REWARD_TYPES::FREECOINS, m_placeResults);
+        Offer(m_rewardDaily, REWARD_TYPES::FREECOINS);
     } else if (m_currentIncentifiedAdsTime <= 0.f) {
         m_currentIncentifiedAdsTime = float(m_rewardWatchVideo.timeReccuring);
-        Offer(m_rewardWatchVideo, REWARD_TYPES::WATCHVIDEO, m_placeResults);
+        Offer(m_rewardWatchVideo, REWARD_TYPES::WATCHVIDEO);
     }
 }
 
@@ -299,7 +310,7 @@ void ZRewardsMgr::ShowReward() {
     for (const MenuOffer& offer : kMenuOffers) {
         if (this->*offer.countdown <= 0.f) {
             this->*offer.countdown = float((this->*offer.entry).timeReccuring);
-            Offer(this->*offer.entry, offer.type, m_placeMenu);
+            Offer(this->*offer.entry, offer.type);
             return;
         }
     }
@@ -311,12 +322,7 @@ bool ZRewardsMgr::WillShowShopButton() const {
 
 // The button --------------------------------------------------------------------------------
 
-void ZRewardsMgr::Offer(const ZRewardData& data, REWARD_TYPES type, engine::Vec2 place) {
-    if (m_objectButtons) {
-        if (auto* rect = m_objectButtons->GetComponent<engine::ui::RectTransform>()) {
-            rect->SetAnchoredPosition(place);
-        }
-    }
+void ZRewardsMgr::Offer(const ZRewardData& data, REWARD_TYPES type) {
     ShowButton(data);
     AnimateButton();
     m_currentRewardType = type;

@@ -93,8 +93,8 @@ public:
     engine::GameObject* m_objectButtons = nullptr;
     // The menu's reward button, shown while the menu has an offer.
     engine::GameObject* m_objectMenuReward = nullptr;
-    // Where the reward button stands (its anchored position) for the results screen's offers
-    // and for the menu's, which show over different screens.
+    // Where the reward button stands (its anchored position) over the play screen, and over
+    // the home screen while that is in front.
     engine::Vec2 m_placeResults{0.f};
     engine::Vec2 m_placeMenu{0.f};
     engine::ui::Image* m_imageButton = nullptr;
@@ -138,8 +138,9 @@ private:
     void LoadFirstStart();
     bool SocialOfferDue(const SocialOffer& offer) const;
     const SocialOffer* DueSocialOffer() const;
-    // Shows `data` on the button, at `place`, as an offer of kind `type`.
-    void Offer(const ZRewardData& data, REWARD_TYPES type, engine::Vec2 place);
+    // Shows `data` on the button as an offer of kind `type`.
+    void Offer(const ZRewardData& data, REWARD_TYPES type);
+    void PlaceButton();
     void ShowButton(const ZRewardData& data);
     void AnimateButton();
     void LeaveApp();

@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "flight/ZPolesManager.h"
@@ -119,6 +120,25 @@ TEST(JumpStageTest, ObstaclesAgentAndGoalAreWiredWithTheirTags) {
     const engine::Camera* camera = engine::RenderSystem::Of(stage.host).mainCamera();
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->orthographic);
+}
+
+// On the 1280-unit-tall canvas the agent must read clearly even at its smallest first-level
+// size, and the gap must keep its measure in agents.
+TEST(JumpStageTest, TheAgentIsDrawnLargeAndTheGapKeepsItsMeasureInAgents) {
+    constexpr float kCanvasHeight = 1280.f;
+    constexpr float kSmallestFirstLevelScale = 0.55f;
+    JumpStage stage(1);
+    const engine::Camera* camera = engine::RenderSystem::Of(stage.host).mainCamera();
+    ASSERT_NE(camera, nullptr);
+    const float pixelsPerUnit = kCanvasHeight / (2.f * camera->orthographicSize);
+    const auto* body = stage.Object("objectCharacter").GetComponent<engine::CircleCollider2D>();
+    ASSERT_NE(body, nullptr);
+    const float agentPixels = 2.f * body->radius() * kSmallestFirstLevelScale * pixelsPerUnit;
+    EXPECT_GE(agentPixels, 60.f);
+
+    const auto* top = stage.Object("objectTop").GetComponent<engine::BoxCollider2D>();
+    const float gapEdge = top->offset().y - 0.5f * top->size().y;
+    EXPECT_NEAR(gapEdge / body->radius(), 2.6f, 0.01f);
 }
 
 // Whatever the swing's timing, the tutorial's wide gap stays off the ground: an agent that
