@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Regenerates the documentation pictures in docs/ from the real game, headless, through the
-# automation driver: the home screen on a first start, and the play screen in mid-jump.
+# automation driver: the home screen on a first start and the play screen in mid-jump; then,
+# for a returning player with savings and every agent bought (written into the store with
+# sqlite3; agents own the skins of their numbers too), the gift box turning, the skin shop, the
+# roulette's win and the unlock screen's reveal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/default/tumbleroost}
+command -v sqlite3 >/dev/null || { echo "screenshots.sh needs sqlite3 (apt-get install sqlite3)" >&2; exit 1; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$binary" --headless --driver --seed 7 --data-dir "$data" >/dev/null <<COMMANDS
@@ -19,4 +23,36 @@ wait 0.35
 shot docs/play.png
 quit
 COMMANDS
-echo "wrote docs/home.png and docs/play.png"
+returning="('Hit', 1500), ('currentAgentUnlocked', 8)"
+for agent in 1 2 3 4 5 6 7; do
+  returning+=", ('birdbought$agent', 1)"
+done
+sqlite3 "$data/prefs.db" "INSERT OR REPLACE INTO prefs (key, value) VALUES $returning;"
+"$binary" --headless --driver --seed 7 --data-dir "$data" >/dev/null <<COMMANDS
+step 2
+click btn_skins
+wait 0.5
+click btn_gift
+click btn_unlocknow
+wait 2.2
+shot docs/gift.png
+wait 6
+shot docs/shop.png
+click btn_roulette
+click btn_spin
+wait 1
+click btn_stop
+wait 8
+shot docs/roulette.png
+click btn_accept
+click btn_shopback
+click btn_home
+wait 0.3
+click btn_unlockready
+wait 0.6
+click btn_unlock
+wait 1.8
+shot docs/unlock.png
+quit
+COMMANDS
+echo "wrote docs/home.png, play.png, gift.png, shop.png, roulette.png and unlock.png"

@@ -105,6 +105,8 @@ void GameScene::OnStart() {
     m_currentHits = prefskeys::ReadInt(prefs, prefskeys::kHit);
     WriteCoinText(HomeShopScene::instance->GetCurrentAgentPrice());
     m_currentBird = ReadSkinIndex(prefs);
+    // A returning player's character wears the skin they left it in.
+    SetupBird();
     m_currentMode = 0;
     m_currentAttempts = ReadAttempts(prefs);
     m_isInGame = false;

@@ -143,6 +143,8 @@ public:
     int m_currentAttempts = 0;
     float m_previousAttempts = 0.f;
     int m_currentHits = 0;
+    // Paid on screen for a roulette spin, not yet in the store: no skin is won yet.
+    int m_coinsOnHold = 0;
     int m_currentPurchaseCount = 0;
     int m_currentBird = 0;
     int m_currentAchievementLevel = 0;
@@ -214,8 +216,50 @@ public:
     std::vector<AgentBird> m_listAgents;
 
     // Skins. The worn skin is m_currentBird; a stored index outside the list wears skin 0.
+    // Skins and agents share one index space of owned keys (BirdOwnership). Every purchase
+    // pays and owns in one save of the store; the roulette's price, paid before its skin is
+    // won, stays out of the store until the skin is accepted.
     const ShopBird* GetCurrentShopBird() const;
+    int GetCurrentSelectedBird() const { return m_currentBird; }
+    // False once the price list is used up: every offer for coins hides.
+    bool HasShopPrice() const;
+    bool CanAffordShopPrice() const;
+    // Whether a skin is left to own; the offers of one hide when none is.
+    bool HasUnownedSkin() const;
+    void UseBird(int count);
+    void SetupBird();
+    void BuyBird(int count);
+    // False, with nothing paid or owned, when the balance is short of the price.
+    bool ConfirmBirdPurchase(int count);
+    bool PurchaseItem();
+    void ConfirmCasinoPurchase(int count);
+    void BuyBall(int count);
+    // Offers one random unowned skin on the unlock screen; false when there is none to offer.
+    bool UnlockNewItem();
+    void ShowShopAvailable();
+    void ShowUnlock();
+    // Opens the skin shop's panel on its grid of skins.
+    void ShowSkinShop();
+    // Opens the skin shop's panel in gift mode, the gift box staged in front of the camera.
+    void ShowGiftShop();
+    // Opens the roulette panel; false (nothing shown) when no skin is left to win.
+    bool ShowRoulette();
     std::vector<ShopBird> m_listShopBirds;
+    std::vector<int> m_listToRandomUnlock;
+    std::vector<int> m_listItemsToUnlock;
+    engine::GameObject* m_objectBox = nullptr;
+    engine::GameObject* m_objectTree = nullptr;
+    engine::GameObject* m_objectReadyUnlock = nullptr;
+    engine::GameObject* m_objectCharParticle = nullptr;
+    engine::GameObject* m_objectChangeModeBtn = nullptr;
+    engine::GameObject* m_rootUIScore = nullptr;
+    engine::GameObject* m_rootUIBestScore = nullptr;
+    engine::GameObject* m_rootMain = nullptr;
+    engine::ui::Text* m_textHit2 = nullptr;
+    engine::ui::Text* m_textName = nullptr;
+    std::shared_ptr<engine::AudioClip> m_audioThrow;
+    // The achievement posted once more than 14 skins are owned.
+    std::string m_achievementCollector;
 
     // The pole modes' flight: the flight preset (scene data, never changed by code), the
     // character's start, the emitters a scored pole fires, the pole multiplier colours, the
@@ -270,6 +314,10 @@ private:
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
     void HandleBackKey();
     void ActivateMode(int mode);
+    void StoreCoins();
+    void WriteShopCoinText();
+    void CountPurchase(int count);
+    void PostCollectorAchievement();
 
     engine::RoutineHandle m_screenshotCheck;
 };

@@ -30,7 +30,7 @@ int GainedBalance(int balance, int gain) {
 
 void GameScene::AddCoins(int index, bool /*playSound*/) {
     m_currentHits = GainedBalance(m_currentHits, index);
-    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
+    StoreCoins();
     const int agentPrice = HomeShopScene::instance->GetCurrentAgentPrice();
     WriteCoinText(agentPrice);
     PlaySound(m_audioCoin);
@@ -97,7 +97,7 @@ bool GameScene::SpendCoins(int index) {
         return false;
     }
     m_currentHits -= index;
-    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
+    StoreCoins();
     m_currentPurchaseCount = prefskeys::SaturatingAdd(m_currentPurchaseCount, 1);
     WriteCoinText(GetCurrentShopPrice());
     PlaySound(m_audioCoin);
@@ -115,7 +115,7 @@ bool GameScene::SubtractCoins(int count) {
         return false;
     }
     m_currentHits -= count;
-    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
+    StoreCoins();
     const int unlocked = HomeShopScene::instance->GetCurrentAgentUnlocked();
     if (unlocked < int(m_listAgents.size()) - 1) {
         SetBar(AgentRatio(), m_colorFullBarGain);
@@ -151,6 +151,12 @@ int GameScene::GetCurrentShopPrice() const {
         return kNoPriceLeft;
     }
     return m_listPrices[m_currentPurchaseCount];
+}
+
+// The store keeps the balance as it was before a roulette payment on hold.
+void GameScene::StoreCoins() {
+    host().prefs().SetInt(prefskeys::kHit.name,
+                          prefskeys::SaturatingAdd(m_currentHits, m_coinsOnHold));
 }
 
 // Screens ----------------------------------------------------------------------------------

@@ -109,7 +109,7 @@ void GameScene::Die() {
         ZCameraMgr::instance->DoShake();
     }
     ZAudioMgr::Instance()->PlaySFX(m_audioDie, host().random().RangeFloat(0.8f, 1.2f));
-    host().prefs().SetInt(prefskeys::kHit.name, m_currentHits);
+    StoreCoins();
     trySetHighScore();
     ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, float(m_currentLevel - m_currentScore));
     m_currentAds = prefskeys::SaturatingAdd(m_currentAds, 1);

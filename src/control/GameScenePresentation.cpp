@@ -19,6 +19,11 @@ void GameScene::ShowHomeShop() {
         HomeShopScene::instance->m_isInHome = true;
     }
     PlaySound(m_audioButton);
+    // Home from play with coins enough for a skin: the unlock offer's badge calls out.
+    Show(m_objectReadyUnlock, false);
+    if (CanAffordShopPrice() && HasUnownedSkin()) {
+        ShowShopAvailable();
+    }
 }
 
 void GameScene::PlayFromHomeShop() {

@@ -1,6 +1,43 @@
 #include "control/GameScene.h"
 
-// The skin shop's operations: the worn skin and what buying one does.
+#include "app/PrefsKeys.h"
+#include "app/ZCameraMgr.h"
+#include "app/ZGameMgr.h"
+#include "control/GameSceneSupport.h"
+#include "engine/Host.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Tween.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "modes/KVGamesceneInstance.h"
+#include "services/ZAnalytics.h"
+#include "services/ZPlatformCenterMgr.h"
+#include "shop/BirdOwnership.h"
+#include "shop/CasinoShop.h"
+#include "shop/HomeShopScene.h"
+#include "shop/ShopScene.h"
+#include "shop/ZUnlockManager.h"
+
+#include <spdlog/spdlog.h>
+
+// The skin shop's operations: the worn skin, the price list, and what buying one does.
+
+using namespace gamescene;
+
+namespace {
+
+// The gift box drops from this far above its place.
+constexpr float kBoxDrop = 30.f;
+constexpr float kBoxDropTime = 0.3f;
+// The unlock-ready badge pulses twice, then the level is set up again.
+constexpr float kBadgePulse = 0.2f;
+constexpr float kBadgeTime = 1.505f;
+// Owning more skins than this earns the collector achievement.
+constexpr int kCollectorSkins = 14;
+constexpr int kBallPrice = 250;
+
+}  // namespace
 
 const ShopBird* GameScene::GetCurrentShopBird() const {
     if (m_listShopBirds.empty()) {
@@ -8,4 +45,233 @@ const ShopBird* GameScene::GetCurrentShopBird() const {
     }
     const bool inRange = m_currentBird >= 0 && m_currentBird < int(m_listShopBirds.size());
     return &m_listShopBirds[inRange ? m_currentBird : 0];
+}
+
+bool GameScene::HasShopPrice() const {
+    return m_currentPurchaseCount >= 0 && m_currentPurchaseCount < int(m_listPrices.size());
+}
+
+bool GameScene::CanAffordShopPrice() const {
+    return HasShopPrice() && m_currentHits >= GetCurrentShopPrice();
+}
+
+bool GameScene::HasUnownedSkin() const {
+    const BirdOwnership owned(host().prefs());
+    for (int n = 0; n < int(m_listShopBirds.size()); ++n) {
+        if (!owned.IsOwned(n)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameScene::UseBird(int count) {
+    if (!BirdOwnership(host().prefs()).IsOwned(count)) {
+        spdlog::info("Use Not Bought UseBird");
+        return;
+    }
+    m_currentBird = count;
+    host().prefs().SetInt(prefskeys::kCurrentBird.name, count);
+    SetupBird();
+    PlaySound(m_audioButton);
+    ZAnalytics::Instance()->SendUseChar(count);
+    if (ShopScene::instance) {
+        ShopScene::instance->SelectBird();
+    }
+    m_eState = GAME_STATE::IDLE;
+    spdlog::info("Use Bought UseBird");
+}
+
+void GameScene::SetupBird() {
+    const ShopBird* worn = GetCurrentShopBird();
+    for (const ShopBird& skin : m_listShopBirds) {
+        Show(skin.objectCharacter, &skin == worn);
+    }
+    if (!worn) {
+        return;
+    }
+    SetText(m_textName, worn->m_textCharacterName);
+    if (m_objectCharParticle) {
+        if (auto* particles = m_objectCharParticle->GetComponent<engine::ParticleSystem>()) {
+            particles->startColor = worn->colorFeathers;
+        }
+    }
+}
+
+void GameScene::BuyBird(int count) {
+    m_eState = GAME_STATE::SHOP;
+    BirdOwnership(host().prefs()).Own(count);
+    host().prefs().SetInt(prefskeys::kCurrentPurchaseCount.name, m_currentPurchaseCount);
+    host().prefs().Save();
+    UseBird(count);
+    SetBarScale(std::min(1.f, float(m_currentHits) / float(GetCurrentShopPrice())));
+}
+
+bool GameScene::ConfirmBirdPurchase(int count) {
+    if (!CanAffordShopPrice()) {
+        spdlog::info("GameScene: {} coins do not buy skin {}", m_currentHits, count);
+        return false;
+    }
+    m_currentHits -= GetCurrentShopPrice();
+    StoreCoins();
+    CountPurchase(count);
+    return true;
+}
+
+bool GameScene::PurchaseItem() {
+    if (!CanAffordShopPrice()) {
+        return false;
+    }
+    const int price = GetCurrentShopPrice();
+    m_currentHits -= price;
+    m_coinsOnHold += price;
+    StoreCoins();
+    return true;
+}
+
+void GameScene::ConfirmCasinoPurchase(int count) {
+    m_coinsOnHold = 0;
+    StoreCoins();
+    CountPurchase(count);
+}
+
+// Owns `count` and moves the price list on, all in one save with the payment before it.
+void GameScene::CountPurchase(int count) {
+    BirdOwnership(host().prefs()).Own(count);
+    const std::string item = BirdOwnership::Key(count);
+    ZAnalytics::Instance()->SendSpendShopItemEvent(item, float(GetCurrentShopPrice()));
+    ZAnalytics::Instance()->SendCharComplete("char", m_currentPurchaseCount);
+    m_currentPurchaseCount = prefskeys::SaturatingAdd(m_currentPurchaseCount, 1);
+    host().prefs().SetInt(prefskeys::kCurrentPurchaseCount.name, m_currentPurchaseCount);
+    host().prefs().Save();
+    WriteShopCoinText();
+    PostCollectorAchievement();
+}
+
+void GameScene::PostCollectorAchievement() {
+    const int bought = BirdOwnership(host().prefs()).CountBought(int(m_listShopBirds.size()));
+    if (bought > kCollectorSkins) {
+        ZPlatformCenterMgr::Instance()->PostUnlockAchievement(m_achievementCollector);
+    }
+}
+
+void GameScene::BuyBall(int count) {
+    engine::Prefs& prefs = host().prefs();
+    const std::string key = prefskeys::kBallBought.Name(count);
+    if (m_currentHits >= kBallPrice && prefs.GetInt(key) == 0) {
+        m_currentHits -= kBallPrice;
+        StoreCoins();
+        prefs.SetInt(key, 1);
+        prefs.Save();
+        ZAnalytics::Instance()->SendSpendShopItemEvent(key, float(GetCurrentShopPrice()));
+        ZAnalytics::Instance()->SendCharComplete("ball", m_currentPurchaseCount);
+        WriteShopCoinText();
+        if (ShopScene::instance) {
+            ShopScene::instance->SetupScene(false);
+        }
+    }
+    PlaySound(m_audioButton);
+}
+
+bool GameScene::UnlockNewItem() {
+    m_listItemsToUnlock.clear();
+    const BirdOwnership owned(host().prefs());
+    for (int n = 0; n < int(m_listShopBirds.size()); ++n) {
+        if (!owned.IsOwned(n)) {
+            m_listItemsToUnlock.push_back(n);
+        }
+    }
+    if (m_listItemsToUnlock.empty() || !HasShopPrice() || !ZUnlockManager::Instance()) {
+        return false;
+    }
+    Show(m_objectChangeModeBtn, false);
+    m_eState = GAME_STATE::SHOP;
+    const int pick = host().random().RangeInt(0, int(m_listItemsToUnlock.size()));
+    ZUnlockManager::Instance()->ShowUnlock(m_listItemsToUnlock[pick], GetCurrentShopPrice());
+    return true;
+}
+
+void GameScene::ShowShopAvailable() {
+    if (m_objectReadyUnlock) {
+        m_objectReadyUnlock->SetActive(true);
+        host()
+            .tweens()
+            .Scale(*m_objectReadyUnlock, m_objectReadyUnlock->transform().localScale() + 0.2f,
+                   kBadgePulse)
+            .SetEase(engine::Ease::InOutCubic)
+            .SetLoops(2, engine::LoopType::PingPong);
+    }
+    host().tweens().DelayedCall(
+        kBadgeTime, [this] { SetupLevel(); }, &gameObject());
+    PlaySound(m_audioButton);
+}
+
+void GameScene::ShowUnlock() {
+    m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
+    // The world shows through the shop in gift mode, so the home screen steps aside.
+    PlayFromHomeShop();
+    if (HomeShopScene::instance) {
+        HomeShopScene::instance->m_isInHome = false;
+    }
+    Show(m_objectTree, false);
+    if (m_objectBox) {
+        m_objectBox->SetActive(true);
+        const engine::Vec3 place = m_objectBox->transform().localPosition();
+        m_objectBox->transform().SetLocalPosition(place + engine::Vec3(0.f, kBoxDrop, 0.f));
+        host()
+            .tweens()
+            .MoveLocal(*m_objectBox, place, kBoxDropTime)
+            .SetEase(engine::Ease::OutCubic);
+    }
+    if (ZCameraMgr::instance) {
+        engine::GameObject& rig = ZCameraMgr::instance->gameObject();
+        if (auto* camera = rig.GetComponent<engine::Camera>()) {
+            camera->orthographic = true;
+            camera->orthographicSize = kGiftCameraSize;
+        }
+        host().tweens().Cancel(rig);
+        rig.transform().SetLocalPosition(kGiftCameraPosition);
+        rig.transform().SetLocalEulerAngles(kGiftCameraRotation);
+    }
+    PlaySound(m_audioThrow);
+    m_eState = GAME_STATE::SHOP;
+}
+
+void GameScene::ShowSkinShop() {
+    if (!ShopScene::instance || !ZGameMgr::instance) {
+        spdlog::warn("GameScene: the scene has no skin shop");
+        return;
+    }
+    ZGameMgr::instance->ShowScene("ShopScene");
+    // The shop's caption names the worn skin.
+    SetupBird();
+    ShopScene::instance->SetupScene(true);
+    m_eState = GAME_STATE::SHOP;
+}
+
+void GameScene::ShowGiftShop() {
+    if (!ShopScene::instance || !ZGameMgr::instance) {
+        spdlog::warn("GameScene: the scene has no skin shop");
+        return;
+    }
+    ZGameMgr::instance->ShowScene("ShopScene");
+    ShowUnlock();
+    ShopScene::instance->SetupScene(false);
+}
+
+bool GameScene::ShowRoulette() {
+    if (!CasinoShop::instance || !ZGameMgr::instance || !HasUnownedSkin() || !HasShopPrice()) {
+        return false;
+    }
+    ZGameMgr::instance->ShowScene("CasinoShop");
+    CasinoShop::instance->SetupScene(true, false);
+    m_eState = GAME_STATE::SHOP;
+    return true;
+}
+
+void GameScene::WriteShopCoinText() {
+    const std::string text = std::to_string(m_currentHits) + "/" +
+                             std::to_string(GetCurrentShopPrice()) + m_stringSuffix;
+    SetText(m_textHit, text);
+    SetText(m_textHit2, text);
 }

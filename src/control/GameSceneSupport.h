@@ -29,6 +29,10 @@ inline constexpr int kNoPriceLeft = 9999;
 inline const engine::Vec2 kMissAnchoredPosition{0.f, 232.39f};
 inline const engine::Color kPrivacyBlue{0.f, 0.f, 1.f, 1.f};
 inline const engine::Color kWhite{1.f};
+// The camera's view of the gift box while a gift is unlocked; the scene puts the box in it.
+inline constexpr float kGiftCameraSize = 80.f;
+inline constexpr engine::Vec3 kGiftCameraPosition{41.79f, -10.7f, -254.f};
+inline constexpr engine::Vec3 kGiftCameraRotation{7.f, 10.f, 0.f};
 // A run's results show once the character has fallen.
 inline constexpr float kRunResultsDelay = 1.f;
 

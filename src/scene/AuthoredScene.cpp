@@ -51,6 +51,10 @@ void BuildAuthoredScene(engine::Host& host) {
     const scene::PoleWorldParts poleWorld = scene::BuildPoleWorld(host, game);
     scene::BuildModeStages({host, game, screen, poleWorld});
     scene::BuildHomeScreen(host, game, home);
+    scene::BuildSkins(host, game);
+    scene::BuildSkinShop(host, game);
+    scene::BuildRoulette(host, game);
+    scene::BuildUnlockScreen(host, game);
     scene::BuildArcadePanel(host, game);
     scene::BuildRewardOffers(host, game);
 

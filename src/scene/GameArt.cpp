@@ -10,6 +10,7 @@
 #include "scene/Palette.h"
 #include "scene/ResourcePaths.h"
 #include "scene/SceneParts.h"
+#include "scene/SkinArt.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -551,6 +552,7 @@ void RegisterArt(engine::Host& host) {
     for (size_t i = 0; i < roster::kAgents.size(); ++i) {
         Register(host, sprites::AgentPortrait(int(i)), Portrait(LookOf(i)));
     }
+    skin_sprites::RegisterSkinArt(host.resources());
 }
 
 }  // namespace scene

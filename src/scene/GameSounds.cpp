@@ -91,6 +91,18 @@ void RegisterSounds(engine::Host& host) {
              {Tone(Wave::Sine, 90.f, 50.f, 0.11f, 0.7f), Rest(0.08f),
               Tone(Wave::Sine, 80.f, 45.f, 0.14f, 0.55f)});
     Register(host, sounds::kApplause, Applause());
+    // The shops: a whoosh for things flying in, a thud for the falling gift, a rising charge,
+    // a pop for the burst, a tick for the roulette's highlight and a spacey win chord.
+    Register(host, sounds::kSwoosh, {Tone(Wave::Noise, 1.f, 1.f, 0.25f, 0.25f)});
+    Register(host, sounds::kFall, {Tone(Wave::Sine, 500.f, 90.f, 0.3f, 0.45f)});
+    Register(host, sounds::kThrow, {Tone(Wave::Triangle, 260.f, 640.f, 0.18f, 0.35f)});
+    Register(host, sounds::kCharge, {Tone(Wave::Saw, 110.f, 880.f, 2.f, 0.18f)});
+    Register(
+        host, sounds::kPop,
+        {Tone(Wave::Noise, 1.f, 1.f, 0.12f, 0.5f), Tone(Wave::Sine, 900.f, 300.f, 0.1f, 0.4f)});
+    Register(host, sounds::kIterate, {Tone(Wave::Square, 1400.f, 1400.f, 0.03f, 0.15f)});
+    Register(host, sounds::kWinSpacey,
+             Arpeggio(Wave::Sine, {kC5, kG5, kC6, kE6, kG6, kC6 * 2.f}, 0.09f, 0.35f));
 }
 
 }  // namespace scene

@@ -16,6 +16,7 @@
 #include "scene/Palette.h"
 #include "scene/ResourcePaths.h"
 #include "scene/SceneParts.h"
+#include "scene/SkinArt.h"
 #include "scene/UiBuilder.h"
 #include "shop/HomeShopScene.h"
 #include "ui/ZAnimScaler.h"
@@ -77,13 +78,26 @@ void BuildHeader(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
     home.m_imageLoadOff = ui.Sprite(sprites::kDotOff);
 }
 
-// The game services' screens, from the top row right of the coin counter.
+// The skin shop and the game services' screens, from the top row right of the coin counter.
 void BuildMenuButtons(UiBuilder& ui, GameObject& root) {
     constexpr float kTopRowY = 1218.f;
+    ui.PictureButton(root, "btn_skins", skin_sprites::kButtonSkins, {448.f, kTopRowY}, {96.f, 96.f},
+                     [] { GameScene::instance->ShowSkinShop(); });
     ui.PictureButton(root, "btn_leaderboard", sprites::kButtonLeaderboard, {552.f, kTopRowY},
                      {96.f, 96.f}, [] { GameScene::instance->OpenLeaderboard(); });
     ui.PictureButton(root, "btn_achievements", sprites::kButtonAchievements, {656.f, kTopRowY},
                      {96.f, 96.f}, [] { GameScene::instance->OpenAchievements(); });
+}
+
+// The badge of a skin ready to unlock: it opens the full-screen offer of a random skin.
+void BuildReadyUnlock(UiBuilder& ui, GameObject& root, GameScene& game) {
+    engine::ui::Button& badge =
+        ui.PictureButton(root, "btn_unlockready", skin_sprites::kGift, {620.f, 1090.f},
+                         {130.f, 130.f}, [] { GameScene::instance->UnlockNewItem(); });
+    ui.ShadowedLabel(badge.gameObject(), "textUnlockReady", "NEW SKIN!", {65.f, -8.f},
+                     {200.f, 40.f}, 28);
+    badge.gameObject().SetActive(false);
+    game.m_objectReadyUnlock = &badge.gameObject();
 }
 
 void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
@@ -164,6 +178,7 @@ void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home) {
     BuildMenuButtons(ui, root);
     BuildAgentStage(ui, root, home);
     BuildActionButton(ui, root, game, home);
+    BuildReadyUnlock(ui, root, game);
     FillAgents(host, game);
     SetSounds(host, home);
     game.m_objectHomeShop = &root;

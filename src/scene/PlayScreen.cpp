@@ -19,14 +19,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/CanvasPin.h"
+#include "scene/Confetti.h"
 #include "scene/ModeRoster.h"
 #include "scene/Palette.h"
 #include "scene/ResourcePaths.h"
 #include "scene/SceneParts.h"
 #include "scene/UiBuilder.h"
 #include "ui/ZHeartbeatAnim.h"
-#include "ui/ZJumper.h"
-#include "ui/ZRotator.h"
 
 #include <spdlog/spdlog.h>
 
@@ -137,21 +136,26 @@ engine::ui::Text& BuildSpeedLabel(UiBuilder& ui, GameObject& root) {
     return ui.Label(panel, "textSpeed", "", {84.f, 24.f}, {90.f, 40.f}, 26);
 }
 
-// The level counter in big white figures over a shadow copy, its caption, label and tries.
+// The level counter in big white figures over a shadow copy, its caption, label and tries, in
+// two groups the shops hide while they are open.
 void BuildScoreBlock(UiBuilder& ui, GameObject& root, GameScene& game) {
     constexpr int kScoreFont = 150;
     constexpr Vec2 kScoreAt{360.f, 1056.f};
     constexpr Vec2 kScoreBox{600.f, 170.f};
     const Vec2 drop = Vec2(1.f, -1.f) * (UiBuilder::kShadowDrop * kScoreFont);
-    game.m_textLevel = &ui.Label(root, "textLevel", "Level", {360.f, 1150.f}, {400.f, 50.f}, 40);
-    game.m_textScoreShadow = &ui.Label(root, "textScoreShadow", "0", kScoreAt + drop, kScoreBox,
+    GameObject& score = StretchedGroup(ui, root, "rootUIScore");
+    game.m_textLevel = &ui.Label(score, "textLevel", "Level", {360.f, 1150.f}, {400.f, 50.f}, 40);
+    game.m_textScoreShadow = &ui.Label(score, "textScoreShadow", "0", kScoreAt + drop, kScoreBox,
                                        kScoreFont, pal::kTextShadow);
-    game.m_textScore = &ui.Label(root, "textScore", "0", kScoreAt, kScoreBox, kScoreFont);
-    game.m_textBest = &ui.Label(root, "textBest", "JUMPS", {360.f, 966.f}, {400.f, 50.f}, 44);
-    ui.Picture(root, "triesBack", sprites::kPillSmall, {360.f, 918.f}, {190.f, 42.f},
+    game.m_textScore = &ui.Label(score, "textScore", "0", kScoreAt, kScoreBox, kScoreFont);
+    GameObject& best = StretchedGroup(ui, root, "rootUIBestScore");
+    game.m_textBest = &ui.Label(best, "textBest", "JUMPS", {360.f, 966.f}, {400.f, 50.f}, 44);
+    ui.Picture(best, "triesBack", sprites::kPillSmall, {360.f, 918.f}, {190.f, 42.f},
                pal::kGlassDark);
-    game.m_textTries2 = &ui.Label(root, "textTries2", "0 TRIES", {360.f, 918.f}, {300.f, 40.f}, 28,
+    game.m_textTries2 = &ui.Label(best, "textTries2", "0 TRIES", {360.f, 918.f}, {300.f, 40.f}, 28,
                                   pal::kGoldLight);
+    game.m_rootUIScore = &score;
+    game.m_rootUIBestScore = &best;
 }
 
 // A hidden notice: a coloured pill with an icon and a line of text.
@@ -227,49 +231,6 @@ engine::ui::Image& BuildTapHint(UiBuilder& ui, GameObject& root, PlayScreenParts
     return hint;
 }
 
-// Confetti that spins and bobs around the trophy while the success panel is up.
-void BuildConfetti(UiBuilder& ui, GameObject& panel, GameScene& game) {
-    struct Piece {
-        Vec2 at;
-        float size;
-        bool star;
-        Color color;
-        float spin;
-    };
-    const std::array<Piece, 14> pieces{{
-        {{150.f, 1010.f}, 34.f, true, pal::kSun, 90.f},
-        {{585.f, 1030.f}, 30.f, true, pal::kPink, -120.f},
-        {{220.f, 1110.f}, 30.f, false, pal::kSkyBlue, 200.f},
-        {{505.f, 1120.f}, 30.f, false, pal::kGreen, -160.f},
-        {{95.f, 880.f}, 28.f, false, pal::kOrange, 140.f},
-        {{630.f, 900.f}, 28.f, false, pal::kPurple, -180.f},
-        {{360.f, 1160.f}, 38.f, true, pal::kWhite, 60.f},
-        {{110.f, 700.f}, 30.f, true, pal::kGreenLight, -90.f},
-        {{615.f, 720.f}, 30.f, true, pal::kSun, 110.f},
-        {{70.f, 520.f}, 28.f, false, pal::kPink, 170.f},
-        {{650.f, 540.f}, 28.f, false, pal::kSkyBlue, -150.f},
-        {{290.f, 1060.f}, 24.f, false, pal::kRed, 220.f},
-        {{440.f, 1065.f}, 24.f, false, pal::kSun, -210.f},
-        {{80.f, 1090.f}, 26.f, true, pal::kOrange, 80.f},
-    }};
-    GameObject& confetti = StretchedGroup(ui, panel, "objectSuccessParticles");
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        const Vec2 size = piece.star ? Vec2(piece.size) : Vec2(piece.size, piece.size * 0.5f);
-        GameObject& bit = ui.Picture(confetti, "confetti" + std::to_string(i),
-                                     piece.star ? sprites::kStar : sprites::kConfetti, piece.at,
-                                     size, piece.color)
-                              .gameObject();
-        bit.AddComponent<ZRotator>().speed = {0.f, 0.f, piece.spin};
-        auto& bob = bit.AddComponent<ZJumper>();
-        bob.positionChange = {0.f, 14.f + 2.f * float(i % 4), 0.f};
-        bob.duration = 0.5f + 0.07f * float(i % 5);
-        bob.startDelay = 0.05f * float(i % 3);
-        bob.easeType = engine::Ease::InOutSine;
-    }
-    game.m_objectSuccessParticles = &confetti;
-}
-
 // The success panel, a results panel of its own in front of the play screen: a card under a
 // trophy with the level reached and the tries it took, sharing, the next level, and the way
 // home. The application manager hides it with its other panels.
@@ -278,7 +239,7 @@ void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameScene& game) {
     ResultsScene& results = panel.AddComponent<ResultsScene>();
     ui.Backdrop(panel, "resultsDim", pal::kDim);
     ui.Picture(panel, "resultsCard", sprites::kCardResults, {360.f, 680.f}, {600.f, 640.f});
-    BuildConfetti(ui, panel, game);
+    game.m_objectSuccessParticles = &BuildConfetti(ui, panel, "objectSuccessParticles");
     ui.Picture(panel, "resultsTrophy", sprites::kTrophy, {360.f, 960.f}, {260.f, 260.f});
     game.m_textResultsScore =
         &ui.Label(panel, "textResultsScore", "", {360.f, 760.f}, {560.f, 100.f}, 80, pal::kInk);
@@ -420,10 +381,13 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
 
     GameObject& root = ui.Canvas("GameScene", kPlaySortingOrder);
     BuildCoinCounter(ui, root, game);
-    BuildHomeButton(ui, root, game);
-    parts.speedLabel = &BuildSpeedLabel(ui, root);
+    // The controls of play, hidden while a shop is open.
+    GameObject& main = StretchedGroup(ui, root, "rootMain");
+    game.m_rootMain = &main;
+    BuildHomeButton(ui, main, game);
+    parts.speedLabel = &BuildSpeedLabel(ui, main);
     BuildScoreBlock(ui, root, game);
-    parts.obstacleHint = &BuildTapHint(ui, root, parts);
+    parts.obstacleHint = &BuildTapHint(ui, main, parts);
     BuildMessages(ui, root, game);
     parts.continueHint = game.m_objectTutorial;
     BuildSuccessPanel(ui, host, game);

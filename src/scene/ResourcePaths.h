@@ -71,5 +71,12 @@ inline constexpr const char* kUnlock = "Sounds/Unlock";
 inline constexpr const char* kJump = "Sounds/Jump";
 inline constexpr const char* kHeartbeat = "Sounds/Heartbeat";
 inline constexpr const char* kApplause = "Sounds/Applause";
+inline constexpr const char* kSwoosh = "Sounds/Swoosh";
+inline constexpr const char* kFall = "Sounds/Fall";
+inline constexpr const char* kThrow = "Sounds/Throw";
+inline constexpr const char* kCharge = "Sounds/Charge";
+inline constexpr const char* kPop = "Sounds/Pop";
+inline constexpr const char* kIterate = "Sounds/Iterate";
+inline constexpr const char* kWinSpacey = "Sounds/WinSpacey";
 
 }  // namespace scene::sounds

@@ -61,6 +61,15 @@ void BuildModeStages(const StageContext& stage);
 // The home screen with the agents; fills the controller's agent list and home-screen field
 // and the home screen's own fields.
 void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home);
+// The skins: their records and unlock order in the controller, and one body per skin on the
+// flying character (its own picture becomes the first skin's body).
+void BuildSkins(engine::Host& host, GameScene& game);
+// The skin shop's panel and the world's gift box.
+void BuildSkinShop(engine::Host& host, GameScene& game);
+// The roulette's panel.
+void BuildRoulette(engine::Host& host, const GameScene& game);
+// The unlock screen and its manager.
+void BuildUnlockScreen(engine::Host& host, const GameScene& game);
 // The arcade of the maker's other games, hidden until the arcade button it adds to the home
 // screen opens it.
 void BuildArcadePanel(engine::Host& host, GameScene& game);

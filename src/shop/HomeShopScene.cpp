@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shop/BirdOwnership.h"
 
 #include <spdlog/spdlog.h>
 
@@ -63,10 +64,6 @@ int HomeShopScene::agentCount() const {
     return static_cast<int>(GameScene::instance->m_listAgents.size());
 }
 
-std::string HomeShopScene::BoughtKey(int index) {
-    return prefskeys::kBirdBought.Name(index);
-}
-
 void HomeShopScene::UpdateChar() {
     const AgentBird& agent = GameScene::instance->m_listAgents[m_currentCharIndex];
     m_currentAgentSelected = m_currentCharIndex;
@@ -82,7 +79,7 @@ void HomeShopScene::UpdateChar() {
         return;
     }
     m_textPrice->gameObject().SetActive(false);
-    const bool owned = host().prefs().GetInt(BoughtKey(m_currentCharIndex)) >= 1;
+    const bool owned = BirdOwnership(host().prefs()).IsOwned(m_currentCharIndex);
     m_imagePlay->sprite = owned ? m_spritePlay : m_spriteBought;
     m_imageChar->SetColor(owned ? kOwnedTint : kLockedTint);
 }
@@ -113,7 +110,7 @@ void HomeShopScene::PlayButton() {
         m_imagePlay->sprite = m_spritePlay;
         m_imageChar->SetColor(kOwnedTint);
         m_textPrice->gameObject().SetActive(false);
-        prefs.SetInt(BoughtKey(index), 1);
+        BirdOwnership(prefs).Own(index);
         m_currentCharUnlocked += 1;
         prefs.SetInt(prefskeys::kCurrentAgentUnlocked.name, m_currentCharUnlocked);
         game->SubtractCoins(price);
@@ -123,7 +120,7 @@ void HomeShopScene::PlayButton() {
         game->m_isUnlocking = false;
         return;
     }
-    if (prefs.GetInt(BoughtKey(index)) <= 0) {
+    if (!BirdOwnership(prefs).IsOwned(index)) {
         PlaySound(m_audioWrong);
         return;
     }

@@ -64,5 +64,4 @@ public:
 private:
     int agentCount() const;
     void Page(int step);
-    static std::string BoughtKey(int index);
 };
