@@ -172,6 +172,8 @@ void GameScene::HandleBackKey() {
     ZOrvoCade* arcade = ZOrvoCade::Instance();
     if (arcade && arcade->PanelEnabled()) {
         arcade->ButtonCallback(0);
+    } else if (CloseShopScreen()) {
+        return;
     } else if (HomeShopScene::instance && HomeShopScene::instance->m_isInHome) {
         host().RequestQuit();
     } else {

@@ -244,6 +244,10 @@ public:
     void ShowGiftShop();
     // Opens the roulette panel; false (nothing shown) when no skin is left to win.
     bool ShowRoulette();
+    // The back key on a shop screen: the unlock offer, the roulette or the skin shop in front
+    // is closed as its own close button does (a paid spin or a turning gift stays). False when
+    // no shop screen is up.
+    bool CloseShopScreen();
     std::vector<ShopBird> m_listShopBirds;
     std::vector<int> m_listToRandomUnlock;
     std::vector<int> m_listItemsToUnlock;

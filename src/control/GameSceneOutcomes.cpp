@@ -159,6 +159,9 @@ void GameScene::ShowResultsScreen() {
         rewards->ShowRewardSuccess();
         PlaySound(m_audioReward);
         m_isInGame = false;
+    } else if (rewards && HasShopPrice() && m_currentHits >= GetCurrentShopPrice()) {
+        // Enough coins for a skin: the rewards' random skin offer, when its countdown is due.
+        rewards->ShowShopButton(false);
     }
     OfferContinue();
 }

@@ -7,6 +7,7 @@
 #include "engine/Host.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -267,6 +268,23 @@ bool GameScene::ShowRoulette() {
     CasinoShop::instance->SetupScene(true, false);
     m_eState = GAME_STATE::SHOP;
     return true;
+}
+
+bool GameScene::CloseShopScreen() {
+    auto* unlock = host().scene().FindObjectOfType<ZUnlockManager>(true);
+    if (unlock && unlock->m_rootUnlock && unlock->m_rootUnlock->activeSelf()) {
+        unlock->CloseButton();
+        return true;
+    }
+    if (CasinoShop::instance && CasinoShop::instance->gameObject().activeSelf()) {
+        CasinoShop::instance->Back();
+        return true;
+    }
+    if (ShopScene::instance && ShopScene::instance->gameObject().activeSelf()) {
+        ShopScene::instance->Back();
+        return true;
+    }
+    return false;
 }
 
 void GameScene::WriteShopCoinText() {

@@ -16,6 +16,7 @@
 #include "scene/RewardArt.h"
 #include "scene/SceneParts.h"
 #include "scene/UiBuilder.h"
+#include "shop/ShopScene.h"
 #include "shop/ZRewardsMgr.h"
 #include "ui/ZHeartbeatAnim.h"
 
@@ -135,6 +136,9 @@ void BuildRewardOffers(engine::Host& host, GameScene& game) {
     BuildRewardButton(ui, rewards);
     BuildMenuButton(ui, game, rewards);
     rewards.m_audioButton = host.resources().Get<engine::AudioClip>(sounds::kReward);
+    if (auto* shop = host.scene().FindObjectOfType<ShopScene>(true)) {
+        rewards.m_objectShop = &shop->gameObject();
+    }
 }
 
 }  // namespace scene

@@ -125,7 +125,6 @@ void ShopScene::SetupScene(bool p_isUnlock) {
             tweens.MoveLocal(*m_objectShopContainer, place, kGridRiseTime)
                 .SetEase(engine::Ease::OutCubic);
         }
-        // FPSMode_setModeBlocks(false) joins here with the mode switching.
     } else {
         Show(m_objectButton, false);
         Show(m_objectRoulette, false);

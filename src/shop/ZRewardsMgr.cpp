@@ -18,6 +18,7 @@
 #include "services/ZFollowUsMgr.h"
 #include "services/ZRateUsMgr.h"
 #include "shop/RewardDate.h"
+#include "shop/ShopScene.h"
 
 #include <spdlog/spdlog.h>
 
@@ -320,6 +321,23 @@ bool ZRewardsMgr::WillShowShopButton() const {
     return m_currentShopTime <= 0.f;
 }
 
+void ZRewardsMgr::ShowShopButton(bool force) {
+    if (!force && !WillShowShopButton()) {
+        return;
+    }
+    m_currentShopTime = float(m_rewardShop.timeReccuring);
+    m_currentRewardType = REWARD_TYPES::SHOP;
+    host().tweens().DelayedCall(
+        kShopOfferDelay,
+        [this] {
+            GameScene* game = GameScene::instance;
+            if (game && game->m_eState != GAME_STATE::SHOP && game->UnlockNewItem()) {
+                ZAudioMgr::Instance()->PlaySFX(m_audioButton);
+            }
+        },
+        &gameObject());
+}
+
 // The button --------------------------------------------------------------------------------
 
 void ZRewardsMgr::Offer(const ZRewardData& data, REWARD_TYPES type) {
@@ -390,6 +408,9 @@ void ZRewardsMgr::ActionButton() {
     switch (m_currentRewardType) {
         case REWARD_TYPES::SHOP:
             ShowShop();
+            if (ShopScene::instance) {
+                ShopScene::instance->SetupScene(false);
+            }
             ZAnalytics::Instance()->SendShopComplete();
             break;
         case REWARD_TYPES::SHARE:

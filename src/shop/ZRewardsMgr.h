@@ -52,7 +52,8 @@ public:
     void ShowReward();
     // Whether the menu has an offer to show (watch video, leaderboard or change mode).
     bool MenuOfferDue() const;
-    // Schedules a random skin offer when its countdown is due or `force` is set.
+    // Schedules a random skin offer on the unlock screen, 2.5 s later unless the shop is open
+    // by then, when its countdown is due or `force` is set.
     void ShowShopButton(bool force);
     bool WillShowShopButton() const;
 

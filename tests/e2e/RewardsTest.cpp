@@ -107,3 +107,16 @@ TEST_F(RewardsGameTest, TheMenusGiftButtonOffersTheLeaderboard) {
     EXPECT_TRUE(Active("GameServicesScreen"));
     EXPECT_FALSE(Active("objectMenuReward"));
 }
+
+TEST_F(RewardsGameTest, WithASkinsPriceInHandAFailureOffersARandomSkinOnTheUnlockScreen) {
+    GameScene::instance->AddCoins(GameScene::instance->GetCurrentShopPrice(), false);
+    ZRewardsMgr::instance->m_currentFreeCoinsTime = 1.f;
+    ZRewardsMgr::instance->m_currentShopTime = 0.f;
+    FailOnce();
+    EXPECT_FALSE(Active("objectButtons"));
+    Do("wait 2.4");
+    EXPECT_FALSE(Active("rootUnlock"));
+    Do("wait 0.2");
+    EXPECT_TRUE(Active("rootUnlock"));
+    EXPECT_EQ(State()["m_eState"], static_cast<int>(GAME_STATE::SHOP));
+}

@@ -49,6 +49,9 @@ TEST_F(SkinShopTest, CoinsEarnedInPlayUnlockAGiftThatTheCharacterWears) {
     EXPECT_TRUE(Active("btn_unlocknow"));
     EXPECT_TRUE(Active("objectBox"));
     Do("click btn_unlocknow");
+    // The back key leaves a turning gift alone.
+    Do("key escape");
+    EXPECT_TRUE(Active("ShopScene"));
     // Paid and owned at the press, in one save.
     Answer stored = Prefs();
     EXPECT_EQ(stored["Hit"], 0);
@@ -107,9 +110,12 @@ TEST_F(SkinShopTest, TheRouletteChargesOnceAndGivesAnUnownedSkin) {
     const int worn = stored["currentBird"];
     EXPECT_GE(worn, 1);
     EXPECT_EQ(stored["birdbought" + std::to_string(worn)], 1);
-    // Back on the shop's grid, wearing it.
+    // Back on the shop's grid, wearing it; the back key closes the shop, not the game.
     EXPECT_TRUE(Active("objectShopContainer"));
     EXPECT_FALSE(Active("CasinoShop"));
+    Do("key escape");
+    EXPECT_FALSE(Active("ShopScene"));
+    EXPECT_FALSE(host().quitRequested());
 }
 
 TEST_F(SkinShopTest, TheHomeScreenOffersASkinWhenCoinsAllowAndPlayWearsIt) {

@@ -212,5 +212,20 @@ TEST_F(SkinPurchaseTest, TheFifteenthSkinBoughtPostsTheCollectorAchievement) {
     EXPECT_EQ(services.reported, std::vector<std::string>{"ach_collector"});
 }
 
+TEST_F(SkinPurchaseTest, ABallCostsTwoHundredFiftyAndIsBoughtOnce) {
+    SeedCoins(249);
+    StartShop();
+    game->BuyBall(3);
+    EXPECT_EQ(game->GetCurrentCoins(), 249);
+    EXPECT_EQ(host.prefs().GetInt("ballbought3"), 0);
+    game->m_currentHits = 500;
+    game->BuyBall(3);
+    EXPECT_EQ(game->GetCurrentCoins(), 250);
+    EXPECT_EQ(host.prefs().GetInt("ballbought3"), 1);
+    game->BuyBall(3);
+    EXPECT_EQ(game->GetCurrentCoins(), 250);
+    EXPECT_EQ(game->m_currentPurchaseCount, 0);
+}
+
 }  // namespace
 }  // namespace shop_test

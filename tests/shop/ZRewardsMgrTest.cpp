@@ -426,6 +426,21 @@ TEST_F(ZRewardsMgrTest, TheMenuOffersTheLeaderboardOnlineAndTheNoticeOffline) {
     EXPECT_TRUE(game->m_objectNoInternet->activeSelf());
 }
 
+TEST_F(ZRewardsMgrTest, TheSkinOfferWaitsForItsCountdownAndThenOpensTheShopPanel) {
+    StartRewards();
+    rewards->m_rewardShop.timeReccuring = 45;
+    rewards->m_currentShopTime = 1.f;
+    rewards->ShowShopButton(false);
+    EXPECT_NE(rewards->m_currentRewardType, REWARD_TYPES::SHOP);
+    EXPECT_FLOAT_EQ(rewards->m_currentShopTime, 1.f);
+    rewards->ShowShopButton(true);
+    EXPECT_EQ(rewards->m_currentRewardType, REWARD_TYPES::SHOP);
+    EXPECT_FLOAT_EQ(rewards->m_currentShopTime, 45.f);
+    rewards->ActionButton();
+    EXPECT_TRUE(rewards->m_objectShop->activeSelf());
+    EXPECT_TRUE(events.Has("SendShopComplete"));
+}
+
 TEST_F(ZRewardsMgrTest, TheButtonBlinksBetweenItsTwoColoursEveryHalfSecond) {
     StartRewards();
     ShowOnButton(REWARD_TYPES::RATEUS);
