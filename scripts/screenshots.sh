@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the documentation pictures in docs/ from the real game, headless, through the
-# automation driver: the home screen on a first start and the play screen in mid-jump; then,
+# automation driver: the home screen on a first start, the play screen in mid-jump and the
+# mode list; then,
 # for a returning player with savings and every agent bought (written into the store with
 # sqlite3; agents own the skins of their numbers too), the gift box turning, the skin shop, the
 # roulette's win and the unlock screen's reveal.
@@ -21,6 +22,10 @@ wait 1.0
 tap
 wait 0.35
 shot docs/play.png
+wait 2.0
+click btn_modes
+wait 0.35
+shot docs/modes.png
 quit
 COMMANDS
 returning="('Hit', 1500), ('currentAgentUnlocked', 8)"
@@ -55,4 +60,4 @@ wait 1.8
 shot docs/unlock.png
 quit
 COMMANDS
-echo "wrote docs/home.png, play.png, gift.png, shop.png, roulette.png and unlock.png"
+echo "wrote docs/home.png, play.png, modes.png, gift.png, shop.png, roulette.png and unlock.png"

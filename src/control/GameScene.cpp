@@ -134,6 +134,8 @@ void GameScene::OnStart() {
 }
 
 nlohmann::ordered_json GameScene::ReportState() const {
+    const auto modeState =
+        m_scriptGamesceneInstance ? m_scriptGamesceneInstance->ModeState() : std::nullopt;
     return {{"m_eState", static_cast<int>(m_eState)},
             {"m_currentMode", m_currentMode},
             {"m_currentLevel", m_currentLevel},
@@ -141,7 +143,10 @@ nlohmann::ordered_json GameScene::ReportState() const {
             {"m_currentAttempts", m_currentAttempts},
             {"m_currentHits", m_currentHits},
             {"m_isAtMenu", m_isAtMenu},
-            {"m_isInGame", m_isInGame}};
+            {"m_isInGame", m_isInGame},
+            {"best", m_scriptGamesceneInstance ? GetBestScore() : 0},
+            {"modeState", modeState ? nlohmann::ordered_json(static_cast<int>(*modeState))
+                                    : nlohmann::ordered_json(nullptr)}};
 }
 
 void GameScene::ActivateMode(int mode) {

@@ -18,6 +18,7 @@ class AudioClip;
 class GameObject;
 class ParticleSystem;
 class Prefs;
+class Renderer;
 class Sprite;
 class SpriteRenderer;
 class TextMesh;
@@ -27,6 +28,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class KVCharacter;
 class KVGamesceneInstance;
 class ZAnimScaler;
 
@@ -112,6 +114,26 @@ public:
     void GameButtonCallback(int _getIndex);
     void Resume();
     void UpdateColor();
+    // Camera background and cloud colours from colour codes without the "#" (RRGGBB or
+    // RRGGBBAA); an empty code leaves its target as it is.
+    void CamBkgColorSetByHexCode(const std::string& _hexCode, const std::string& _cloudsHexCode);
+    // The pole modes' view: the camera stops its tweens and stands behind the character.
+    void ResetCamera();
+
+    // Modes and the mode-select list. Only the modes this build offers (a filled place of the
+    // mode list) are ever entered; cycling passes the empty places by.
+    // The play screen's mode button: goes to the next mode whatever it is given.
+    void ChangeMode(int p_modeSelected);
+    // The change-mode reward: the next mode, leaving the mode-select list as it is.
+    void ChangeMode();
+    // A mode-select entry: goes to `mode` the way ChangeMode(int) goes to the next one. A mode
+    // this build does not offer is refused with a warning.
+    void SelectMode(int mode);
+    bool IsModeOffered(int mode) const;
+    void ShowModeSelect();
+    void CloseModeSelect();
+    // The counter's caption by mode ("Highscore" or "LEVEL").
+    void ResetModeText();
 
     // Services.
     void ShowRewardedVideo();
@@ -213,6 +235,17 @@ public:
 
     // Screens.
     engine::GameObject* m_objectHomeShop = nullptr;
+    engine::GameObject* m_objectModeSelect = nullptr;
+    engine::GameObject* m_objectShop = nullptr;
+    // The score block, the best-score block and the main block of the play screen.
+    engine::GameObject* m_rootUIScore = nullptr;
+    engine::GameObject* m_rootUIBestScore = nullptr;
+    engine::GameObject* m_rootMain = nullptr;
+    engine::GameObject* m_objectChangeModeBtn = nullptr;
+    // The pole modes' character, which ResetCamera places the camera by.
+    KVCharacter* m_scriptCharacter = nullptr;
+    // Recoloured by CamBkgColorSetByHexCode, in this order.
+    std::vector<engine::Renderer*> m_listCloudRenderers;
     std::vector<AgentBird> m_listAgents;
 
     // Skins. The worn skin is m_currentBird; a stored index outside the list wears skin 0.
@@ -255,10 +288,6 @@ public:
     engine::GameObject* m_objectTree = nullptr;
     engine::GameObject* m_objectReadyUnlock = nullptr;
     engine::GameObject* m_objectCharParticle = nullptr;
-    engine::GameObject* m_objectChangeModeBtn = nullptr;
-    engine::GameObject* m_rootUIScore = nullptr;
-    engine::GameObject* m_rootUIBestScore = nullptr;
-    engine::GameObject* m_rootMain = nullptr;
     engine::ui::Text* m_textHit2 = nullptr;
     engine::ui::Text* m_textName = nullptr;
     std::shared_ptr<engine::AudioClip> m_audioThrow;
@@ -317,7 +346,11 @@ private:
     void PulseMessage(float seconds);
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
     void HandleBackKey();
+    // Activates the scene object of `mode` and deactivates those of the other modes.
     void ActivateMode(int mode);
+    int NextOfferedMode() const;
+    // The common steps of every mode change up to the old mode's unload; gives the new mode.
+    KVGamesceneInstance& SwitchMode(int mode);
     void StoreCoins();
     void WriteShopCoinText();
     void CountPurchase(int count);

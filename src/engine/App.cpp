@@ -72,6 +72,9 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, const char* const* arg
                 },
                 "")
             ->type_name("N");
+    int mode = 0;
+    const auto* modeOption =
+        cli.add_option("--mode", mode, "Start play in mode N (0 is the jump mode)")->type_name("N");
     uint64_t seed = 0;
     const auto* seedOption =
         cli.add_option("--seed", seed, "Seed of the random draws")->type_name("S");
@@ -102,6 +105,9 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, const char* const* arg
     }
     if (*seedOption) {
         options.seed = seed;
+    }
+    if (*modeOption) {
+        options.mode = mode;
     }
     options.dataDir = dataDir;
     if (const auto size = ParseWindowSize(windowSize)) {
@@ -148,6 +154,7 @@ int App::Run() {
     config.headless = m_options.headless;
     config.seed = m_options.seed;
     config.autoplay = m_options.autoplay;
+    config.startMode = m_options.mode;
     config.assetDir = platform::AssetFolder(config.assetDir);
     spdlog::info("App: game files in '{}'", config.assetDir.string());
     config.dataDir = PrepareDataDir();

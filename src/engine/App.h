@@ -18,6 +18,8 @@ struct AppOptions {
     bool driver = false;
     // A bot plays the current mode.
     bool autoplay = false;
+    // Play starts in this mode, switched to once the game has started.
+    std::optional<int> mode;
     // Stop after this many frames (headless and window runs; the driver counts its own).
     std::optional<int64_t> frames;
     std::optional<uint64_t> seed;

@@ -35,6 +35,8 @@ struct HostConfig {
     std::filesystem::path assetDir = TUMBLEROOST_ASSET_DIR;
     // A bot plays the current mode (the authored scene attaches it).
     bool autoplay = false;
+    // The game mode play starts in, once the game has started (the authored scene switches).
+    std::optional<int> startMode;
     // Null gives the recording platform (headless and tests).
     std::unique_ptr<platform::Platform> platform;
 };

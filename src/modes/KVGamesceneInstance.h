@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 
+#include <optional>
+
 class KVCharacter;
 
 // Run state of every game mode.
@@ -22,6 +24,9 @@ public:
     // Whether a score ends the attempt (a jump reaching its goal) or only counts one point of
     // a run that goes on (a pole passed). The controller's success flow runs for the first.
     virtual bool ScoreEndsAttempt() const { return true; }
+
+    // The mode's run state, for a mode that keeps one.
+    virtual std::optional<MODE_STATE_LEVEL> ModeState() const { return std::nullopt; }
 
     // Pipes left before the finish of a mode that has one; none here.
     virtual int PipesLeft() const { return 0; }

@@ -24,6 +24,7 @@ public:
     // Leaving the mode drops the pending next attempt, which would otherwise reset the
     // character and take the camera while another mode plays.
     void Gamescene_Unloadlevel() override;
+    std::optional<MODE_STATE_LEVEL> ModeState() const override { return m_eModeState; }
     void DieRoutine();
 
     engine::GameObject* m_objectCharacter = nullptr;

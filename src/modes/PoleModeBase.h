@@ -35,6 +35,7 @@ public:
     void Gamescene_Die() override;
     void Gamescene_Unloadlevel() override;
     bool ScoreEndsAttempt() const override { return false; }
+    std::optional<MODE_STATE_LEVEL> ModeState() const override { return m_eModeState; }
 
     PoleObject* SpawnPole(bool isHard = false);
     void SpawnBlock();

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
+#include "engine/Tween.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/ui/PlayArea.h"
 #include "scene/PoleWorld.h"
@@ -51,6 +52,7 @@ void BuildAuthoredScene(engine::Host& host) {
     const scene::PoleWorldParts poleWorld = scene::BuildPoleWorld(host, game);
     scene::BuildModeStages({host, game, screen, poleWorld});
     scene::BuildHomeScreen(host, game, home);
+    scene::BuildModeSelect(host, game);
     scene::BuildSkins(host, game);
     scene::BuildSkinShop(host, game);
     scene::BuildRoulette(host, game);
@@ -70,5 +72,14 @@ void BuildAuthoredScene(engine::Host& host) {
     }
     if (host.config().autoplay) {
         EnableAutoplay(host);
+    }
+    if (const std::optional<int> mode = host.config().startMode) {
+        // The first frame's delayed calls come after every start-up: then play changes mode
+        // the way a mode-select entry changes it.
+        host.tweens().DelayedCall(0.f, [&controller, mode] {
+            if (controller.isActiveAndEnabled()) {
+                controller.SelectMode(*mode);
+            }
+        });
     }
 }

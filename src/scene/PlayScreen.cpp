@@ -381,7 +381,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
 
     GameObject& root = ui.Canvas("GameScene", kPlaySortingOrder);
     BuildCoinCounter(ui, root, game);
-    // The controls of play, hidden while a shop is open.
+    // The controls of play, hidden while a shop or the mode-select list is open.
     GameObject& main = StretchedGroup(ui, root, "rootMain");
     game.m_rootMain = &main;
     BuildHomeButton(ui, main, game);

@@ -61,6 +61,9 @@ void BuildModeStages(const StageContext& stage);
 // The home screen with the agents; fills the controller's agent list and home-screen field
 // and the home screen's own fields.
 void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home);
+// The mode-select list, and the play screen's buttons that open it and go to the next mode
+// (in the play screen's main block).
+void BuildModeSelect(engine::Host& host, GameScene& game);
 // The skins: their records and unlock order in the controller, and one body per skin on the
 // flying character (its own picture becomes the first skin's body).
 void BuildSkins(engine::Host& host, GameScene& game);

@@ -225,6 +225,7 @@ void SetLook(engine::Host& host, UiBuilder& ui, ShopScene& shop) {
 void BuildSkinShop(engine::Host& host, GameScene& game) {
     UiBuilder ui(host);
     GameObject& root = ui.Canvas("ShopScene", kShopSortingOrder);
+    game.m_objectShop = &root;
     ShopScene shop;
     BuildList(ui, root, shop, game);
     BuildCaptions(ui, root, shop, game);

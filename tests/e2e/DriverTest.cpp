@@ -6,6 +6,7 @@
 #include "engine/StateReporter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "scene/ModeRoster.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -386,6 +387,33 @@ TEST(ProgramTest, RunsAndStopsByTheCommandLine) {
         const Outcome run = RunProgram(c.args, "", c.env);
         EXPECT_EQ(run.exitCode == 0, c.succeeds) << c.args[1] << " gave " << run.exitCode;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgramTest, ModeOutsideTheGameIsRefusedWithStatusTwo) {
+    const support::TestFolder folder("tumbleroost-program");
+    std::vector<std::string> refused = {"-1", std::to_string(scene::kModeRoster.size())};
+    for (const scene::RosterMode& mode : scene::kModeRoster) {
+        if (!mode.offered()) {
+            refused.push_back(std::to_string(mode.number));
+        }
+    }
+    for (const std::string& mode : refused) {
+        const Outcome run = RunProgram(
+            {"--headless", "--frames", "2", "--mode", mode, "--data-dir", folder.path()}, "");
+        EXPECT_EQ(run.exitCode, 2) << "--mode " << mode;
+    }
+    const Outcome played = RunProgram(
+        {"--headless", "--driver", "--mode", "0", "--data-dir", folder.path()}, "step 2\nstate\n");
+    EXPECT_EQ(played.exitCode, 0);
+    const std::vector<json> answers = JsonLines(played.out);
+    ASSERT_EQ(answers.size(), 2u) << played.out;
+    EXPECT_EQ(answers[1]["state"]["m_currentMode"], 0);
+    EXPECT_EQ(answers[1]["state"]["best"], -1) << "the first start's tutorial level";
+    EXPECT_EQ(answers[1]["state"]["modeState"], 0);
 }
 
 }  // namespace

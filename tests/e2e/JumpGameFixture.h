@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -33,6 +34,7 @@ protected:
         config.headless = true;
         config.seed = m_seed;
         config.dataDir = m_dataDir.path();
+        config.startMode = m_startMode;
         m_host = std::make_unique<engine::Host>(std::move(config));
         // As the program does: the house-ads network, then the game.
         m_host->AddSystem(std::make_unique<engine::HouseAds>(*m_host));
@@ -98,6 +100,8 @@ protected:
     }
 
     engine::Host& host() { return *m_host; }
+    // The mode the next Start() plays in, as `--mode` asks.
+    std::optional<int> m_startMode;
     // The random seed of the next start.
     int m_seed = 11;
     const std::filesystem::path& dataDir() const { return m_dataDir.path(); }
