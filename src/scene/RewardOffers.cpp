@@ -66,7 +66,7 @@ const OfferLook kOffers[] = {
     {&M::m_rewardRateUs, R::RATEUS, "RATE US", sprites::kStar, pal::kGold, pal::kOrange, 25, 180, 300},
     {&M::m_rewardLeaderboard, R::LEADERBOARD, "LEADERBOARD", sprites::kRewardPodium, pal::kPurple, pal::kSkyBlue, 0, 60, 180},
     {&M::m_rewardShop, R::SHOP, "NEW SKIN", sprites::kRewardBag, pal::kOrange, pal::kSun, 0, 150, 240},
-    {&M::m_rewardChangeMode, R::CHANGEMODE, "TRY A NEW MODE", sprites::kRewardModes, pal::kGreen, pal::kSun, 0, 1, 1},
+    {&M::m_rewardChangeMode, R::CHANGEMODE, "TRY A NEW MODE", sprites::kRewardModes, pal::kGreen, pal::kSun, 0, 0, 1},
     {&M::m_rewardDaily, R::FREECOINS, "FREE COINS", sprites::kIconCoins, pal::kGoldDark, pal::kGold, 10, 0, 1},
 };
 // clang-format on

@@ -429,6 +429,9 @@ void ZRewardsMgr::ActionButton() {
                 ShowNoInternet();
             }
             break;
+        case REWARD_TYPES::CHANGEMODE:
+            GameScene::instance->ChangeMode();
+            break;
         case REWARD_TYPES::FREECOINS:
             RewardPlayerRoutine();
             break;

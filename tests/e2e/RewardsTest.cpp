@@ -86,8 +86,22 @@ TEST_F(RewardsGameTest, RatingPaysWhenTheFocusChangesAndIsRememberedAcrossAResta
     EXPECT_EQ(Text("textDisplay"), "FREE COINS") << "rated at this update";
 }
 
+TEST_F(RewardsGameTest, TheMenusGiftButtonOffersAnotherModeOnceARun) {
+    Do("click btn_home");
+    ASSERT_TRUE(Active("objectMenuReward"));
+    const int mode = State()["m_currentMode"];
+    Do("click btn_menureward");
+    EXPECT_EQ(Text("text"), "TRY A NEW MODE");
+    Do("click btn_reward");
+    Do("step 1");
+    EXPECT_NE(State()["m_currentMode"], mode);
+    EXPECT_FALSE(Active("objectMenuReward"));
+}
+
 TEST_F(RewardsGameTest, TheMenusGiftButtonOffersTheLeaderboard) {
     Do("click btn_home");
+    ZRewardsMgr::instance->m_currentChangeModeTime = 1.f;
+    Do("step 1");
     EXPECT_FALSE(Active("objectMenuReward"));
     ZRewardsMgr::instance->m_currentLeaderboardTime = 0.f;
     Do("step 1");
