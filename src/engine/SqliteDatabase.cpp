@@ -164,16 +164,17 @@ SqliteDatabase::Attempt SqliteDatabase::TryOpen(const fs::path& file, const Setu
                 IsTrouble(code)};
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A file SQLite could only open for reading (the file refuses writing) passes every read:
+    // it is kept, before the store prepares anything on the connection.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return {nullptr, "the file cannot be written", false, true};
+    }
     const bool ready = database->Execute("PRAGMA journal_mode = WAL") &&
                        database->Execute("PRAGMA synchronous = FULL") && database->QuickCheck() &&
                        setup(*database);
     if (!ready) {
         const int code = database->m_lastErrorCode;
         return {nullptr, database->m_lastError, IsBusy(code), IsTrouble(code)};
-    }
-    // A file opened read-only (its folder or the file refuse writing) passes every read.
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        return {nullptr, "the file cannot be written", false, true};
     }
     return {std::move(database), {}, false, false};
 }
