@@ -62,7 +62,7 @@ COMMANDS
 echo "wrote docs/home.png, play.png, modes.png, gift.png, shop.png, roulette.png and unlock.png"
 
 # Each pole mode from its first tap, a few flaps into the flight.
-for mode in 1:perspective 2:level 4:extreme 5:extremeflappy 6:onepixel; do
+for mode in 1:perspective 2:level 3:classic 4:extreme 5:extremeflappy 6:onepixel; do
     number=${mode%%:*}
     name=${mode#*:}
     rm -rf "$data" && mkdir -p "$data"

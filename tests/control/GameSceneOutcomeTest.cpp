@@ -156,7 +156,7 @@ TEST_F(GameSceneOutcomeTest, RunCountsFromZeroAndEndsAtDeathWithItsResults) {
     game->Score(1);
     game->Score(1);
     EXPECT_EQ(mode->calls, (Calls{"Score score=0 tries=0", "Score score=1 tries=0"}));
-    EXPECT_EQ(host.prefs().GetInt(kSaveName), 1) << "stored when the run ends";
+    EXPECT_EQ(host.prefs().GetInt(kSaveName), 2) << "stored as the run passes the best";
     game->Die();
     EXPECT_EQ(host.prefs().GetInt(kSaveName), 2);
     game->Die();
