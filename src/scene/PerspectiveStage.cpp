@@ -144,14 +144,14 @@ void BuildStreet(GameObject& block) {
 void BuildHouses(engine::Host& host, GameObject& block, StageBlock_FPS& street) {
     const auto front = host.resources().Get<engine::Sprite>(art::kHouseFront);
     for (size_t i = 0; i < kHouses.size(); ++i) {
-        const HouseSpec& spec = kHouses[i];
-        const float edge = kPathZ + spec.side * (kRoadHalfWidth + kPavementWidth);
+        const HouseSpec& plan = kHouses[i];
+        const float edge = kPathZ + plan.side * (kRoadHalfWidth + kPavementWidth);
         GameObject& house = AddPart(block, "house" + std::to_string(i),
-                                    {spec.x, kStreetTop + 0.5f * spec.size.y, edge});
-        auto& box = AddBox(house, spec.size, spec.color, kOrderStreet);
+                                    {plan.x, kStreetTop + 0.5f * plan.size.y, edge});
+        auto& box = AddBox(house, plan.size, plan.color, kOrderStreet);
         box.material().mainTexture = front ? front->texture() : nullptr;
-        const float nearZ = edge + spec.side * (kHouseSetBack.x + 0.5f * spec.size.z);
-        const float farZ = edge + spec.side * (kHouseSetBack.y + 0.5f * spec.size.z);
+        const float nearZ = edge + plan.side * (kHouseSetBack.x + 0.5f * plan.size.z);
+        const float farZ = edge + plan.side * (kHouseSetBack.y + 0.5f * plan.size.z);
         street.m_Buildings.push_back({&box, {nearZ, farZ}});
     }
 }
