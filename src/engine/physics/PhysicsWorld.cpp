@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Host.h"
+#include "engine/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -193,10 +194,14 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         }
     }
 
-    void SyncColliders(float dt) {
+    void SyncColliders(float dt, uint32_t sceneHierarchyVersion) {
+        // Which rigidbody a collider belongs to changes only with the world's members or the
+        // scene's parenting; otherwise the one found at the last binding still holds.
+        const bool lookUpOwners = membershipChanged || sceneHierarchyVersion != hierarchyVersion;
+        hierarchyVersion = sceneHierarchyVersion;
         for (Collider2D* collider : colliders) {
             if (membershipChanged || NeedsBinding(*collider)) {
-                Bind(*collider);
+                Bind(*collider, lookUpOwners);
             }
             if (Rigidbody2D* owner = collider->m_attachedRigidbody) {
                 owner->m_minExtent =
@@ -225,10 +230,11 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     }
 
     // Makes the collider a fixture of the right body with its current shape.
-    void Bind(Collider2D& c) {
+    void Bind(Collider2D& c, bool lookUpOwner) {
         c.m_settingsChanged = false;
         c.m_boundVersion.reset();
-        Rigidbody2D* owner = c.gameObject().GetComponentInParent<Rigidbody2D>();
+        Rigidbody2D* owner = lookUpOwner ? c.gameObject().GetComponentInParent<Rigidbody2D>()
+                                         : c.m_attachedRigidbody;
         c.m_attachedRigidbody = owner;
         if (owner && c.m_ownBody) {
             DestroyOwnBody(c);
@@ -397,10 +403,12 @@ struct PhysicsWorld::Impl final : b2ContactListener {
                 continue;
             }
             Transform& transform = rb->transform();
-            transform.SetPosition(Vec3(position, transform.position().z));
+            // The turn first: it reads the world rotation, still valid before the move.
+            const float z = transform.position().z;
             if (radians != rb->m_bodyRadians) {
                 SetZDegrees(transform, glm::degrees(radians));
             }
+            transform.SetPosition(Vec3(position, z));
             const Pose2D written = ReadPose(transform);
             rb->m_syncedPosition = written.position;
             rb->m_syncedDegrees = written.degrees;
@@ -457,6 +465,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<Contact> contacts;
     // A body or collider entered or left the world since the last step.
     bool membershipChanged = true;
+    // The scene's parenting as of the last step.
+    uint32_t hierarchyVersion = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
@@ -484,13 +494,13 @@ PhysicsWorld& PhysicsWorld::Of(Host& host) {
     return host.AddSystem(std::make_unique<PhysicsWorld>());
 }
 
-void PhysicsWorld::OnFixedStep(Host& /*host*/, float dt) {
+void PhysicsWorld::OnFixedStep(Host& host, float dt) {
     if (!(dt > 0.f)) {
         return;
     }
     Impl& impl = *m_impl;
     impl.PushTransforms();
-    impl.SyncColliders(dt);
+    impl.SyncColliders(dt, host.scene().hierarchyVersion());
     const int subSteps = impl.SubStepCount(dt);
     const float h = dt / static_cast<float>(subSteps);
     for (int i = 0; i < subSteps; ++i) {
