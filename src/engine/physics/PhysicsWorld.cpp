@@ -162,6 +162,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         contacts.reserve(kExpectedContacts);
         bodies.reserve(kExpectedBodies);
         colliders.reserve(kExpectedBodies);
+        movingFollowers.reserve(kExpectedBodies);
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -209,6 +210,9 @@ struct PhysicsWorld::Impl final : b2ContactListener {
             }
             if (collider->m_ownBody) {
                 Follow(*collider, dt);
+                if (Moving(*collider->m_ownBody)) {
+                    movingFollowers.push_back(collider);
+                }
             }
         }
         membershipChanged = false;
@@ -361,16 +365,21 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         body.SetAngularVelocity(glm::radians(turn) / dt);
     }
 
+    static bool Moving(const b2Body& body) {
+        return body.GetLinearVelocity() != b2Vec2_zero || body.GetAngularVelocity() != 0.f;
+    }
+
     // Puts moving followers exactly on their transforms, so one that stops has no
     // leftover speed from rounding.
     void SettleFollowers() {
-        for (Collider2D* c : colliders) {
-            b2Body* body = c->m_ownBody;
-            if (body && (body->GetLinearVelocity() != b2Vec2_zero || body->GetAngularVelocity())) {
+        for (Collider2D* c : movingFollowers) {
+            b2Body& body = *c->m_ownBody;
+            if (Moving(body)) {
                 const Pose2D pose = ReadPose(c->transform());
-                body->SetTransform(ToBox2D(pose.position), glm::radians(pose.degrees));
+                body.SetTransform(ToBox2D(pose.position), glm::radians(pose.degrees));
             }
         }
+        movingFollowers.clear();
     }
 
     int SubStepCount(float dt) const {
@@ -382,8 +391,9 @@ struct PhysicsWorld::Impl final : b2ContactListener {
                     std::max(demand, SubStepDemand(body, rb->m_minExtent, rb->gravityScale(), dt));
             }
         }
-        for (const Collider2D* c : colliders) {
-            if (c->m_ownBody && c->m_ownBody->IsAwake()) {
+        // Followers at rest ask for nothing.
+        for (const Collider2D* c : movingFollowers) {
+            if (c->m_ownBody->IsAwake()) {
                 const float extent = MinExtent(c->m_builtHalfExtents);
                 demand = std::max(demand, SubStepDemand(*c->m_ownBody, extent, 0.f, dt));
             }
@@ -461,6 +471,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<Rigidbody2D*> bodies;
     // Colliders in the world.
     std::vector<Collider2D*> colliders;
+    // Followers given a speed for the current step (kinematic bodies keep it through it).
+    std::vector<Collider2D*> movingFollowers;
     // Contacts begun during the current step, reused from step to step.
     std::vector<Contact> contacts;
     // A body or collider entered or left the world since the last step.
