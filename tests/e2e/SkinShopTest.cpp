@@ -3,6 +3,8 @@
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "flight/KVCharacter.h"
+#include "modes/KVGamesceneInstance.h"
+#include "scene/ModeNumbers.h"
 
 #include <vector>
 
@@ -75,13 +77,39 @@ TEST_F(SkinShopTest, CoinsEarnedInPlayUnlockAGiftThatTheCharacterWears) {
         EXPECT_EQ(body->activeSelf(), skin == 3) << skin;
     }
 
-    // The worn skin and the balance outlive a restart.
+    // The gift box took the player off the home screen: closing the shop is back in play, in
+    // the jump mode, whose agent runs without the flying character.
+    Do("click btn_shopback");
+    EXPECT_FALSE(Active("ShopScene"));
+    EXPECT_FALSE(Active("objectHomeShop"));
+    EXPECT_TRUE(State()["characterSkin"].is_null());
+    // The classic mode from the mode list: the character flies in the new skin.
+    Do("click btn_modes");
+    Do("click btn_mode" + std::to_string(mode_numbers::kClassic));
+    Do("tap");
+    Do("step 10");
+    const Answer flying = State();
+    EXPECT_EQ(flying["m_currentMode"], mode_numbers::kClassic);
+    EXPECT_EQ(flying["modeState"], int(MODE_STATE_LEVEL::INGAME));
+    EXPECT_EQ(flying["characterSkin"], 3);
+
+    // The worn skin and the balance outlive a restart, and a start in the perspective mode
+    // flies it down the street.
     const int coins = Coins();
+    m_startMode = mode_numbers::kPerspective;
     Restart();
     EXPECT_EQ(Prefs()["currentBird"], 3);
     EXPECT_EQ(Coins(), coins);
     EXPECT_TRUE(GameScene::instance->m_listShopBirds[3].objectCharacter->activeSelf());
     EXPECT_FALSE(GameScene::instance->m_listShopBirds[0].objectCharacter->activeSelf());
+    ASSERT_TRUE(Active("objectHomeShop")) << "a returning player starts on the home screen";
+    Do("click btn_play");
+    Do("tap");
+    Do("step 10");
+    const Answer street = State();
+    EXPECT_EQ(street["m_currentMode"], mode_numbers::kPerspective);
+    EXPECT_EQ(street["modeState"], int(MODE_STATE_LEVEL::INGAME));
+    EXPECT_EQ(street["characterSkin"], 3);
 }
 
 TEST_F(SkinShopTest, TheRouletteChargesOnceAndGivesAnUnownedSkin) {
