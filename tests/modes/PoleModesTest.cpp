@@ -3,6 +3,8 @@
 #include "app/ZAudioMgr.h"
 #include "engine/Prefs.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/render/BoxRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "modes/KVExtremeFlappy.h"
@@ -240,6 +242,29 @@ TEST_F(PerspectiveModeTest, EitherShopScreenShowsTheShopStreetUntilTheNextSetUp)
         ShopScene::instance->Back();
         host.Step();
         ExpectStreet(mode, true);
+    }
+}
+
+// The shop street's bushes and trash cans stand on its pavement wherever a refresh puts them.
+TEST_F(PerspectiveModeTest, TheShopStreetsPiecesStandOnTheStreet) {
+    auto& mode = SwitchTo<KVGamescenePerspectiveMode>(numbers::kPerspective);
+    game->ShowSkinShop();
+    host.Step();
+    const auto height = [](const engine::GameObject& look) {
+        if (const auto* box = look.GetComponent<engine::BoxRenderer>()) {
+            return box->size.y;
+        }
+        return look.GetComponent<engine::SpriteRenderer>()->size.y;
+    };
+    for (const engine::GameObject* block : mode.m_shopBlocks) {
+        const engine::GameObject& road = *block->FindChild("road");
+        const float streetTop =
+            road.transform().position().y + 0.5f * road.GetComponent<engine::BoxRenderer>()->size.y;
+        for (const char* piece : {"shopProp0", "shopProp1", "shopProp2"}) {
+            const engine::GameObject& look = *block->FindChild(piece)->FindChild("look");
+            EXPECT_NEAR(look.transform().position().y - 0.5f * height(look), streetTop, 0.01f)
+                << piece;
+        }
     }
 }
 
