@@ -21,6 +21,15 @@ float ShortestTurn(float degrees) {
     return WrapDegrees(degrees + 180.f) - 180.f;
 }
 
+// Copy of `current` with the tween's component (or all of them, axis < 0) taken from `value`.
+Vec3 Merge(Vec3 current, const Vec4& value, int axis) {
+    if (axis < 0) {
+        return Vec3(value);
+    }
+    current[axis] = value[axis];
+    return current;
+}
+
 }  // namespace
 
 Tweens::Tweens() = default;
@@ -124,7 +133,7 @@ void Tweens::Update(float scaledDt, float unscaledDt) {
     // Tweens started by callbacks during this pass first advance in the next one.
     const size_t count = m_active.size();
     for (size_t i = 0; i < count; ++i) {
-        Slot& slot = m_slots[m_active[i]];
+        Slot& slot = *m_active[i];
         if (!slot.live || slot.paused || (slot.target && slot.target->destroyed())) {
             continue;
         }
@@ -157,7 +166,7 @@ TweenRef Tweens::Make(GameObject* target, Property property, int axis, Vec4 to, 
     slot.to = to;
     slot.duration = std::max(0.f, duration);
     slot.target = target;
-    m_active.push_back(index);
+    m_active.push_back(&slot);
     ++m_liveCount;
     if (target) {
         Link(slot);
@@ -260,7 +269,9 @@ void Tweens::Apply(Slot& slot, float progress) {
     if (slot.loopType == LoopType::PingPong && slot.passesDone % 2 == 1) {
         progress = 1.f - progress;
     }
-    Write(slot, glm::mix(slot.from, slot.to, Evaluate(slot.ease, progress)));
+    // (linear easing of a progress in [0, 1] is the progress itself)
+    const float eased = slot.ease == Ease::Linear ? progress : Evaluate(slot.ease, progress);
+    Write(slot, glm::mix(slot.from, slot.to, eased));
 }
 
 Vec4 Tweens::Read(const Slot& slot) const {
@@ -366,11 +377,15 @@ void Tweens::Unlink(Slot& slot) {
 }
 
 void Tweens::ReleaseDead() {
-    std::erase_if(m_active, [this](uint32_t index) {
-        if (m_slots[index].live) {
+    // Every live slot is active, so the active list holds dead ones only when it is longer.
+    if (m_active.size() == m_liveCount) {
+        return;
+    }
+    std::erase_if(m_active, [this](const Slot* slot) {
+        if (slot->live) {
             return false;
         }
-        m_released.push_back(index);
+        m_released.push_back(slot->index);
         return true;
     });
     // Captures are destroyed only now; their destructors may even start tweens safely,
@@ -401,14 +416,6 @@ ColorTarget* Tweens::FirstColorTarget(const GameObject& target) {
         }
     }
     return nullptr;
-}
-
-Vec3 Tweens::Merge(Vec3 current, const Vec4& value, int axis) {
-    if (axis == kAllAxes) {
-        return Vec3(value);
-    }
-    current[axis] = value[axis];
-    return current;
 }
 
 }  // namespace engine
