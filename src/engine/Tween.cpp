@@ -115,9 +115,6 @@ TweenRef Tweens::DelayedCall(float seconds, std::function<void()> fn, GameObject
 
 void Tweens::Cancel(GameObject& target) {
     ForEachOf(target, [this](Slot& slot) { Kill(slot); });
-    if (target.destroyed()) {
-        m_byTarget.erase(&target);
-    }
 }
 
 void Tweens::Pause(GameObject& target) {
@@ -129,8 +126,7 @@ void Tweens::Resume(GameObject& target) {
 }
 
 bool Tweens::IsTweening(const GameObject& target) const {
-    const auto it = m_byTarget.find(&target);
-    return it != m_byTarget.end() && it->second != kNone;
+    return target.m_firstTween != kNone;
 }
 
 void Tweens::Update(float scaledDt, float unscaledDt) {
@@ -358,20 +354,20 @@ void Tweens::Kill(Slot& slot) {
 }
 
 void Tweens::Link(Slot& slot) {
-    auto [entry, inserted] = m_byTarget.try_emplace(slot.target, kNone);
+    uint32_t& first = slot.target->m_firstTween;
     slot.prevOfTarget = kNone;
-    slot.nextOfTarget = entry->second;
-    if (entry->second != kNone) {
-        m_slots[entry->second].prevOfTarget = slot.index;
+    slot.nextOfTarget = first;
+    if (first != kNone) {
+        m_slots[first].prevOfTarget = slot.index;
     }
-    entry->second = slot.index;
+    first = slot.index;
 }
 
 void Tweens::Unlink(Slot& slot) {
     if (slot.prevOfTarget != kNone) {
         m_slots[slot.prevOfTarget].nextOfTarget = slot.nextOfTarget;
     } else {
-        m_byTarget.find(slot.target)->second = slot.nextOfTarget;
+        slot.target->m_firstTween = slot.nextOfTarget;
     }
     if (slot.nextOfTarget != kNone) {
         m_slots[slot.nextOfTarget].prevOfTarget = slot.prevOfTarget;
@@ -406,11 +402,7 @@ void Tweens::ReleaseDead() {
 
 template <class Fn>
 void Tweens::ForEachOf(const GameObject& target, Fn&& fn) {
-    const auto entry = m_byTarget.find(&target);
-    if (entry == m_byTarget.end()) {
-        return;
-    }
-    for (uint32_t index = entry->second; index != kNone;) {
+    for (uint32_t index = target.m_firstTween; index != kNone;) {
         Slot& slot = m_slots[index];
         index = slot.nextOfTarget;
         fn(slot);

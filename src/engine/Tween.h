@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -129,9 +128,6 @@ private:
     std::vector<uint32_t> m_free;
     // Slots in start order (the deque keeps them in place); dead ones leave after each update.
     std::vector<Slot*> m_active;
-    // First tween of each target; an emptied entry stays until the object is destroyed so
-    // re-tweening the same objects does not allocate.
-    std::unordered_map<const GameObject*, uint32_t> m_byTarget;
     // Slots leaving the active list during one release pass.
     std::vector<uint32_t> m_released;
     size_t m_liveCount = 0;
