@@ -327,6 +327,39 @@ TEST_F(RenderFrameTest, OverlaysDrawAboveTheWorldInsideTheirClip) {
     EXPECT_TRUE(Near(At(*without, {350.f, 650.f}), kRed));
 }
 
+// Opaque shapes are drawn without blending and translucent ones blended, in the order they were
+// given: each layer shows over the ones below it and nothing else changes.
+TEST_F(RenderFrameTest, OpaqueAndTranslucentShapesStackInTheirOrder) {
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(true, {0.f, 0.f, -10.f});
+    }
+    const Color halfGreen{kGreen.r, kGreen.g, kGreen.b, 0.5f};
+    const int id = render.AddOverlay([&](engine::DrawContext& draw) {
+        draw.FillRect({100.f, 100.f, 400.f, 400.f}, kRed);
+        draw.FillRect({200.f, 100.f, 300.f, 400.f}, halfGreen);
+        draw.FillRect({300.f, 100.f, 200.f, 400.f}, kYellow);
+        draw.FillRect({400.f, 100.f, 100.f, 400.f}, halfGreen);
+    });
+    const auto picture = Shoot();
+    render.RemoveOverlay(id);
+    ASSERT_TRUE(picture);
+    const auto over = [](const Color& top, const Color& below) {
+        return Color(Vec3(top) * top.a + Vec3(below) * (1.f - top.a), 1.f);
+    };
+    const std::pair<float, Color> cases[] = {
+        {50.f, kBackground},
+        {150.f, kRed},
+        {250.f, over(halfGreen, kRed)},
+        {350.f, kYellow},
+        {450.f, over(halfGreen, kYellow)},
+        {550.f, kBackground},
+    };
+    for (const auto& [x, expected] : cases) {
+        EXPECT_TRUE(Near(At(*picture, {x, 300.f}), expected)) << "at x " << x;
+    }
+}
+
 TEST_F(RenderFrameTest, WideOutputLetterboxesTheCanvas) {
     {
         engine::SceneBuild build(host.scene());

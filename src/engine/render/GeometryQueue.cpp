@@ -28,6 +28,11 @@ SDL_Rect ToSdl(const GeometryQueue::Clip& clip) {
     return {clip.x, clip.y, clip.w, clip.h};
 }
 
+// No texture, or one that blends normally and has no see-through pixel.
+bool OpaqueTexture(const Texture* texture) {
+    return !texture || (texture->blend() == Texture::Blend::Alpha && texture->opaque());
+}
+
 }  // namespace
 
 void GeometryQueue::Begin(RenderTarget& target, const Clip& picture) {
@@ -62,10 +67,11 @@ void GeometryQueue::Add(Texture* texture, std::span<const Vertex> vertices,
     }
     if (m_runs.empty() || m_runs.back().texture != sdlTexture || m_runs.back().clip != m_clip) {
         // A run left empty (all its triangles dropped) is taken over.
+        const Run run{sdlTexture, m_clip, m_vertices.size(), OpaqueTexture(texture)};
         if (!m_runs.empty() && m_runs.back().firstVertex == m_vertices.size()) {
-            m_runs.back() = {sdlTexture, m_clip, m_vertices.size()};
+            m_runs.back() = run;
         } else {
-            m_runs.push_back({sdlTexture, m_clip, m_vertices.size()});
+            m_runs.push_back(run);
         }
     }
     if (indices.empty()) {
@@ -127,8 +133,7 @@ bool GeometryQueue::Shows(const Vertex& a, const Vertex& b, const Vertex& c) con
 bool GeometryQueue::CoversPicture(Texture* texture, std::span<const Vertex> vertices,
                                   std::span<const int> indices) const {
     const size_t corners = indices.empty() ? vertices.size() : indices.size();
-    if (corners != 6 || (m_clip && !Contains(*m_clip, m_picture)) ||
-        (texture && (texture->blend() != Texture::Blend::Alpha || !texture->opaque()))) {
+    if (corners != 6 || (m_clip && !Contains(*m_clip, m_picture)) || !OpaqueTexture(texture)) {
         return false;
     }
     Vec2 low(INFINITY);
@@ -180,17 +185,60 @@ void GeometryQueue::Submit() {
             applied = run.clip;
             first = false;
         }
-        const Vertex* v = m_vertices.data() + run.firstVertex;
-        constexpr int kStride = sizeof(Vertex);
-        if (SDL_RenderGeometryRaw(renderer, run.texture, &v->pixel.x, kStride,
-                                  reinterpret_cast<const SDL_Color*>(&v->color), kStride, &v->uv.x,
-                                  kStride, static_cast<int>(end - run.firstVertex), nullptr, 0,
-                                  0) != 0) {
-            spdlog::warn("render: triangles refused: {}", SDL_GetError());
-        }
+        Draw(run, end);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     m_target = nullptr;
+}
+
+void GeometryQueue::Draw(const Run& run, size_t end) const {
+    // Triangles at full alpha in a run that is opaque throughout are drawn without blending,
+    // the others blended, in spans that keep their order. Blending an opaque source gives the
+    // source's own pixels.
+    const auto opaque = [&](size_t first) {
+        return m_skipHidden && run.opaqueTexture &&
+               std::all_of(m_vertices.begin() + static_cast<ptrdiff_t>(first),
+                           m_vertices.begin() + static_cast<ptrdiff_t>(first + 3),
+                           [](const Vertex& v) { return Alpha(v.color) == 255; });
+    };
+    for (size_t first = run.firstVertex; first < end;) {
+        const bool unblended = opaque(first);
+        size_t last = first + 3;
+        while (last < end && opaque(last) == unblended) {
+            last += 3;
+        }
+        DrawSpan(run.texture, first, last, unblended);
+        first = last;
+    }
+}
+
+void GeometryQueue::DrawSpan(SDL_Texture* texture, size_t first, size_t end, bool unblended) const {
+    SDL_Renderer* renderer = m_target->renderer();
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (unblended) {
+        // SDL keeps the mode with each call as it is queued, so it is put back straight after.
+        if (texture) {
+            SDL_GetTextureBlendMode(texture, &blend);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        } else {
+            SDL_GetRenderDrawBlendMode(renderer, &blend);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        }
+    }
+    const Vertex* v = m_vertices.data() + first;
+    constexpr int kStride = sizeof(Vertex);
+    if (SDL_RenderGeometryRaw(renderer, texture, &v->pixel.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&v->color), kStride, &v->uv.x,
+                              kStride, static_cast<int>(end - first), nullptr, 0, 0) != 0) {
+        spdlog::warn("render: triangles refused: {}", SDL_GetError());
+    }
+    if (unblended) {
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, blend);
+        }
+    }
 }
 
 }  // namespace engine

@@ -19,7 +19,10 @@ class Texture;
 // dropped as it comes in: triangles wholly outside their clip or the picture, triangles with
 // no alpha at any corner, and everything drawn before an opaque rectangle that covers the whole
 // picture. What is left goes to SDL_RenderGeometryRaw once per run of the same texture and
-// clip. Buffers are kept from frame to frame.
+// clip; triangles that are opaque throughout (no texture or an opaque alpha-blended one, every
+// corner at full alpha) are drawn without blending, which gives the same pixels with less work
+// (SDL's software renderer blends each untextured triangle through a temporary picture).
+// Buffers are kept from frame to frame.
 class GeometryQueue {
 public:
     // A corner in output pixels, its colour as bytes r, g, b, a, and its texture coordinates.
@@ -45,7 +48,7 @@ public:
     // Hands the frame to SDL.
     void Submit();
 
-    // Off, every triangle goes to SDL as it came (pictures made to compare with).
+    // Off, every triangle goes to SDL as it came, blended (pictures made to compare with).
     void SetSkipHidden(bool skip) { m_skipHidden = skip; }
 
 private:
@@ -53,6 +56,8 @@ private:
         SDL_Texture* texture = nullptr;
         std::optional<Clip> clip;
         size_t firstVertex = 0;
+        // No texture, or one whose pixels are all opaque and drawn with alpha blending.
+        bool opaqueTexture = false;
     };
 
     static constexpr size_t kNoCover = static_cast<size_t>(-1);
@@ -64,6 +69,10 @@ private:
     bool Shows(const Vertex& a, const Vertex& b, const Vertex& c) const;
     bool CoversPicture(Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) const;
+    // Hands the triangles of `run` up to vertex `end` to SDL.
+    void Draw(const Run& run, size_t end) const;
+    // Hands vertices [first, end) to SDL, without blending when `unblended`.
+    void DrawSpan(SDL_Texture* texture, size_t first, size_t end, bool unblended) const;
 
     RenderTarget* m_target = nullptr;
     Clip m_picture;
