@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (clang and its sanitizer runtimes are installed from
-# Debian when missing) and runs each for a bounded time, starting from its seed corpus in the
-# repo:
+# Debian when missing) and runs each for a bounded time, starting from its seed corpus and with
+# its dictionary of words from the repo (fuzz/corpus/<target>, fuzz/dict/<target>.dict):
 #
 #     scripts/fuzz.sh [SECONDS_PER_TARGET]      # default 60; TUMBLEROOST_JOBS (default 4) builds
 #
@@ -29,9 +29,9 @@ for target in game_list driver_command; do
   echo "== fuzz_$target for ${seconds}s"
   # -timeout and -rss_limit_mb turn a hang or runaway memory into a finding; -max_len lets a
   # driver line pass its 64 KiB limit.
-  build/fuzz/fuzz/fuzz_$target "$scratch" "fuzz/corpus/$target" -max_total_time="$seconds" \
-    -timeout=10 -rss_limit_mb=2048 -max_len=70000 -artifact_prefix=build/fuzz/findings/ \
-    -print_final_stats=1 || status=1
+  build/fuzz/fuzz/fuzz_$target "$scratch" "fuzz/corpus/$target" -dict="fuzz/dict/$target.dict" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=70000 \
+    -artifact_prefix=build/fuzz/findings/ -print_final_stats=1 || status=1
 done
 [ $status -eq 0 ] || echo "A finding is in build/fuzz/findings/ (replay: build/fuzz/fuzz/fuzz_<target> FILE)" >&2
 exit $status
