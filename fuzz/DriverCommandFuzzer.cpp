@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,11 @@ struct Fixture {
             .AddComponent<engine::ui::Text>()
             .SetText("1 TRIES");
         host.scene().CreateObject("btn_play").AddComponent<engine::ui::Button>();
+        host.scene().CreateObject("btn_locked").AddComponent<engine::ui::Button>().interactable =
+            false;
         host.scene().CreateObject("btn_hidden").SetActive(false);
+        host.prefs().SetInt("BestScore", 12);
+        host.prefs().SetString("Skin", "Robin");
     }
 
     engine::Host host;
