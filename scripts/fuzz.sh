@@ -5,8 +5,9 @@
 #
 #     scripts/fuzz.sh [SECONDS_PER_TARGET]      # default 60; TUMBLEROOST_JOBS (default 4) builds
 #
-# New inputs collect in build/fuzz/corpus/<target>; an input that crashes, hangs, leaks or runs
-# out of memory is written to build/fuzz/findings/ and makes the script fail. Not part of ./test.
+# New inputs collect in build/fuzz/corpus/<target>; an input that crashes, runs into undefined
+# behaviour, hangs, leaks or runs out of memory is written to build/fuzz/findings/ and makes the
+# script fail. Not part of ./test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
