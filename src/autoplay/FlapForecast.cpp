@@ -7,6 +7,7 @@
 #include "modes/PoleModeBase.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -77,7 +78,7 @@ void FlapForecast::Observe(const PoleModeBase& mode, float characterX, float rea
     }
     std::array<Column, kMaxColumns> next{};
     for (int i = 0; i < kept; ++i) {
-        next[size_t(i)] = Track(nearest[size_t(i)], dt);
+        next[size_t(i)] = Track(nearest[size_t(i)], characterX, dt);
     }
     m_columns = next;
     m_count = kept;
@@ -98,26 +99,53 @@ void FlapForecast::AddCandidate(const PoleObject& pole, bool second, float chara
     }
 }
 
-FlapForecast::Column FlapForecast::Track(const Candidate& candidate, float dt) const {
+FlapForecast::Column FlapForecast::Track(const Candidate& candidate, float characterX, float dt) {
     const PoleObject& pole = *candidate.pole;
     const bool second = candidate.second;
     Column column;
+    bool seen = false;
     // Keep what was learnt about this column in the last frame.
     for (int i = 0; i < m_count; ++i) {
         if (m_columns[size_t(i)].pole == &pole && m_columns[size_t(i)].second == second) {
             column = m_columns[size_t(i)];
+            seen = true;
         }
     }
     const engine::BoxCollider2D& top =
         *PipeCollider(second ? pole.m_topPipeObject2 : pole.m_topPipeObject);
     const engine::BoxCollider2D& bottom =
         *PipeCollider(second ? pole.m_bottomPipeObject2 : pole.m_bottomPipeObject);
+    const float topEdge = Edge(top, -1.f);
+    const float bottomEdge = Edge(bottom, +1.f);
+    // A pole placed anew stands elsewhere; a waking one stays where it stands.
+    const bool inPlace = seen && std::abs(candidate.x - column.x) <= kWakeTolerance;
+    if (!inPlace) {
+        // Not woken yet: a jump of the size seen before, the way poles at its height go (the
+        // second pair's pole wakes at the first).
+        const float middle = 0.5f * (topEdge + bottomEdge);
+        column.jump = second ? 0.f : middle > kJumpsDownAbove ? -m_jumpSize : m_jumpSize;
+    } else if (!second) {
+        const float topMove = topEdge - column.top.value();
+        const float bottomMove = bottomEdge - column.bottom.value();
+        if (std::max(std::abs(topMove), std::abs(bottomMove)) > kTeleport) {
+            // Woken: this is where poles wake; both pipes going one way is a jump.
+            const float offset = characterX - candidate.x;
+            m_wakeOffset = m_jumpSize > 0.f ? std::min(m_wakeOffset, offset) : offset;
+            if (topMove * bottomMove > 0.f) {
+                m_jumpSize =
+                    std::max(m_jumpSize, std::max(std::abs(topMove), std::abs(bottomMove)));
+            }
+            column.jump = 0.f;
+        } else if (characterX > candidate.x + m_wakeOffset + kWakeTolerance) {
+            column.jump = 0.f;
+        }
+    }
     column.pole = &pole;
     column.second = second;
     column.x = candidate.x;
     column.halfWidth = HalfWidth(top);
-    column.top.Observe(Edge(top, -1.f), dt);
-    column.bottom.Observe(Edge(bottom, +1.f), dt);
+    column.top.Observe(topEdge, dt);
+    column.bottom.Observe(bottomEdge, dt);
     return column;
 }
 
@@ -144,10 +172,14 @@ void FlapForecast::ReadFloor(const PoleModeBase& mode) {
     }
 }
 
-float FlapForecast::TopEdge(int index, float seconds) const {
-    return column(index).top.Predict(seconds);
-}
-
-float FlapForecast::BottomEdge(int index, float seconds) const {
-    return column(index).bottom.Predict(seconds);
+FlapForecast::Gap FlapForecast::GapAt(int index, float x, float seconds, float reach) const {
+    const Column& at = column(index);
+    Gap gap{at.bottom.Predict(seconds), at.top.Predict(seconds)};
+    if (at.jump == 0.f || x < at.x + m_wakeOffset) {
+        return gap;
+    }
+    const Gap hedged{std::max(gap.bottom, gap.bottom + at.jump),
+                     std::min(gap.top, gap.top + at.jump)};
+    // Where no height survives both, the gap as it stands.
+    return hedged.top - hedged.bottom > 2.f * reach ? hedged : gap;
 }

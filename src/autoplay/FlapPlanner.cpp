@@ -52,8 +52,9 @@ FlapPlanner::Worth FlapPlanner::Evaluate(const Flyer& flyer, const FlapForecast&
                 continue;
             }
             // A passed pair closes behind the character, each pipe by half the gap a second.
-            const float top = forecast.TopEdge(c, seconds);
-            const float bottom = forecast.BottomEdge(c, seconds);
+            const FlapForecast::Gap gap = forecast.GapAt(c, x, seconds, flyer.radius + kMargin);
+            const float top = gap.top;
+            const float bottom = gap.bottom;
             // It starts as soon as the character's front reaches the middle.
             const float passed = x + flyer.radius - column.x;
             const float sincePassed = passed / std::max(flyer.forwardSpeed, 1.f);
@@ -80,8 +81,9 @@ float FlapPlanner::AimHeight(const Flyer& flyer, const FlapForecast& forecast, f
         if (x > column.x + reach) {
             continue;
         }
-        const float bottom = forecast.BottomEdge(c, seconds) + flyer.radius;
-        const float top = forecast.TopEdge(c, seconds) - flyer.radius;
+        const FlapForecast::Gap gap = forecast.GapAt(c, x, seconds, flyer.radius + kMargin);
+        const float bottom = gap.bottom + flyer.radius;
+        const float top = gap.top - flyer.radius;
         const bool between = x >= column.x - reach;
         return bottom + (between ? kMargin + kAimInColumn : kAimInGap * (top - bottom));
     }

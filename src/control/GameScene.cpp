@@ -6,6 +6,7 @@
 #include "app/ZObjectMgr.h"
 #include "arcade/ZOrvoCade.h"
 #include "control/GameSceneSupport.h"
+#include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
@@ -136,6 +137,16 @@ void GameScene::OnStart() {
 nlohmann::ordered_json GameScene::ReportState() const {
     const auto modeState =
         m_scriptGamesceneInstance ? m_scriptGamesceneInstance->ModeState() : std::nullopt;
+    // The skin whose body is on the flying character, none while no body is shown (outside
+    // the pole modes the character is hidden).
+    nlohmann::ordered_json characterSkin = nullptr;
+    for (size_t skin = 0; skin < m_listShopBirds.size(); ++skin) {
+        const engine::GameObject* body = m_listShopBirds[skin].objectCharacter;
+        if (body && body->activeInHierarchy()) {
+            characterSkin = int(skin);
+            break;
+        }
+    }
     return {{"m_eState", static_cast<int>(m_eState)},
             {"m_currentMode", m_currentMode},
             {"m_currentLevel", m_currentLevel},
@@ -146,7 +157,8 @@ nlohmann::ordered_json GameScene::ReportState() const {
             {"m_isInGame", m_isInGame},
             {"best", m_scriptGamesceneInstance ? GetBestScore() : 0},
             {"modeState", modeState ? nlohmann::ordered_json(static_cast<int>(*modeState))
-                                    : nlohmann::ordered_json(nullptr)}};
+                                    : nlohmann::ordered_json(nullptr)},
+            {"characterSkin", characterSkin}};
 }
 
 void GameScene::ActivateMode(int mode) {

@@ -137,6 +137,9 @@ public:
     void CloseModeSelect();
     // The counter's caption by mode ("Highscore" or "LEVEL").
     void ResetModeText();
+    // In the perspective mode only: shows its own street (true) or the street behind the shop
+    // (false). Its next set-up brings its own street back.
+    void FPSMode_setModeBlocks(bool _set);
 
     // Services.
     void ShowRewardedVideo();

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
+#include "modes/KVGamescenePerspectiveMode.h"
 #include "scene/ModeNumbers.h"
 #include "services/ZAnalytics.h"
 
@@ -129,6 +130,20 @@ void GameScene::ResetModeText() {
     const bool highscore =
         std::ranges::find(kHighscoreCaptionModes, m_currentMode) != kHighscoreCaptionModes.end();
     SetText(m_textLevel, highscore ? "Highscore" : "LEVEL");
+}
+
+void GameScene::FPSMode_setModeBlocks(bool _set) {
+    if (m_currentMode != mode_numbers::kPerspective || !IsModeOffered(m_currentMode)) {
+        return;
+    }
+    auto* perspective = m_listGamesceneInstance[size_t(m_currentMode)]
+                            ->gameObject()
+                            .GetComponent<KVGamescenePerspectiveMode>();
+    if (!perspective) {
+        spdlog::warn("GameScene: mode {} has no perspective street to swap", m_currentMode);
+        return;
+    }
+    perspective->isGameModeBlocks(_set);
 }
 
 void GameScene::ShowModeSelect() {

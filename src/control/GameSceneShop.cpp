@@ -234,6 +234,7 @@ void GameScene::ShowUnlock() {
         rig.transform().SetLocalPosition(kGiftCameraPosition);
         rig.transform().SetLocalEulerAngles(kGiftCameraRotation);
     }
+    FPSMode_setModeBlocks(false);
     PlaySound(m_audioThrow);
     m_eState = GAME_STATE::SHOP;
 }

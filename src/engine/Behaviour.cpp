@@ -5,16 +5,8 @@
 
 namespace engine {
 
-Transform& Behaviour::transform() const {
-    return m_object->transform();
-}
-
 Scene& Behaviour::scene() const {
     return m_object->scene();
-}
-
-Host& Behaviour::host() const {
-    return m_object->scene().host();
 }
 
 void Behaviour::SetEnabled(bool enabled) {

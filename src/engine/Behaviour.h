@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace engine {
@@ -27,9 +29,9 @@ public:
     virtual ~Behaviour() = default;
 
     GameObject& gameObject() const { return *m_object; }
-    Transform& transform() const;
+    Transform& transform() const { return *m_transform; }
     Scene& scene() const;
-    Host& host() const;
+    Host& host() const { return *m_host; }
 
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
@@ -54,11 +56,23 @@ public:
     // Called on the copy once the whole hierarchy is copied.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
+    // The per-frame hooks a type has its own version of; the scene does not call the empty
+    // ones. Cloneable answers for its type; any other type is called for every hook.
+    struct FrameHooks {
+        bool update = true;
+        bool fixedUpdate = true;
+    };
+    virtual FrameHooks frameHooks() const { return {}; }
+
 private:
     friend class GameObject;
     friend class Scene;
 
     GameObject* m_object = nullptr;
+    // The object's transform and the host, kept from attachment on for the hooks' use.
+    Transform* m_transform = nullptr;
+    Host* m_host = nullptr;
+    FrameHooks m_hooks;
     bool m_enabled = true;
     bool m_created = false;
     bool m_started = false;
@@ -75,6 +89,29 @@ public:
     using Base::Base;
     std::unique_ptr<Behaviour> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    Behaviour::FrameHooks frameHooks() const override {
+        // A class derived further may have hooks of its own that Derived cannot see.
+        if (typeid(*this) != typeid(Derived)) {
+            return {};
+        }
+        // A hook named through Derived is Behaviour's own unless some class on the way
+        // overrides it; one that cannot be named from here (declared private) counts as own.
+        constexpr bool update = [] {
+            if constexpr (requires { &Derived::Update; }) {
+                return !std::is_same_v<decltype(&Derived::Update), void (Behaviour::*)()>;
+            } else {
+                return true;
+            }
+        }();
+        constexpr bool fixedUpdate = [] {
+            if constexpr (requires { &Derived::FixedUpdate; }) {
+                return !std::is_same_v<decltype(&Derived::FixedUpdate), void (Behaviour::*)()>;
+            } else {
+                return true;
+            }
+        }();
+        return {update, fixedUpdate};
     }
 };
 

@@ -39,6 +39,9 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 void GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     assert(!m_destroyed && "attaching to a destroyed object");
     behaviour->m_object = this;
+    behaviour->m_transform = &m_transform;
+    behaviour->m_host = &m_scene.host();
+    behaviour->m_hooks = behaviour->frameHooks();
     Behaviour& ref = *behaviour;
     m_behaviours.push_back(std::move(behaviour));
     m_scene.OnAttached(ref);

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +109,7 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend class Tweens;
 
     void Attach(std::unique_ptr<Behaviour> behaviour);
     void OnParentChanged();
@@ -123,6 +125,9 @@ private:
     bool m_isTemplate;
     bool m_destroyed = false;
     bool m_keepOnLoad = false;
+    // The first of this object's tweens (UINT32_MAX: none), the rest linked through the
+    // tween slots: tweening an object for the first time allocates nothing.
+    uint32_t m_firstTween = UINT32_MAX;
 };
 
 template <class T>

@@ -176,6 +176,9 @@ void Scene::RefreshLive(Behaviour& b) {
         return;
     }
     b.m_live = live;
+    const int change = live ? 1 : -1;
+    m_liveWithUpdate += b.m_hooks.update ? change : 0;
+    m_liveWithFixedUpdate += b.m_hooks.fixedUpdate ? change : 0;
     if (live) {
         if (!b.m_started && !b.m_awaitingStart) {
             b.m_awaitingStart = true;
@@ -220,16 +223,23 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdates() {
+    // With no live behaviour of its own FixedUpdate, no call of the pass could change that.
+    if (m_liveWithFixedUpdate == 0) {
+        return;
+    }
     ForEachLive([](Behaviour& b) {
-        if (b.m_started) {
+        if (b.m_started && b.m_hooks.fixedUpdate) {
             b.FixedUpdate();
         }
     });
 }
 
 void Scene::RunUpdates() {
+    if (m_liveWithUpdate == 0) {
+        return;
+    }
     ForEachLive([](Behaviour& b) {
-        if (b.m_started) {
+        if (b.m_started && b.m_hooks.update) {
             b.Update();
         }
     });

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,11 +81,14 @@ public:
     void DestroyUnkept();
 
     size_t objectCount() const { return m_objects.size(); }
+    // Changes whenever some object's parent changes.
+    uint32_t hierarchyVersion() const { return m_hierarchyVersion; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return m_objects; }
 
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class Transform;
 
     static bool Visible(const GameObject& o, bool includeInactive) {
         return !o.isTemplate() && !o.destroyed() && (includeInactive || o.activeInHierarchy());
@@ -107,6 +111,10 @@ private:
     std::vector<GameObject*> m_pendingDestroy;
     int m_buildDepth = 0;
     bool m_clearing = false;
+    // Live behaviours whose type has its own Update / FixedUpdate: a pass with none is skipped.
+    uint32_t m_hierarchyVersion = 0;
+    int m_liveWithUpdate = 0;
+    int m_liveWithFixedUpdate = 0;
 };
 
 // Opens a build for the lifetime of the guard.

@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 #include <spdlog/spdlog.h>
 
@@ -157,6 +158,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent->m_children.push_back(this);
     }
+    ++m_owner.scene().m_hierarchyVersion;
     Changed();
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -21,6 +21,15 @@ float ShortestTurn(float degrees) {
     return WrapDegrees(degrees + 180.f) - 180.f;
 }
 
+// Copy of `current` with the tween's component (or all of them, axis < 0) taken from `value`.
+Vec3 Merge(Vec3 current, const Vec4& value, int axis) {
+    if (axis < 0) {
+        return Vec3(value);
+    }
+    current[axis] = value[axis];
+    return current;
+}
+
 }  // namespace
 
 Tweens::Tweens() = default;
@@ -106,9 +115,6 @@ TweenRef Tweens::DelayedCall(float seconds, std::function<void()> fn, GameObject
 
 void Tweens::Cancel(GameObject& target) {
     ForEachOf(target, [this](Slot& slot) { Kill(slot); });
-    if (target.destroyed()) {
-        m_byTarget.erase(&target);
-    }
 }
 
 void Tweens::Pause(GameObject& target) {
@@ -120,15 +126,14 @@ void Tweens::Resume(GameObject& target) {
 }
 
 bool Tweens::IsTweening(const GameObject& target) const {
-    const auto it = m_byTarget.find(&target);
-    return it != m_byTarget.end() && it->second != kNone;
+    return target.m_firstTween != kNone;
 }
 
 void Tweens::Update(float scaledDt, float unscaledDt) {
     // Tweens started by callbacks during this pass first advance in the next one.
     const size_t count = m_active.size();
     for (size_t i = 0; i < count; ++i) {
-        Slot& slot = m_slots[m_active[i]];
+        Slot& slot = *m_active[i];
         if (!slot.live || slot.paused || (slot.target && slot.target->destroyed())) {
             continue;
         }
@@ -161,7 +166,7 @@ TweenRef Tweens::Make(GameObject* target, Property property, int axis, Vec4 to, 
     slot.to = to;
     slot.duration = std::max(0.f, duration);
     slot.target = target;
-    m_active.push_back(index);
+    m_active.push_back(&slot);
     ++m_liveCount;
     if (target) {
         Link(slot);
@@ -264,7 +269,9 @@ void Tweens::Apply(Slot& slot, float progress) {
     if (slot.loopType == LoopType::PingPong && slot.passesDone % 2 == 1) {
         progress = 1.f - progress;
     }
-    Write(slot, glm::mix(slot.from, slot.to, Evaluate(slot.ease, progress)));
+    // (linear easing of a progress in [0, 1] is the progress itself)
+    const float eased = slot.ease == Ease::Linear ? progress : Evaluate(slot.ease, progress);
+    Write(slot, glm::mix(slot.from, slot.to, eased));
 }
 
 Vec4 Tweens::Read(const Slot& slot) const {
@@ -347,20 +354,20 @@ void Tweens::Kill(Slot& slot) {
 }
 
 void Tweens::Link(Slot& slot) {
-    auto [entry, inserted] = m_byTarget.try_emplace(slot.target, kNone);
+    uint32_t& first = slot.target->m_firstTween;
     slot.prevOfTarget = kNone;
-    slot.nextOfTarget = entry->second;
-    if (entry->second != kNone) {
-        m_slots[entry->second].prevOfTarget = slot.index;
+    slot.nextOfTarget = first;
+    if (first != kNone) {
+        m_slots[first].prevOfTarget = slot.index;
     }
-    entry->second = slot.index;
+    first = slot.index;
 }
 
 void Tweens::Unlink(Slot& slot) {
     if (slot.prevOfTarget != kNone) {
         m_slots[slot.prevOfTarget].nextOfTarget = slot.nextOfTarget;
     } else {
-        m_byTarget.find(slot.target)->second = slot.nextOfTarget;
+        slot.target->m_firstTween = slot.nextOfTarget;
     }
     if (slot.nextOfTarget != kNone) {
         m_slots[slot.nextOfTarget].prevOfTarget = slot.prevOfTarget;
@@ -370,11 +377,15 @@ void Tweens::Unlink(Slot& slot) {
 }
 
 void Tweens::ReleaseDead() {
-    std::erase_if(m_active, [this](uint32_t index) {
-        if (m_slots[index].live) {
+    // Every live slot is active, so the active list holds dead ones only when it is longer.
+    if (m_active.size() == m_liveCount) {
+        return;
+    }
+    std::erase_if(m_active, [this](const Slot* slot) {
+        if (slot->live) {
             return false;
         }
-        m_released.push_back(index);
+        m_released.push_back(slot->index);
         return true;
     });
     // Captures are destroyed only now; their destructors may even start tweens safely,
@@ -391,11 +402,7 @@ void Tweens::ReleaseDead() {
 
 template <class Fn>
 void Tweens::ForEachOf(const GameObject& target, Fn&& fn) {
-    const auto entry = m_byTarget.find(&target);
-    if (entry == m_byTarget.end()) {
-        return;
-    }
-    for (uint32_t index = entry->second; index != kNone;) {
+    for (uint32_t index = target.m_firstTween; index != kNone;) {
         Slot& slot = m_slots[index];
         index = slot.nextOfTarget;
         fn(slot);
@@ -409,14 +416,6 @@ ColorTarget* Tweens::FirstColorTarget(const GameObject& target) {
         }
     }
     return nullptr;
-}
-
-Vec3 Tweens::Merge(Vec3 current, const Vec4& value, int axis) {
-    if (axis == kAllAxes) {
-        return Vec3(value);
-    }
-    current[axis] = value[axis];
-    return current;
 }
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -123,17 +122,12 @@ private:
     template <class Fn>
     void ForEachOf(const GameObject& target, Fn&& fn);
     static ColorTarget* FirstColorTarget(const GameObject& target);
-    // Copy of `current` with the tween's component (or all of them) taken from `value`.
-    static Vec3 Merge(Vec3 current, const Vec4& value, int axis);
 
     // A deque keeps slots in place while callbacks add tweens during an update.
     std::deque<Slot> m_slots;
     std::vector<uint32_t> m_free;
-    // Slots in start order; dead ones leave after each update.
-    std::vector<uint32_t> m_active;
-    // First tween of each target; an emptied entry stays until the object is destroyed so
-    // re-tweening the same objects does not allocate.
-    std::unordered_map<const GameObject*, uint32_t> m_byTarget;
+    // Slots in start order (the deque keeps them in place); dead ones leave after each update.
+    std::vector<Slot*> m_active;
     // Slots leaving the active list during one release pass.
     std::vector<uint32_t> m_released;
     size_t m_liveCount = 0;

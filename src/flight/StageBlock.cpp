@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float kStreetY = -42.f;
 constexpr float kDepthBehind = -30.f;
 constexpr float kFarthestZ = -92.f;
 

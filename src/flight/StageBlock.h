@@ -20,6 +20,10 @@ public:
 
     virtual void RefreshStageBlock() = 0;
 
+    // The local height the refresh stands ground scenery at: a block's art lifts the pictures
+    // of those pieces from there onto its street.
+    static constexpr float kStreetY = -42.f;
+
     const std::vector<std::shared_ptr<const engine::Material>>& HouseMaterials() const {
         return m_HouseMaterials;
     }

@@ -135,12 +135,15 @@ void ZPolesManager::PlaceGround() {
 
 void ZPolesManager::ShowHint(const std::shared_ptr<engine::Sprite>& sprite,
                              const std::string& caption) {
-    if (!m_rendererTutorial) {
+    // The hints belong to the obstacles on screen: a pole mode's level leaves them alone.
+    if (!m_rendererTutorial || !gameObject().activeInHierarchy()) {
         return;
     }
     m_rendererTutorial->sprite = sprite;
-    if (m_textTutorial) {
-        m_textTutorial->SetText(caption);
+    for (engine::ui::Text* text : {m_textTutorial, m_textTutorialShadow}) {
+        if (text) {
+            text->SetText(caption);
+        }
     }
     engine::GameObject& hint = m_rendererTutorial->gameObject();
     hint.SetActive(true);

@@ -45,8 +45,9 @@ public:
     engine::ui::Image* m_rendererTutorial = nullptr;
     std::shared_ptr<engine::Sprite> m_spriteTutorial1;
     std::shared_ptr<engine::Sprite> m_spriteTutorial2;
-    // The hint's caption, written with the picture it goes with; optional.
+    // The hint's caption and its drop shadow, written with the picture they go with; optional.
     engine::ui::Text* m_textTutorial = nullptr;
+    engine::ui::Text* m_textTutorialShadow = nullptr;
     std::string m_captionTutorial1;
     std::string m_captionTutorial2;
     std::vector<ZMover*> m_listCityFore;

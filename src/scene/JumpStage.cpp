@@ -222,6 +222,7 @@ ZPolesManager& BuildObstacles(engine::Host& host, GameObject& mode, GameObject& 
     poles.m_spriteTutorial1 = SpriteAt(host, sprites::kHintTap);
     poles.m_spriteTutorial2 = SpriteAt(host, sprites::kHintDoubleTap);
     poles.m_textTutorial = screen.obstacleHintCaption;
+    poles.m_textTutorialShadow = screen.obstacleHintShadow;
     poles.m_captionTutorial1 = "TAP TO JUMP";
     poles.m_captionTutorial2 = "TAP TWICE TO JUMP HIGHER";
     poles.m_objectTutorial = screen.continueHint;

@@ -86,6 +86,7 @@ constexpr int kOrderProps = -1;
 
 // The shop's street: one house between two bushes and a trash can.
 constexpr Vec3 kShopHouseSize{70.f, 90.f, 50.f};
+constexpr Vec2 kShopBushSize{22.f, 14.f};
 const std::vector<Color> kShopHouseColors{palette::Hex(0xFFD6A5), palette::Hex(0xC7CEEA),
                                           palette::Hex(0xFFB5C2), palette::Hex(0xB5EAD7)};
 
@@ -203,12 +204,17 @@ const GameObject& BuildShopBlock(engine::Host& host) {
     for (const Color& color : kShopHouseColors) {
         street.m_HouseMaterials.push_back(Look(color));
     }
+    // The refresh stands each piece at its own street height: its picture is lifted onto ours.
     for (size_t i = 0; i < street.m_BlockObjects.size(); ++i) {
         GameObject& prop = AddPart(block, "shopProp" + std::to_string(i), Vec3(0.f));
-        if (i == StageBlock_Generic::Trash) {
-            AddBox(prop, kTrashSize, palette::kGreyDark, kOrderProps);
+        const bool trash = i == StageBlock_Generic::Trash;
+        const float height = trash ? kTrashSize.y : kShopBushSize.y;
+        GameObject& look =
+            AddPart(prop, "look", {0.f, kStreetTop - StageBlock::kStreetY + 0.5f * height, 0.f});
+        if (trash) {
+            AddBox(look, kTrashSize, palette::kGreyDark, kOrderProps);
         } else {
-            AddFacingSprite(host, prop, pole_sprites::kBush, {22.f, 14.f});
+            AddFacingSprite(host, look, pole_sprites::kBush, kShopBushSize);
         }
         street.m_BlockObjects[i] = &prop.transform();
     }

@@ -227,6 +227,8 @@ engine::ui::Image& BuildTapHint(UiBuilder& ui, GameObject& root, PlayScreenParts
     parts.obstacleHintCaption =
         &ui.ShadowedLabel(hint.gameObject(), "textTutorialHint", "TAP TO JUMP",
                           {kHintSize.x * 0.5f, -20.f}, {560.f, 60.f}, 40);
+    parts.obstacleHintShadow =
+        hint.gameObject().FindChild("textTutorialHintShadow")->GetComponent<engine::ui::Text>();
     hint.gameObject().SetActive(false);
     return hint;
 }

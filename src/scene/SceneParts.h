@@ -27,6 +27,7 @@ struct PlayScreenParts {
     engine::ui::Text* speedLabel = nullptr;
     engine::ui::Image* obstacleHint = nullptr;
     engine::ui::Text* obstacleHintCaption = nullptr;
+    engine::ui::Text* obstacleHintShadow = nullptr;
     // Shown after a continue until the next attempt starts.
     engine::GameObject* continueHint = nullptr;
     engine::ui::PlayArea* playArea = nullptr;

@@ -125,6 +125,7 @@ void ShopScene::SetupScene(bool p_isUnlock) {
             tweens.MoveLocal(*m_objectShopContainer, place, kGridRiseTime)
                 .SetEase(engine::Ease::OutCubic);
         }
+        game.FPSMode_setModeBlocks(false);
     } else {
         Show(m_objectButton, false);
         Show(m_objectRoulette, false);

@@ -72,6 +72,7 @@ TEST_F(JumpGameTest, EachFirstPlayHintShowsItsPictureWithItsOwnCaption) {
     ASSERT_TRUE(Active("tutorialHint"));
     EXPECT_EQ(hint(), sprite(scene::sprites::kHintTap));
     EXPECT_EQ(Text("textTutorialHint"), "TAP TO JUMP");
+    EXPECT_EQ(Text("textTutorialHintShadow"), "TAP TO JUMP");
 
     host().prefs().SetInt(ModeZeroKey(), 0);
     host().prefs().Save();
@@ -79,6 +80,17 @@ TEST_F(JumpGameTest, EachFirstPlayHintShowsItsPictureWithItsOwnCaption) {
     ASSERT_TRUE(Active("tutorialHint"));
     EXPECT_EQ(hint(), sprite(scene::sprites::kHintDoubleTap));
     EXPECT_EQ(Text("textTutorialHint"), "TAP TWICE TO JUMP HIGHER");
+    EXPECT_EQ(Text("textTutorialHintShadow"), "TAP TWICE TO JUMP HIGHER");
+}
+
+// The hints teach the jump: a first start straight into a pole mode shows neither.
+TEST_F(JumpGameTest, APoleModeShowsNoJumpHint) {
+    for (const int mode : {1, 3, 6}) {
+        m_startMode = mode;
+        Restart();
+        Do("step 30");
+        EXPECT_FALSE(Active("tutorialHint")) << "mode " << mode;
+    }
 }
 
 // A player at level 20 gets the quick swings from the first one on, whatever the draw.

@@ -1,8 +1,11 @@
 #include "JumpGameFixture.h"
 
+#include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "flight/KVCharacter.h"
+#include "modes/KVGamesceneInstance.h"
+#include "scene/ModeNumbers.h"
 
 #include <vector>
 
@@ -82,6 +85,56 @@ TEST_F(SkinShopTest, CoinsEarnedInPlayUnlockAGiftThatTheCharacterWears) {
     EXPECT_EQ(Coins(), coins);
     EXPECT_TRUE(GameScene::instance->m_listShopBirds[3].objectCharacter->activeSelf());
     EXPECT_FALSE(GameScene::instance->m_listShopBirds[0].objectCharacter->activeSelf());
+}
+
+TEST_F(SkinShopTest, AGiftBoughtWithCoinsFromTheJumpModeFliesInThePoleModes) {
+    // A new player's bot plays the jump mode until a skin's price is in hand.
+    AcceptPrivacyAndPlay();
+    EnableAutoplay(host());
+    ASSERT_TRUE(StepUntil(600, [&] { return Coins() >= 100; }));
+    DisableAutoplay();
+    EXPECT_EQ(Prefs()["birdbought3"], 0);
+    // A hundred coins also buy the next agent, so the home screen opens on its own.
+    Do("wait 5");
+    ASSERT_TRUE(Active("objectHomeShop"));
+    const int earned = Coins();
+    Do("click btn_skins");
+    Do("click btn_gift");
+    ASSERT_TRUE(Active("btn_unlocknow"));
+    Do("click btn_unlocknow");
+    EXPECT_EQ(Coins(), earned - 100);
+    Do("wait 8");
+    EXPECT_EQ(Prefs()["birdbought3"], 1);
+    EXPECT_EQ(Prefs()["currentBird"], 3);
+    EXPECT_EQ(Text("textSkinName"), "MINTY");
+
+    // The gift box took the player off the home screen: closing the shop is back in play, in
+    // the jump mode, whose agent runs without the flying character.
+    Do("click btn_shopback");
+    EXPECT_FALSE(Active("ShopScene"));
+    EXPECT_FALSE(Active("objectHomeShop"));
+    EXPECT_TRUE(State()["characterSkin"].is_null());
+    // The classic mode from the mode list: the character flies in the new skin.
+    Do("click btn_modes");
+    Do("click btn_mode" + std::to_string(mode_numbers::kClassic));
+    Do("tap");
+    Do("step 10");
+    const Answer classic = State();
+    EXPECT_EQ(classic["m_currentMode"], mode_numbers::kClassic);
+    EXPECT_EQ(classic["modeState"], int(MODE_STATE_LEVEL::INGAME));
+    EXPECT_EQ(classic["characterSkin"], 3);
+
+    // A start in the perspective mode flies it down the street.
+    m_startMode = mode_numbers::kPerspective;
+    Restart();
+    ASSERT_TRUE(Active("objectHomeShop")) << "a returning player starts on the home screen";
+    Do("click btn_play");
+    Do("tap");
+    Do("step 10");
+    const Answer street = State();
+    EXPECT_EQ(street["m_currentMode"], mode_numbers::kPerspective);
+    EXPECT_EQ(street["modeState"], int(MODE_STATE_LEVEL::INGAME));
+    EXPECT_EQ(street["characterSkin"], 3);
 }
 
 TEST_F(SkinShopTest, TheRouletteChargesOnceAndGivesAnUnownedSkin) {

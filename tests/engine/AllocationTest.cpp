@@ -10,6 +10,7 @@
 #include "modes/KVGamesceneInstance.h"
 #include "scene/AuthoredScene.h"
 #include "scene/ModeNumbers.h"
+#include "scene/ModeRoster.h"
 #include "support/ModeSwitch.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -56,39 +58,53 @@ TEST(AllocationTest, SteadyFramesOfABusySceneAllocateNothing) {
         << "the scene really moved";
 }
 
-// The classic mode in flight on the real scene, the bot at the controls: poles spawned from the
-// pool as it passes them, street blocks reused, coins and score particles, trails, the light.
-// The game's log lines go to the host's log capture, which keeps every line for the driver;
-// they are left out of the count (the capture is the host's), play itself is counted.
-TEST(AllocationTest, SteadyFramesOfTheClassicModeInFlightAllocateNothing) {
+// A pole mode in flight on the real scene, the bot at the controls: poles spawned from the
+// pool as it passes them (moving, closing and arriving ones, sub-pipes, the level mode's flags
+// and tree), street blocks reused, coins and score particles, trails, the light. The game's
+// log lines go to the host's log capture, which keeps every line for the driver; they are
+// left out of the count (the capture is the host's), play itself is counted. A run that
+// passes its mode's best posts every new best to the local leaderboard store: such stretches
+// are not the steady play counted here.
+struct FlightCase {
+    int mode;
+    // Poles passed in one run before the count starts.
+    int warmPoles;
+};
+
+class PoleFlightAllocationTest : public ::testing::TestWithParam<FlightCase> {};
+
+TEST_P(PoleFlightAllocationTest, SteadyFramesInFlightAllocateNothing) {
+    const FlightCase& flight = GetParam();
     engine::HostConfig config;
     config.seed = 11;
     engine::Host host(std::move(config));
     BuildAuthoredScene(host);
     host.Step(2);
     GameScene& game = *GameScene::instance;
-    support::SwitchMode(game, mode_numbers::kClassic);
+    support::SwitchMode(game, flight.mode);
     EnableAutoplay(host);
     // Runs enough for every pooled pole and its coin to have been passed, closed and flown
-    // once (a first tween of an object registers it), then a stretch of flight deep in a
-    // run; a run that crashes in the stretch is not steady play: fly the next.
-    constexpr int kWarmPoles = 24;
+    // once and for the tweens' storage to have grown to what play needs, then a stretch of
+    // flight deep in a run; a run that crashes or passes its best in the stretch is not steady
+    // play: fly the next.
     host.Step(60 * 240);
     const KVCharacter& character = *game.m_scriptGamesceneInstance->m_scriptCharacter;
-    for (int run = 0; run < 8; ++run) {
-        for (int frame = 0; frame < 60 * 600 && game.GetScore() < kWarmPoles; ++frame) {
+    for (int run = 0; run < 12; ++run) {
+        for (int frame = 0; frame < 60 * 600 && game.GetScore() < flight.warmPoles; ++frame) {
             host.Step();
         }
-        ASSERT_GE(game.GetScore(), kWarmPoles);
-        const int scoreBefore = game.GetScore();
+        ASSERT_GE(game.GetScore(), flight.warmPoles);
+        const int bestBefore = game.GetBestScore();
         spdlog::set_level(spdlog::level::err);
         AllocationCounter count;
         host.Step(90);
         const long allocations = count.count();
         spdlog::set_level(spdlog::level::info);
-        if (character.m_isDead || game.GetScore() <= scoreBefore) {
-            // Past this run's crash, to the next.
-            for (int frame = 0; frame < 60 * 10 && game.GetScore() != 0; ++frame) {
+        const bool flying = !character.m_isDead &&
+                            game.m_scriptGamesceneInstance->ModeState() == MODE_STATE_LEVEL::INGAME;
+        if (!flying || game.GetScore() > bestBefore) {
+            // Past this run's end, to the next.
+            for (int frame = 0; frame < 60 * 600 && game.GetScore() != 0; ++frame) {
                 host.Step();
             }
             continue;
@@ -96,7 +112,18 @@ TEST(AllocationTest, SteadyFramesOfTheClassicModeInFlightAllocateNothing) {
         EXPECT_EQ(allocations, 0);
         return;
     }
-    FAIL() << "no run flew on past pole " << kWarmPoles;
+    FAIL() << "no run flew steadily on past pole " << flight.warmPoles;
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, PoleFlightAllocationTest,
+                         ::testing::Values(FlightCase{mode_numbers::kPerspective, 24},
+                                           FlightCase{mode_numbers::kLevel, 8},
+                                           FlightCase{mode_numbers::kClassic, 24},
+                                           FlightCase{mode_numbers::kExtreme, 24},
+                                           FlightCase{mode_numbers::kExtremeFlappy, 6},
+                                           FlightCase{mode_numbers::kOnePixel, 6}),
+                         [](const ::testing::TestParamInfo<FlightCase>& info) {
+                             return std::string(scene::kModeRoster[size_t(info.param.mode)].key);
+                         });
 
 }  // namespace

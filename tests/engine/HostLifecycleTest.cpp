@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,6 +150,43 @@ INSTANTIATE_TEST_SUITE_P(Steps, FixedStepTest,
                                            FixedStepCase{1.f / 30.f, 1.f, 30, 15},
                                            FixedStepCase{1.f / 60.f, 0.5f, 30, 15},
                                            FixedStepCase{1.f / 60.f, 0.f, 30, 0}));
+
+// Frame hooks counted; the types below define them in the ways game types do.
+class HookCounts : public engine::Behaviour {
+public:
+    int updates = 0;
+    int fixedUpdates = 0;
+};
+
+// Defines no hook itself.
+class Quiet : public engine::Cloneable<Quiet, HookCounts> {};
+
+// Its hooks are private.
+class PrivateHooks : public engine::Cloneable<PrivateHooks, HookCounts> {
+private:
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+
+// Derived from a type without hooks, and not cloneable as itself.
+class FurtherDerived : public Quiet {
+public:
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+
+TEST_F(HostLifecycleTest, FrameHooksReachEveryTypeThatDefinesThem) {
+    auto& quiet = host.scene().CreateObject("Quiet").AddComponent<Quiet>();
+    auto& hidden = host.scene().CreateObject("Private").AddComponent<PrivateHooks>();
+    auto& further = host.scene().CreateObject("Further").AddComponent<FurtherDerived>();
+    host.Step(3);
+    const std::vector<std::pair<const HookCounts*, int>> cases = {
+        {&quiet, 0}, {&hidden, 3}, {&further, 3}};
+    for (const auto& [behaviour, calls] : cases) {
+        EXPECT_EQ(behaviour->updates, calls) << behaviour->gameObject().name();
+        EXPECT_EQ(behaviour->fixedUpdates, calls) << behaviour->gameObject().name();
+    }
+}
 
 // Destroys its target during its Update.
 class Destroyer : public engine::Cloneable<Destroyer> {

@@ -248,6 +248,21 @@ TEST_F(PhysicsWorldTest, TransformPlacedByCodeMovesTheBody) {
     EXPECT_EQ(p.z, 2.f);
 }
 
+TEST_F(PhysicsWorldTest, ColliderParentedUnderABodyBecomesAPartOfIt) {
+    // Only the plank, once a part of the falling crate, can hold it up on this ledge.
+    Floor("Ledge", 0.f, {4.f, 1.f}).transform().SetPosition({10.f, -0.5f, 0.f});
+    Rigidbody2D& crate = Body("Crate", {0.f, 5.f});
+    crate.SetFreezeRotation(true);
+    GameObject& plank = Object("Plank", {10.f, 5.f});
+    Box(plank, {2.f, 0.5f});
+    host.Step(10);
+
+    plank.transform().SetParent(&crate.transform());
+    host.Step(120);
+    EXPECT_GT(Y(crate.gameObject()), -1.f);
+    EXPECT_NEAR(Y(plank), 0.25f, 0.05f);
+}
+
 TEST_F(PhysicsWorldTest, KinematicBodyStaysWhereItsTweenPutsItAndFallsOnceDynamic) {
     Rigidbody2D& body = Body("Hover", {0.f, 0.f});
     body.SetIsKinematic(true);

@@ -243,6 +243,30 @@ TEST_F(RenderFrameTest, DirectionalLightTintsLitRenderersOnly) {
     EXPECT_TRUE(Near(At(*unlit, OnCanvas({3.f, 0.f, 0.f})), Color(1.f)));
 }
 
+// A fading box (a passed pole) blends over what lies behind it, seen from a perspective
+// camera behind both, as it does until it is gone.
+TEST_F(RenderFrameTest, ATranslucentBoxShowsWhatIsBehindIt) {
+    engine::BoxRenderer* box = nullptr;
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(false, {0.f, 0.f, -20.f});
+        MakeSprite({0.f, 0.f, 5.f}, kRed, 6.f);
+        GameObject& boxObject = host.scene().CreateObject("Box");
+        box = &boxObject.AddComponent<engine::BoxRenderer>();
+        box->size = Vec3(2.f);
+        box->sharedMaterial()->lit = false;
+    }
+    const Vec2 middle = OnCanvas({0.f, 0.f, 0.f});
+    for (const float alpha : {1.f, 0.5f, 0.f}) {
+        box->SetColor({kGreen.r, kGreen.g, kGreen.b, alpha});
+        const auto picture = Shoot();
+        ASSERT_TRUE(picture);
+        const Color expected = kGreen * alpha + kRed * (1.f - alpha);
+        EXPECT_TRUE(Near(At(*picture, middle), {expected.r, expected.g, expected.b, 1.f}))
+            << "alpha " << alpha;
+    }
+}
+
 TEST_F(RenderFrameTest, SpotLightAddsAGlowAroundItself) {
     {
         engine::SceneBuild build(host.scene());

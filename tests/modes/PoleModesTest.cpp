@@ -3,6 +3,8 @@
 #include "app/ZAudioMgr.h"
 #include "engine/Prefs.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/render/BoxRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "modes/KVExtremeFlappy.h"
@@ -13,6 +15,7 @@
 #include "modes/PWJump.h"
 #include "modes/fpsCloudsScript.h"
 #include "scene/ModeNumbers.h"
+#include "shop/ShopScene.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -196,6 +199,87 @@ TEST_F(PerspectiveModeTest, CameraKeepsPointEightOfItsOffsetAndDriftsOnByItsStar
     const Vec3 expected = target + keep * ((1.f + x) * offset + Vec3(dt));
     ExpectNear(CameraTransform().position(), expected);
     EXPECT_NEAR(keep * (1.f + x), 0.808f, 1e-3f);
+}
+
+// The street a perspective run flies down (true) or the one behind the shop (false): the shown
+// set is all on and the other all off.
+void ExpectStreet(const KVGamescenePerspectiveMode& mode, bool modeBlocks) {
+    ASSERT_FALSE(mode.m_ModeBlocks.empty());
+    ASSERT_FALSE(mode.m_shopBlocks.empty());
+    for (const engine::GameObject* block : mode.m_ModeBlocks) {
+        EXPECT_EQ(block->activeSelf(), modeBlocks) << "mode block";
+    }
+    for (const engine::GameObject* block : mode.m_shopBlocks) {
+        EXPECT_EQ(block->activeSelf(), !modeBlocks) << "shop block";
+    }
+}
+
+// Whether each pooled object is on, pool by pool.
+std::vector<bool> PooledShown() {
+    std::vector<bool> shown;
+    for (const auto& [name, copies] : ZObjectMgr::Instance()->objectContainer) {
+        for (const engine::GameObject* copy : copies) {
+            shown.push_back(copy->activeSelf());
+        }
+    }
+    return shown;
+}
+
+TEST_F(PerspectiveModeTest, EitherShopScreenShowsTheShopStreetUntilTheNextSetUp) {
+    auto& mode = SwitchTo<KVGamescenePerspectiveMode>(numbers::kPerspective);
+    struct Opening {
+        const char* name;
+        void (GameScene::*open)();
+    };
+    for (const Opening& opening : {Opening{"skin grid", &GameScene::ShowSkinShop},
+                                   Opening{"gift box", &GameScene::ShowGiftShop}}) {
+        SCOPED_TRACE(opening.name);
+        ExpectStreet(mode, true);
+        (game->*opening.open)();
+        host.Step();
+        ExpectStreet(mode, false);
+        // Closing the shop sets the level up again.
+        ShopScene::instance->Back();
+        host.Step();
+        ExpectStreet(mode, true);
+    }
+}
+
+// The shop street's bushes and trash cans stand on its pavement wherever a refresh puts them.
+TEST_F(PerspectiveModeTest, TheShopStreetsPiecesStandOnTheStreet) {
+    auto& mode = SwitchTo<KVGamescenePerspectiveMode>(numbers::kPerspective);
+    game->ShowSkinShop();
+    host.Step();
+    const auto height = [](const engine::GameObject& look) {
+        if (const auto* box = look.GetComponent<engine::BoxRenderer>()) {
+            return box->size.y;
+        }
+        return look.GetComponent<engine::SpriteRenderer>()->size.y;
+    };
+    for (const engine::GameObject* block : mode.m_shopBlocks) {
+        const engine::GameObject& road = *block->FindChild("road");
+        const float streetTop =
+            road.transform().position().y + 0.5f * road.GetComponent<engine::BoxRenderer>()->size.y;
+        for (const char* piece : {"shopProp0", "shopProp1", "shopProp2"}) {
+            const engine::GameObject& look = *block->FindChild(piece)->FindChild("look");
+            EXPECT_NEAR(look.transform().position().y - 0.5f * height(look), streetTop, 0.01f)
+                << piece;
+        }
+    }
+}
+
+TEST_F(PerspectiveModeTest, TheSkinShopOfAnotherModeLeavesEveryPooledObjectAsItIs) {
+    // The perspective mode keeps its street lists after it is left.
+    SwitchTo<KVGamescenePerspectiveMode>(numbers::kPerspective);
+    for (const int other : {numbers::kClassic, numbers::kExtreme, numbers::kJump}) {
+        SCOPED_TRACE(other);
+        game->SelectMode(other);
+        ASSERT_EQ(game->GetMode(), other);
+        const std::vector<bool> before = PooledShown();
+        game->ShowSkinShop();
+        EXPECT_EQ(PooledShown(), before);
+        ShopScene::instance->Back();
+    }
 }
 
 // Extreme mode --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Host.h"
+#include "engine/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -161,6 +162,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         contacts.reserve(kExpectedContacts);
         bodies.reserve(kExpectedBodies);
         colliders.reserve(kExpectedBodies);
+        movingFollowers.reserve(kExpectedBodies);
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -193,10 +195,14 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         }
     }
 
-    void SyncColliders(float dt) {
+    void SyncColliders(float dt, uint32_t sceneHierarchyVersion) {
+        // Which rigidbody a collider belongs to changes only with the world's members or the
+        // scene's parenting; otherwise the one found at the last binding still holds.
+        const bool lookUpOwners = membershipChanged || sceneHierarchyVersion != hierarchyVersion;
+        hierarchyVersion = sceneHierarchyVersion;
         for (Collider2D* collider : colliders) {
             if (membershipChanged || NeedsBinding(*collider)) {
-                Bind(*collider);
+                Bind(*collider, lookUpOwners);
             }
             if (Rigidbody2D* owner = collider->m_attachedRigidbody) {
                 owner->m_minExtent =
@@ -204,6 +210,9 @@ struct PhysicsWorld::Impl final : b2ContactListener {
             }
             if (collider->m_ownBody) {
                 Follow(*collider, dt);
+                if (Moving(*collider->m_ownBody)) {
+                    movingFollowers.push_back(collider);
+                }
             }
         }
         membershipChanged = false;
@@ -225,10 +234,11 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     }
 
     // Makes the collider a fixture of the right body with its current shape.
-    void Bind(Collider2D& c) {
+    void Bind(Collider2D& c, bool lookUpOwner) {
         c.m_settingsChanged = false;
         c.m_boundVersion.reset();
-        Rigidbody2D* owner = c.gameObject().GetComponentInParent<Rigidbody2D>();
+        Rigidbody2D* owner = lookUpOwner ? c.gameObject().GetComponentInParent<Rigidbody2D>()
+                                         : c.m_attachedRigidbody;
         c.m_attachedRigidbody = owner;
         if (owner && c.m_ownBody) {
             DestroyOwnBody(c);
@@ -355,16 +365,21 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         body.SetAngularVelocity(glm::radians(turn) / dt);
     }
 
+    static bool Moving(const b2Body& body) {
+        return body.GetLinearVelocity() != b2Vec2_zero || body.GetAngularVelocity() != 0.f;
+    }
+
     // Puts moving followers exactly on their transforms, so one that stops has no
     // leftover speed from rounding.
     void SettleFollowers() {
-        for (Collider2D* c : colliders) {
-            b2Body* body = c->m_ownBody;
-            if (body && (body->GetLinearVelocity() != b2Vec2_zero || body->GetAngularVelocity())) {
+        for (Collider2D* c : movingFollowers) {
+            b2Body& body = *c->m_ownBody;
+            if (Moving(body)) {
                 const Pose2D pose = ReadPose(c->transform());
-                body->SetTransform(ToBox2D(pose.position), glm::radians(pose.degrees));
+                body.SetTransform(ToBox2D(pose.position), glm::radians(pose.degrees));
             }
         }
+        movingFollowers.clear();
     }
 
     int SubStepCount(float dt) const {
@@ -376,8 +391,9 @@ struct PhysicsWorld::Impl final : b2ContactListener {
                     std::max(demand, SubStepDemand(body, rb->m_minExtent, rb->gravityScale(), dt));
             }
         }
-        for (const Collider2D* c : colliders) {
-            if (c->m_ownBody && c->m_ownBody->IsAwake()) {
+        // Followers at rest ask for nothing.
+        for (const Collider2D* c : movingFollowers) {
+            if (c->m_ownBody->IsAwake()) {
                 const float extent = MinExtent(c->m_builtHalfExtents);
                 demand = std::max(demand, SubStepDemand(*c->m_ownBody, extent, 0.f, dt));
             }
@@ -397,10 +413,12 @@ struct PhysicsWorld::Impl final : b2ContactListener {
                 continue;
             }
             Transform& transform = rb->transform();
-            transform.SetPosition(Vec3(position, transform.position().z));
+            // The turn first: it reads the world rotation, still valid before the move.
+            const float z = transform.position().z;
             if (radians != rb->m_bodyRadians) {
                 SetZDegrees(transform, glm::degrees(radians));
             }
+            transform.SetPosition(Vec3(position, z));
             const Pose2D written = ReadPose(transform);
             rb->m_syncedPosition = written.position;
             rb->m_syncedDegrees = written.degrees;
@@ -453,10 +471,14 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<Rigidbody2D*> bodies;
     // Colliders in the world.
     std::vector<Collider2D*> colliders;
+    // Followers given a speed for the current step (kinematic bodies keep it through it).
+    std::vector<Collider2D*> movingFollowers;
     // Contacts begun during the current step, reused from step to step.
     std::vector<Contact> contacts;
     // A body or collider entered or left the world since the last step.
     bool membershipChanged = true;
+    // The scene's parenting as of the last step.
+    uint32_t hierarchyVersion = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
@@ -484,13 +506,13 @@ PhysicsWorld& PhysicsWorld::Of(Host& host) {
     return host.AddSystem(std::make_unique<PhysicsWorld>());
 }
 
-void PhysicsWorld::OnFixedStep(Host& /*host*/, float dt) {
+void PhysicsWorld::OnFixedStep(Host& host, float dt) {
     if (!(dt > 0.f)) {
         return;
     }
     Impl& impl = *m_impl;
     impl.PushTransforms();
-    impl.SyncColliders(dt);
+    impl.SyncColliders(dt, host.scene().hierarchyVersion());
     const int subSteps = impl.SubStepCount(dt);
     const float h = dt / static_cast<float>(subSteps);
     for (int i = 0; i < subSteps; ++i) {
