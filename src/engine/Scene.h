@@ -83,6 +83,8 @@ public:
     size_t objectCount() const { return m_objects.size(); }
     // Changes whenever some object's parent changes.
     uint32_t hierarchyVersion() const { return m_hierarchyVersion; }
+    // Changes whenever a watched transform's world pose may have changed (Transform::Watch).
+    uint32_t watchedPoseChanges() const { return m_watchedPoseChanges; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return m_objects; }
 
 private:
@@ -113,6 +115,7 @@ private:
     bool m_clearing = false;
     // Live behaviours whose type has its own Update / FixedUpdate: a pass with none is skipped.
     uint32_t m_hierarchyVersion = 0;
+    uint32_t m_watchedPoseChanges = 0;
     int m_liveWithUpdate = 0;
     int m_liveWithFixedUpdate = 0;
 };

@@ -6,7 +6,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
@@ -21,14 +20,19 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) {
 void Transform::MarkStale() {
     m_stale = true;
     ++m_version;
+    if (m_watched) {
+        ++m_owner.scene().m_watchedPoseChanges;
+    }
     for (Transform* child : m_children) {
         child->Changed();
     }
 }
 
 void Transform::Recompute() const {
-    const Mat4 local = glm::translate(Mat4(1.f), m_localPosition) *
-                       glm::mat4_cast(m_localRotation) * glm::scale(Mat4(1.f), m_localScale);
+    // Translation * rotation * scale, built as such: the turned axes scaled, then the position.
+    const glm::mat3 turn = glm::mat3_cast(m_localRotation);
+    const Mat4 local(Vec4(turn[0] * m_localScale.x, 0.f), Vec4(turn[1] * m_localScale.y, 0.f),
+                     Vec4(turn[2] * m_localScale.z, 0.f), Vec4(m_localPosition, 1.f));
     if (m_parent) {
         m_parent->Refresh();
         m_world = m_parent->m_world * local;

@@ -66,6 +66,9 @@ public:
         Refresh();
         return m_version;
     }
+    // From now on every change of the world pose (here or through an ancestor) of this
+    // transform counts in its scene's watchedPoseChanges().
+    void Watch() { m_watched = true; }
 
     Transform* parent() const { return m_parent; }
     const std::vector<Transform*>& children() const { return m_children; }
@@ -107,6 +110,7 @@ private:
     mutable Quat m_worldRotation{1.f, 0.f, 0.f, 0.f};
     mutable Vec3 m_worldScale{1.f};
     mutable bool m_stale = true;
+    bool m_watched = false;
     uint32_t m_version = 0;
 };
 

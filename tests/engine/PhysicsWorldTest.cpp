@@ -305,6 +305,44 @@ INSTANTIATE_TEST_SUITE_P(Sides, PhysicsTriggerTest,
                                            TriggerCase{"BodyTrigger", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct QuietChangeCase {
+    const char* name;
+    // Changes the floor (a child of an empty stand) after the scene has come to rest.
+    std::function<void(GameObject& stand, BoxCollider2D& floor)> change;
+    float expectedY;
+};
+
+class PhysicsQuietChangeTest : public PhysicsWorldTest,
+                               public ::testing::WithParamInterface<QuietChangeCase> {};
+
+TEST_P(PhysicsQuietChangeTest, ChangeAfterStepsWhereNothingMovedReachesTheWorld) {
+    GameObject& stand = Object("Stand", {0.f, -0.5f});
+    BoxCollider2D& floor = Box(Object("Floor", {0.f, -0.5f}, &stand), {20.f, 1.f});
+    Rigidbody2D& crate = Body("Crate", {0.f, 0.5f});
+    host.Step(120);
+    ASSERT_NEAR(Y(crate.gameObject()), 0.5f, 0.05f);
+
+    GetParam().change(stand, floor);
+    // wakes the crate, which has fallen asleep on the floor
+    crate.SetVelocity({0.f, -0.1f});
+    host.Step(60);
+    EXPECT_NEAR(Y(crate.gameObject()), GetParam().expectedY, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsQuietChangeTest,
+    ::testing::Values(QuietChangeCase{"StandLowered",
+                                      [](GameObject& stand, BoxCollider2D&) {
+                                          stand.transform().SetPosition({0.f, -2.5f, 0.f});
+                                      },
+                                      -1.5f},
+                      QuietChangeCase{"FloorThickened",
+                                      [](GameObject&, BoxCollider2D& floor) {
+                                          floor.SetSize({20.f, 3.f});
+                                      },
+                                      1.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RemovalCase {
     const char* name;
     std::function<void(GameObject&)> remove;

@@ -10,6 +10,13 @@ Collider2D::Collider2D(const Collider2D& other)
       m_isTrigger(other.m_isTrigger),
       m_offset(other.m_offset) {}
 
+void Collider2D::SettingsChanged() {
+    m_settingsChanged = true;
+    if (m_world) {
+        m_world->CollidersChanged();
+    }
+}
+
 void Collider2D::OnEnable() {
     PhysicsWorld::Of(host()).Enter(*this);
 }

@@ -55,7 +55,7 @@ public:
 protected:
     explicit Collider2D(Shape shape) : m_shape(shape) {}
     // The shape must be built again at the next step.
-    void SettingsChanged() { m_settingsChanged = true; }
+    void SettingsChanged();
 
 private:
     friend class PhysicsWorld;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -163,6 +164,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         bodies.reserve(kExpectedBodies);
         colliders.reserve(kExpectedBodies);
         movingFollowers.reserve(kExpectedBodies);
+        followersMovedLastStep.reserve(kExpectedBodies);
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -184,7 +186,6 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     // Transforms moved by code or tweens since the last step move their bodies.
     void PushTransforms() {
         for (Rigidbody2D* rb : bodies) {
-            rb->m_minExtent = std::numeric_limits<float>::infinity();
             if (!rb->m_body->IsEnabled() || rb->m_syncedVersion == rb->transform().poseVersion()) {
                 continue;
             }
@@ -195,11 +196,27 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         }
     }
 
-    void SyncColliders(float dt, uint32_t sceneHierarchyVersion) {
+    void SyncColliders(float dt, const Scene& scene) {
         // Which rigidbody a collider belongs to changes only with the world's members or the
         // scene's parenting; otherwise the one found at the last binding still holds.
-        const bool lookUpOwners = membershipChanged || sceneHierarchyVersion != hierarchyVersion;
-        hierarchyVersion = sceneHierarchyVersion;
+        const bool lookUpOwners = membershipChanged || scene.hierarchyVersion() != hierarchyVersion;
+        hierarchyVersion = scene.hierarchyVersion();
+        std::swap(movingFollowers, followersMovedLastStep);
+        movingFollowers.clear();
+        if (!lookUpOwners && !collidersChanged && !bodyChildrenMoved &&
+            scene.watchedPoseChanges() == watchedPoseChanges) {
+            // No collider, body or transform they follow changed since the last step: the
+            // shapes stand, and only the followers that moved then need another look.
+            for (Collider2D* follower : followersMovedLastStep) {
+                FollowAndNote(*follower, dt);
+            }
+            RefreshChangedBodies();
+            return;
+        }
+        collidersChanged = false;
+        for (Rigidbody2D* rb : bodies) {
+            rb->m_minExtent = std::numeric_limits<float>::infinity();
+        }
         for (Collider2D* collider : colliders) {
             if (membershipChanged || NeedsBinding(*collider)) {
                 Bind(*collider, lookUpOwners);
@@ -209,13 +226,21 @@ struct PhysicsWorld::Impl final : b2ContactListener {
                     std::min(owner->m_minExtent, MinExtent(collider->m_builtHalfExtents));
             }
             if (collider->m_ownBody) {
-                Follow(*collider, dt);
-                if (Moving(*collider->m_ownBody)) {
-                    movingFollowers.push_back(collider);
-                }
+                FollowAndNote(*collider, dt);
             }
         }
         membershipChanged = false;
+        RefreshChangedBodies();
+    }
+
+    void FollowAndNote(Collider2D& follower, float dt) {
+        Follow(follower, dt);
+        if (Moving(*follower.m_ownBody)) {
+            movingFollowers.push_back(&follower);
+        }
+    }
+
+    void RefreshChangedBodies() {
         for (Rigidbody2D* rb : bodies) {
             if (rb->m_fixturesChanged) {
                 rb->m_fixturesChanged = false;
@@ -379,7 +404,6 @@ struct PhysicsWorld::Impl final : b2ContactListener {
                 body.SetTransform(ToBox2D(pose.position), glm::radians(pose.degrees));
             }
         }
-        movingFollowers.clear();
     }
 
     int SubStepCount(float dt) const {
@@ -401,7 +425,10 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         return std::clamp(static_cast<int>(std::ceil(demand)), 1, kMaxSubSteps);
     }
 
-    void WriteBack() {
+    // Writes the moved bodies' poses to their transforms and notes where the scene's watched
+    // transforms stand then: all of them are up to date, except below a moved body.
+    void WriteBack(const Scene& scene) {
+        bodyChildrenMoved = false;
         for (Rigidbody2D* rb : bodies) {
             const b2Body& body = *rb->m_body;
             if (!body.IsEnabled() || body.GetType() == b2_staticBody) {
@@ -425,7 +452,9 @@ struct PhysicsWorld::Impl final : b2ContactListener {
             rb->m_syncedVersion = transform.poseVersion();
             rb->m_bodyPosition = position;
             rb->m_bodyRadians = radians;
+            bodyChildrenMoved = bodyChildrenMoved || transform.childCount() > 0;
         }
+        watchedPoseChanges = scene.watchedPoseChanges();
     }
 
     void Dispatch() {
@@ -471,14 +500,21 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<Rigidbody2D*> bodies;
     // Colliders in the world.
     std::vector<Collider2D*> colliders;
-    // Followers given a speed for the current step (kinematic bodies keep it through it).
+    // Followers given a speed for the current step (kinematic bodies keep it through it),
+    // and those of the step before.
     std::vector<Collider2D*> movingFollowers;
+    std::vector<Collider2D*> followersMovedLastStep;
     // Contacts begun during the current step, reused from step to step.
     std::vector<Contact> contacts;
     // A body or collider entered or left the world since the last step.
     bool membershipChanged = true;
     // The scene's parenting as of the last step.
     uint32_t hierarchyVersion = 0;
+    // The scene's watched pose changes when the last step was written back; a collider's
+    // settings changed since; a body with children moved in the last step.
+    uint32_t watchedPoseChanges = 0;
+    bool collidersChanged = true;
+    bool bodyChildrenMoved = true;
 };
 
 PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
@@ -512,7 +548,7 @@ void PhysicsWorld::OnFixedStep(Host& host, float dt) {
     }
     Impl& impl = *m_impl;
     impl.PushTransforms();
-    impl.SyncColliders(dt, host.scene().hierarchyVersion());
+    impl.SyncColliders(dt, host.scene());
     const int subSteps = impl.SubStepCount(dt);
     const float h = dt / static_cast<float>(subSteps);
     for (int i = 0; i < subSteps; ++i) {
@@ -520,13 +556,14 @@ void PhysicsWorld::OnFixedStep(Host& host, float dt) {
     }
     impl.world.ClearForces();
     impl.SettleFollowers();
-    impl.WriteBack();
+    impl.WriteBack(host.scene());
     impl.Dispatch();
 }
 
 void PhysicsWorld::Enter(Rigidbody2D& rb) {
     m_impl->membershipChanged = true;
     rb.m_world = this;
+    rb.transform().Watch();
     if (rb.m_body) {
         rb.m_body->SetEnabled(true);
     } else {
@@ -567,6 +604,7 @@ void PhysicsWorld::Release(Rigidbody2D& rb) {
 void PhysicsWorld::Enter(Collider2D& collider) {
     m_impl->membershipChanged = true;
     collider.m_world = this;
+    collider.transform().Watch();
     m_impl->colliders.push_back(&collider);
 }
 
@@ -580,6 +618,10 @@ void PhysicsWorld::Leave(Collider2D& collider) {
     collider.m_attachedRigidbody = nullptr;
     collider.m_world = nullptr;
     std::erase(m_impl->colliders, &collider);
+}
+
+void PhysicsWorld::CollidersChanged() {
+    m_impl->collidersChanged = true;
 }
 
 }  // namespace engine

@@ -42,6 +42,8 @@ private:
     void Release(Rigidbody2D& body);
     void Enter(Collider2D& collider);
     void Leave(Collider2D& collider);
+    // A collider's settings changed: its shape is built again at the next step.
+    void CollidersChanged();
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;
