@@ -1,15 +1,19 @@
 // libFuzzer target: the automation driver's command parser on any bytes, fed as lines to a small
-// headless host. Every line must get exactly one JSON answer, never a crash or a hang.
+// headless host, both one line at a time and through the driver's own line reader. Every line
+// must get exactly one JSON answer with "ok", no command may run more frames than the limit,
+// and a file name holding a NUL byte is refused; never a crash or a hang.
+#include "FuzzLog.h"
+
 #include "engine/Driver.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-#include <spdlog/spdlog.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -26,58 +30,99 @@ struct Fixture {
             .AddComponent<engine::ui::Text>()
             .SetText("1 TRIES");
         host.scene().CreateObject("btn_play").AddComponent<engine::ui::Button>();
+        host.scene().CreateObject("btn_locked").AddComponent<engine::ui::Button>().interactable =
+            false;
         host.scene().CreateObject("btn_hidden").SetActive(false);
+        host.prefs().SetInt("BestScore", 12);
+        host.prefs().SetString("Skin", "Robin");
     }
 
     engine::Host host;
     std::istringstream in;
     std::ostringstream out;
-    // Frames only move the input on, so a long step costs little and queues never grow.
-    engine::Driver driver{host, in, out, [this] { host.input().BeginFrame(); }};
+    int64_t frames = 0;
+    // A frame only moves the input on: the parser is what is fuzzed, and a long step stays cheap
+    // while the count shows whether a command kept to its limit.
+    engine::Driver driver{host, in, out, [this] {
+                              host.input().BeginFrame();
+                              ++frames;
+                          }};
 };
 
-// `shot` writes where it is told, and `quit` would end the driver for every later input.
-bool Skipped(std::string_view text) {
-    return text.find("shot") != std::string_view::npos ||
-           text.find("quit") != std::string_view::npos;
+// `quit` would end the driver for every later input, and `shot` writes wherever it is told; a
+// line holding a NUL byte runs all the same, since `shot` must refuse it before writing.
+bool Skipped(std::string_view line) {
+    return line.find("quit") != std::string_view::npos ||
+           (line.find("shot") != std::string_view::npos &&
+            line.find('\0') == std::string_view::npos);
 }
+
+// Longer than any answer that does not repeat its line.
+constexpr size_t kShortAnswerBytes = 200;
 
 Fixture& TheFixture() {
     static Fixture fixture;
     return fixture;
 }
 
+void Check(const engine::Driver::Answer& answer) {
+    if (!answer.is_object() || !answer.contains("ok") || answer.contains("file")) {
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    spdlog::set_level(spdlog::level::off);
     TheFixture();
+    QuietGameLog();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fixture& fixture = TheFixture();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    for (size_t start = 0; start <= input.size();) {
+    // The lines that run, again as one text for the line reader.
+    std::string kept;
+    size_t keptLines = 0;
+    for (size_t start = 0; start < input.size();) {
         const size_t end = std::min(input.find('\n', start), input.size());
         const std::string_view line = input.substr(start, end - start);
         start = end + 1;
         if (Skipped(line)) {
             continue;
         }
+        fixture.frames = 0;
         const engine::Driver::Answer answer = fixture.driver.Execute(line);
-        if (!answer.is_object() || !answer.contains("ok")) {
+        Check(answer);
+        if (fixture.frames > engine::Driver::kMaxFramesPerCommand) {
             std::abort();
         }
-        // The answer must be printable whatever bytes the line held.
-        answer.dump(-1, ' ', false, engine::Driver::Answer::error_handler_t::replace);
+        // The answer must be printable whatever bytes the line held; an overlong line is
+        // refused without being repeated.
+        const std::string printed =
+            answer.dump(-1, ' ', false, engine::Driver::Answer::error_handler_t::replace);
+        if (line.size() > engine::Driver::kMaxLineBytes &&
+            (answer["ok"] != false || printed.size() > kShortAnswerBytes)) {
+            std::abort();
+        }
+        kept.append(line).push_back('\n');
+        ++keptLines;
     }
-    // Through the line reader too, which bounds what it keeps.
     fixture.in.clear();
-    fixture.in.str(std::string(input.substr(0, std::min<size_t>(input.size(), 1 << 17))));
+    fixture.in.str(kept);
     fixture.out.str({});
-    if (!Skipped(input)) {
-        fixture.driver.Run();
+    fixture.driver.Run();
+    if (fixture.driver.finished()) {
+        std::abort();
+    }
+    std::istringstream answers(fixture.out.str());
+    size_t answered = 0;
+    for (std::string line; std::getline(answers, line); ++answered) {
+        Check(engine::Driver::Answer::parse(line));
+    }
+    if (answered != keptLines) {
+        std::abort();
     }
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "engine/Host.h"
 #include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
+#include "modes/PWCharacter.h"
+#include "modes/PWJump.h"
 #include "scene/AuthoredScene.h"
 #include "scene/ModeNumbers.h"
 #include "scene/ModeRoster.h"
@@ -56,6 +58,53 @@ TEST(AllocationTest, SteadyFramesOfABusySceneAllocateNothing) {
     EXPECT_EQ(count.count(), 0);
     EXPECT_NE(host.scene().objects().front()->transform().localPosition(), before)
         << "the scene really moved";
+}
+
+// The jump mode in play on the real scene, the bot at the controls: the agent runs, jumps and
+// jumps again in the air between the swinging barriers, under the level's sky. An attempt ends
+// at the goal or a crash, which store the level and reset the agent: a stretch with an end in
+// it is not steady play.
+TEST(AllocationTest, SteadyFramesOfTheJumpModeInPlayAllocateNothing) {
+    engine::HostConfig config;
+    config.seed = 11;
+    engine::Host host(std::move(config));
+    BuildAuthoredScene(host);
+    host.Step(2);
+    GameScene& game = *GameScene::instance;
+    ASSERT_EQ(game.GetMode(), mode_numbers::kJump);
+    EnableAutoplay(host);
+    host.Step(60 * 240);
+    const auto& jump = dynamic_cast<const PWJump&>(*game.m_scriptGamesceneInstance);
+    const PWCharacter& agent = *jump.m_objectCharacter->GetComponent<PWCharacter>();
+    const auto inPlay = [&] {
+        return agent.m_eState == PWCHAR_STATE::RUN || agent.m_eState == PWCHAR_STATE::JUMP;
+    };
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        for (int frame = 0; frame < 60 * 60 && !inPlay(); ++frame) {
+            host.Step();
+        }
+        ASSERT_TRUE(inPlay());
+        const int level = game.m_currentLevel;
+        bool steady = true;
+        spdlog::set_level(spdlog::level::err);
+        AllocationCounter count;
+        for (int frame = 0; frame < 90; ++frame) {
+            host.Step();
+            steady = steady && inPlay();
+        }
+        const long allocations = count.count();
+        spdlog::set_level(spdlog::level::info);
+        if (!steady || game.m_currentLevel != level) {
+            // Past this attempt's end, to the next.
+            for (int frame = 0; frame < 60 * 10 && inPlay(); ++frame) {
+                host.Step();
+            }
+            continue;
+        }
+        EXPECT_EQ(allocations, 0);
+        return;
+    }
+    FAIL() << "no attempt played on steadily";
 }
 
 // A pole mode in flight on the real scene, the bot at the controls: poles spawned from the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,6 +85,29 @@ TEST_P(HouseAdCatalogMalformedTest, GivesAnEmptyCatalogWithAnError) {
 INSTANTIATE_TEST_SUITE_P(Texts, HouseAdCatalogMalformedTest,
                          ::testing::Values("", "{\"GameList\": [", "[]", "{\"GameList\": 5}",
                                            "{\"Games\": []}"));
+
+// A list within the size limit can nest values about half a million deep; reading it must
+// neither run out of stack nor miss an overlong text at the bottom.
+TEST(HouseAdCatalogTest, DeeplyNestedListIsReadWithinItsLimits) {
+    const size_t depth = (HouseAdCatalog::kMaxFileBytes - 200) / 2;
+    const std::string game = R"({"bundleId": "com.orvo.deep", "gameName": "Deep", "tag": 1})";
+    const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+    const std::string overlong = std::string(depth - 600, '[') + '"' +
+                                 std::string(HouseAdCatalog::kMaxTextBytes + 1, 'x') + '"' +
+                                 std::string(depth - 600, ']');
+    for (const auto& [extra, readable] :
+         std::vector<std::pair<std::string, bool>>{{nested, true}, {overlong, false}}) {
+        const std::string list = R"({"GameList": [)" + game + R"(], "extra": )" + extra + "}";
+        ASSERT_LE(list.size(), HouseAdCatalog::kMaxFileBytes);
+        CaptureLog();
+        const HouseAdCatalog catalog = HouseAdCatalog::Parse(list, kOwnId);
+        EXPECT_EQ(catalog.readable(), readable);
+        EXPECT_EQ(BundleIds(catalog), readable ? std::vector<std::string>{"com.orvo.deep"}
+                                               : std::vector<std::string>{});
+        EXPECT_EQ(engine::LogCapture::Instance().Contains("a text longer than 1024 bytes"),
+                  !readable);
+    }
+}
 
 TEST(HouseAdCatalogTest, TagTextMustBeAWholeInteger) {
     EXPECT_EQ(HouseAdCatalog::ParseTag("12"), 12);

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace engine {
 
@@ -40,23 +41,32 @@ std::optional<int> TagOf(const Json& entry) {
     return std::nullopt;
 }
 
-// The first text of the document longer than a list may hold, if any.
-const Json* OverlongText(const Json& value) {
-    if (value.is_string()) {
-        return value.get_ref<const std::string&>().size() > HouseAdCatalog::kMaxTextBytes ? &value
-                                                                                          : nullptr;
-    }
-    if (value.is_structured()) {
-        for (const auto& [key, item] : value.items()) {
-            if (key.size() > HouseAdCatalog::kMaxTextBytes) {
-                return &value;
+// Whether any text of the document, key or value, is longer than a list may hold. The walk keeps
+// its own list of values still to look at rather than recursing: a list within the size limit
+// can nest arrays half a million deep, far past what the stack holds.
+bool HoldsOverlongText(const Json& root) {
+    std::vector<const Json*> pending{&root};
+    while (!pending.empty()) {
+        const Json& value = *pending.back();
+        pending.pop_back();
+        if (value.is_string()) {
+            if (value.get_ref<const std::string&>().size() > HouseAdCatalog::kMaxTextBytes) {
+                return true;
             }
-            if (const Json* found = OverlongText(item)) {
-                return found;
+        } else if (value.is_object()) {
+            for (const auto& [key, item] : value.items()) {
+                if (key.size() > HouseAdCatalog::kMaxTextBytes) {
+                    return true;
+                }
+                pending.push_back(&item);
+            }
+        } else if (value.is_array()) {
+            for (const Json& item : value) {
+                pending.push_back(&item);
             }
         }
     }
-    return nullptr;
+    return false;
 }
 
 // Why the list cannot be used at all, if it cannot.
@@ -72,7 +82,7 @@ std::optional<std::string> Refusal(const Json& root) {
         return fmt::format("the game list has {} entries, more than {}", list->size(),
                            HouseAdCatalog::kMaxEntries);
     }
-    if (OverlongText(root)) {
+    if (HoldsOverlongText(root)) {
         return fmt::format("the game list holds a text longer than {} bytes",
                            HouseAdCatalog::kMaxTextBytes);
     }
