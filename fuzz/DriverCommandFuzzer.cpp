@@ -24,6 +24,12 @@ namespace {
 
 struct Fixture {
     Fixture() {
+        Build();
+        // One real frame, so that clicks land on a shown screen.
+        host.Step(1);
+    }
+
+    void Build() {
         engine::SceneBuild build(host.scene());
         host.scene()
             .CreateObject("Score Label")

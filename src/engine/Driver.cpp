@@ -262,6 +262,11 @@ Driver::Answer Driver::Click(const Command& c) {
     if (!button->interactable || !button->isActiveAndEnabled()) {
         throw CommandError("button on '" + object.name() + "' is not interactable");
     }
+    // A player presses what a shown frame drew: before the first frame nothing behind the
+    // buttons has started.
+    if (m_host.time().frameCount == 0) {
+        throw CommandError("nothing is on screen yet: step a frame first");
+    }
     // Pressed and released between two frames, as the UI system delivers a quick tap; the
     // frame after it runs what the click set off.
     button->Click();

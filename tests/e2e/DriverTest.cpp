@@ -118,6 +118,7 @@ TEST_F(DriverTest, BadCommandsGetAnErrorAndChangeNothing) {
         {"text Nobody", "no object named 'Nobody'"},
         {"text btn_play", "no text on 'btn_play'"},
         {"click btn_hidden", "object 'btn_hidden' is not active"},
+        {"click btn_play", "nothing is on screen yet: step a frame first"},
         {"click Score Label", "no button on 'Score Label'"},
         {"state", "no game controller"},
         {"shot", "usage: shot FILE"},
@@ -176,9 +177,10 @@ TEST_F(DriverTest, KeyIsDownForOneFrameThenReleased) {
 }
 
 TEST_F(DriverTest, ClickPressesTheButtonOfAnActiveObject) {
+    Run("step 1");
     const json answer = Run("click btn_play");
     EXPECT_TRUE(answer["ok"]);
-    EXPECT_EQ(answer["frame"], 1);
+    EXPECT_EQ(answer["frame"], 2);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button->pressed());
     button->interactable = false;
@@ -354,6 +356,22 @@ TEST(ProgramTest, HeadlessDriverAnswersOneJsonLinePerCommand) {
     EXPECT_EQ(answers[2], (json{{"ok", false}, {"error", "unknown command 'foo'"}}));
     EXPECT_EQ(answers[3], (json{{"ok", true}}));
     EXPECT_TRUE(std::filesystem::is_directory(dataDir)) << "the data folder is created";
+}
+
+// Before the first frame nothing has started behind the buttons: a click is refused, and the
+// game plays on.
+TEST(ProgramTest, AClickBeforeTheFirstFrameIsRefused) {
+    const support::TestFolder folder("tumbleroost-program");
+    const std::string dataDir = (folder.path() / "saved").string();
+    const Outcome run = RunProgram({"--headless", "--driver", "--seed", "7", "--data-dir", dataDir},
+                                   "click btn_play\nstep 30\nclick btn_privacy_accept\nquit\n");
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<json> answers = JsonLines(run.out);
+    ASSERT_EQ(answers.size(), 4u) << run.out;
+    EXPECT_EQ(answers[0],
+              (json{{"ok", false}, {"error", "nothing is on screen yet: step a frame first"}}));
+    EXPECT_EQ(answers[1]["ok"], true);
+    EXPECT_EQ(answers[2]["ok"], true) << answers[2];
 }
 
 TEST(ProgramTest, WindowDriverShowsFramesAndKeepsStandardOutputForAnswers) {
