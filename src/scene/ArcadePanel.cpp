@@ -215,8 +215,8 @@ void BuildArcadePanel(engine::Host& host, GameScene& game) {
     BuildTopBar(ui, root, arcade);
     arcade.GameRoot = &root;
     arcade.m_TagProperties = kBadges;
-    arcade.audioButton = host.resources().Get<engine::AudioClip>(sounds::kButton);
-    arcade.audioCloseBtn = host.resources().Get<engine::AudioClip>(sounds::kConfirm);
+    arcade.audioButton = SoundAt(host, sounds::kButton);
+    arcade.audioCloseBtn = SoundAt(host, sounds::kConfirm);
     BuildArcadeButton(ui, game);
 }
 

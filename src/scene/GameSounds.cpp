@@ -105,4 +105,8 @@ void RegisterSounds(engine::Host& host) {
              Arpeggio(Wave::Sine, {kC5, kG5, kC6, kE6, kG6, kC6 * 2.f}, 0.09f, 0.35f));
 }
 
+std::shared_ptr<engine::AudioClip> SoundAt(engine::Host& host, const char* path) {
+    return host.resources().Get<engine::AudioClip>(path);
+}
+
 }  // namespace scene

@@ -156,13 +156,10 @@ void FillAgents(engine::Host& host, GameScene& game) {
 }
 
 void SetSounds(engine::Host& host, HomeShopScene& home) {
-    const auto clip = [&host](const char* path) {
-        return host.resources().Get<engine::AudioClip>(path);
-    };
-    home.m_audioButton = clip(sounds::kButton);
-    home.m_audioConfirm = clip(sounds::kConfirm);
-    home.m_audioUnlock = clip(sounds::kUnlock);
-    home.m_audioWrong = clip(sounds::kWrong);
+    home.m_audioButton = SoundAt(host, sounds::kButton);
+    home.m_audioConfirm = SoundAt(host, sounds::kConfirm);
+    home.m_audioUnlock = SoundAt(host, sounds::kUnlock);
+    home.m_audioWrong = SoundAt(host, sounds::kWrong);
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ ZPolesManager& BuildObstacles(engine::Host& host, GameObject& mode, GameObject& 
     poles.m_captionTutorial1 = "TAP TO JUMP";
     poles.m_captionTutorial2 = "TAP TWICE TO JUMP HIGHER";
     poles.m_objectTutorial = screen.continueHint;
-    poles.m_audioButton = host.resources().Get<engine::AudioClip>(sounds::kButton);
+    poles.m_audioButton = SoundAt(host, sounds::kButton);
     poles.m_listCityBack = BuildCityRow(host, mode, kCityBack);
     poles.m_listCityFore = BuildCityRow(host, mode, kCityFore);
     return poles;
@@ -288,7 +288,7 @@ GameObject& BuildCharacter(engine::Host& host, GameObject& mode, ZPolesManager& 
     character.m_prefabParticles = templates.particles;
     character.m_prefabParticlesRed = templates.particlesRed;
     character.m_prefabCharClones = templates.clones;
-    character.m_audioJump = host.resources().Get<engine::AudioClip>(sounds::kJump);
+    character.m_audioJump = SoundAt(host, sounds::kJump);
     return agent;
 }
 

@@ -109,8 +109,8 @@ KVGamesceneInstance& BuildLevelStage(const StageContext& stage) {
     mode.m_cameraViewTuning = kCameraViewTuning;
     mode.m_referenceBirdTree = &BuildTreeTemplate(host);
     mode.m_FireworkObject = &BuildFireworkTemplate(host);
-    mode.m_LevelManipSound = host.resources().Get<engine::AudioClip>(kLevelTickSound);
-    mode.m_BirdToTreeSound = host.resources().Get<engine::AudioClip>(kToTreeSound);
+    mode.m_LevelManipSound = SoundAt(host, kLevelTickSound);
+    mode.m_BirdToTreeSound = SoundAt(host, kToTreeSound);
     stage.game.m_scriptLevelMode = &mode;
     return mode;
 }

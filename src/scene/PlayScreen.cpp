@@ -358,20 +358,17 @@ void SetTuning(GameScene& game) {
 }
 
 void SetSounds(engine::Host& host, GameScene& game) {
-    const auto clip = [&host](const char* path) {
-        return host.resources().Get<engine::AudioClip>(path);
-    };
-    game.m_audioButton = clip(sounds::kButton);
-    game.m_audioConfirm = clip(sounds::kConfirm);
-    game.m_audioError = clip(sounds::kError);
-    game.m_audioDie = clip(sounds::kDie);
-    game.m_audioScore = clip(sounds::kScore);
-    game.m_audioReward = clip(sounds::kReward);
-    game.m_audioSuccess = clip(sounds::kSuccess);
-    game.m_audioCoin = clip(sounds::kCoin);
-    game.m_audioAddCoinGain = clip(sounds::kCoinGain);
-    game.m_audioAddCoinFull = clip(sounds::kCoinFull);
-    game.m_audioLevelFinished = clip(sounds::kApplause);
+    game.m_audioButton = SoundAt(host, sounds::kButton);
+    game.m_audioConfirm = SoundAt(host, sounds::kConfirm);
+    game.m_audioError = SoundAt(host, sounds::kError);
+    game.m_audioDie = SoundAt(host, sounds::kDie);
+    game.m_audioScore = SoundAt(host, sounds::kScore);
+    game.m_audioReward = SoundAt(host, sounds::kReward);
+    game.m_audioSuccess = SoundAt(host, sounds::kSuccess);
+    game.m_audioCoin = SoundAt(host, sounds::kCoin);
+    game.m_audioAddCoinGain = SoundAt(host, sounds::kCoinGain);
+    game.m_audioAddCoinFull = SoundAt(host, sounds::kCoinFull);
+    game.m_audioLevelFinished = SoundAt(host, sounds::kApplause);
 }
 
 }  // namespace

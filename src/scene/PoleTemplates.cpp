@@ -15,6 +15,7 @@
 #include "scene/PoleArt.h"
 #include "scene/PoleWorld.h"
 #include "scene/ResourcePaths.h"
+#include "scene/SceneParts.h"
 
 #include <array>
 #include <memory>
@@ -227,8 +228,7 @@ void BuildPole(engine::Host& host, PoleWorldParts& parts) {
     for (const PipeLook& look : kPipeLooks) {
         pole.m_PipeTextures.push_back({Look(look.pipe), look.markers});
     }
-    pole.m_poleEnteredSounds = {host.resources().Get<engine::AudioClip>(sounds::kScore),
-                                host.resources().Get<engine::AudioClip>(sounds::kSuccess)};
+    pole.m_poleEnteredSounds = {SoundAt(host, sounds::kScore), SoundAt(host, sounds::kSuccess)};
     root.SetActive(false);
     parts.poleTemplate = &root;
 }

@@ -180,8 +180,8 @@ KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& ga
         trails.FindChild("trailTop")->GetComponent<engine::TrailRenderer>(),
         trails.FindChild("trailBottom")->GetComponent<engine::TrailRenderer>()};
     character.m_particleSystem = &emitter;
-    character.m_audioFlap = host.resources().Get<engine::AudioClip>(sounds::kJump);
-    character.m_audioBumpCoin = host.resources().Get<engine::AudioClip>(sounds::kCoin);
+    character.m_audioFlap = SoundAt(host, sounds::kJump);
+    character.m_audioBumpCoin = SoundAt(host, sounds::kCoin);
     if (game.m_objectFullBar) {
         character.m_CoinBarRect = game.m_objectFullBar->GetComponent<engine::ui::RectTransform>();
     }

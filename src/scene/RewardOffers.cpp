@@ -135,7 +135,7 @@ void BuildRewardOffers(engine::Host& host, GameScene& game) {
     SetOffers(ui, rewards);
     BuildRewardButton(ui, rewards);
     BuildMenuButton(ui, game, rewards);
-    rewards.m_audioButton = host.resources().Get<engine::AudioClip>(sounds::kReward);
+    rewards.m_audioButton = SoundAt(host, sounds::kReward);
     if (auto* shop = host.scene().FindObjectOfType<ShopScene>(true)) {
         rewards.m_objectShop = &shop->gameObject();
     }

@@ -131,14 +131,11 @@ void BuildControls(UiBuilder& ui, GameObject& root, CasinoShop& casino) {
 }
 
 void SetSounds(engine::Host& host, CasinoShop& casino) {
-    const auto clip = [&host](const char* path) {
-        return host.resources().Get<engine::AudioClip>(path);
-    };
-    casino.m_audioButton = clip(sounds::kButton);
-    casino.m_audioSuccess = clip(sounds::kSuccess);
-    casino.m_audioOvation = clip(sounds::kApplause);
-    casino.m_audioIterate = clip(sounds::kIterate);
-    casino.m_audioWrong = clip(sounds::kWrong);
+    casino.m_audioButton = SoundAt(host, sounds::kButton);
+    casino.m_audioSuccess = SoundAt(host, sounds::kSuccess);
+    casino.m_audioOvation = SoundAt(host, sounds::kApplause);
+    casino.m_audioIterate = SoundAt(host, sounds::kIterate);
+    casino.m_audioWrong = SoundAt(host, sounds::kWrong);
 }
 
 }  // namespace

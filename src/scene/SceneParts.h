@@ -3,7 +3,10 @@
 // The authored scene is built in parts, one per screen; AuthoredScene.cpp puts them together
 // in the order the game's start-up needs.
 
+#include <memory>
+
 namespace engine {
+class AudioClip;
 class GameObject;
 class Host;
 namespace ui {
@@ -37,6 +40,8 @@ struct PlayScreenParts {
 void RegisterArt(engine::Host& host);
 // Synthesised sound clips, registered as resources ("Sounds/...").
 void RegisterSounds(engine::Host& host);
+// One of those clips, by its path ("Sounds/...").
+std::shared_ptr<engine::AudioClip> SoundAt(engine::Host& host, const char* path);
 // The application manager with its configuration (links, ids, reminders, leaderboards).
 void BuildAppManager(engine::Host& host);
 // The play screen's canvas; fills the controller's widget fields.

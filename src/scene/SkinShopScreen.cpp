@@ -208,16 +208,13 @@ void SetLook(engine::Host& host, UiBuilder& ui, ShopScene& shop) {
     shop.m_colorNotbought = kOtherTint;
     shop.m_spriteLocked = ui.Sprite(skin_sprites::kSlotLocked);
     shop.m_spriteUnlocked = ui.Sprite(skin_sprites::kSlotUnlocked);
-    const auto clip = [&host](const char* path) {
-        return host.resources().Get<engine::AudioClip>(path);
-    };
-    shop.m_audioButton = clip(sounds::kButton);
-    shop.m_audioReward = clip(sounds::kReward);
-    shop.m_audioCelebrate = clip(sounds::kApplause);
-    shop.m_audioPop = clip(sounds::kPop);
-    shop.m_audioCharge = clip(sounds::kCharge);
-    shop.m_audioFall = clip(sounds::kFall);
-    shop.m_audioWrong = clip(sounds::kWrong);
+    shop.m_audioButton = SoundAt(host, sounds::kButton);
+    shop.m_audioReward = SoundAt(host, sounds::kReward);
+    shop.m_audioCelebrate = SoundAt(host, sounds::kApplause);
+    shop.m_audioPop = SoundAt(host, sounds::kPop);
+    shop.m_audioCharge = SoundAt(host, sounds::kCharge);
+    shop.m_audioFall = SoundAt(host, sounds::kFall);
+    shop.m_audioWrong = SoundAt(host, sounds::kWrong);
 }
 
 }  // namespace
@@ -235,7 +232,7 @@ void BuildSkinShop(engine::Host& host, GameScene& game) {
     shop.m_objectFlash = &flash.gameObject();
     BuildGiftBox(host, game, shop);
     SetLook(host, ui, shop);
-    game.m_audioThrow = host.resources().Get<engine::AudioClip>(sounds::kThrow);
+    game.m_audioThrow = SoundAt(host, sounds::kThrow);
     ShopScene& panel = root.AddComponent<ShopScene>(shop);
     if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
         mgr->AddScene(&panel);

@@ -110,14 +110,11 @@ void BuildReveal(UiBuilder& ui, GameObject& root, ZUnlockManager& unlock) {
 }
 
 void SetSounds(engine::Host& host, ZUnlockManager& unlock) {
-    const auto clip = [&host](const char* path) {
-        return host.resources().Get<engine::AudioClip>(path);
-    };
-    unlock.m_audioSwoosh = clip(sounds::kSwoosh);
-    unlock.m_audioWinSpacey = clip(sounds::kWinSpacey);
-    unlock.m_audioSuccess = clip(sounds::kSuccess);
-    unlock.m_audioButton = clip(sounds::kButton);
-    unlock.m_audioWrong = clip(sounds::kWrong);
+    unlock.m_audioSwoosh = SoundAt(host, sounds::kSwoosh);
+    unlock.m_audioWinSpacey = SoundAt(host, sounds::kWinSpacey);
+    unlock.m_audioSuccess = SoundAt(host, sounds::kSuccess);
+    unlock.m_audioButton = SoundAt(host, sounds::kButton);
+    unlock.m_audioWrong = SoundAt(host, sounds::kWrong);
 }
 
 }  // namespace
