@@ -1,8 +1,9 @@
 // One headless frame of each game mode in play, without the bot, side by side: update,
 // physics, tweens and the software-rendered picture, and the allocations each steady frame
-// makes (should be zero). A mode joins by adding a row to kModes that takes a session from the
-// home screen into that mode's play screen. The pole modes' character is kept in the air by a
-// tap every few frames, as a player does, until a pole stops it.
+// makes, SDL's software renderer's own included (a headless frame without a picture allocates
+// nothing in any mode, as tests/engine/AllocationTest.cpp proves). A mode joins by adding a row to
+// kModes that takes a session from the home screen into that mode's play screen. The pole modes'
+// character is kept in the air by a tap every few frames, as a player does, until a pole stops it.
 #include "GameSession.h"
 
 #include "AllocationCounter.h"
