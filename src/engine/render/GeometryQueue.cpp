@@ -33,6 +33,32 @@ bool OpaqueTexture(const Texture* texture) {
     return !texture || (texture->blend() == Texture::Blend::Alpha && texture->opaque());
 }
 
+std::shared_ptr<Texture> WhitePixel() {
+    SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!pixel) {
+        spdlog::error("render: cannot make a white pixel: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
+    return Texture::FromSurface(pixel);
+}
+
+// Texture coordinates at the corners of the triangle's box: a rectangle's two triangles then
+// agree on their shared corners and still read as one rectangle covering the whole pixel.
+void CornerCoordinates(GeometryQueue::Vertex* corners) {
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (int i = 0; i < 3; ++i) {
+        low = glm::min(low, corners[i].pixel);
+        high = glm::max(high, corners[i].pixel);
+    }
+    const Vec2 middle = (low + high) * 0.5f;
+    for (int i = 0; i < 3; ++i) {
+        corners[i].uv = {corners[i].pixel.x > middle.x ? 1.f : 0.f,
+                         corners[i].pixel.y > middle.y ? 1.f : 0.f};
+    }
+}
+
 }  // namespace
 
 void GeometryQueue::Begin(RenderTarget& target, const Clip& picture) {
@@ -41,6 +67,14 @@ void GeometryQueue::Begin(RenderTarget& target, const Clip& picture) {
     m_clip.reset();
     m_vertices.clear();
     m_runs.clear();
+    if (!m_white) {
+        m_white = WhitePixel();
+    }
+    m_whiteOnTarget = m_white ? m_white->For(target) : nullptr;
+    if (m_whiteOnTarget) {
+        // Stretched over a rectangle it stays white without filtering.
+        SDL_SetTextureScaleMode(m_whiteOnTarget, SDL_ScaleModeNearest);
+    }
 }
 
 void GeometryQueue::SetClip(std::optional<Clip> clip) {
@@ -76,7 +110,7 @@ void GeometryQueue::Add(Texture* texture, std::span<const Vertex> vertices,
     }
     if (indices.empty()) {
         for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-            AddTriangle(vertices[i], vertices[i + 1], vertices[i + 2]);
+            AddTriangle(vertices[i], vertices[i + 1], vertices[i + 2], !texture);
         }
         return;
     }
@@ -90,7 +124,7 @@ void GeometryQueue::Add(Texture* texture, std::span<const Vertex> vertices,
         const Vertex* b = at(i + 1);
         const Vertex* c = at(i + 2);
         if (a && b && c) {
-            AddTriangle(*a, *b, *c);
+            AddTriangle(*a, *b, *c, !texture);
         }
     }
 }
@@ -109,9 +143,13 @@ size_t GeometryQueue::LastCover(Texture* texture, std::span<const Vertex> vertic
     return kNoCover;
 }
 
-void GeometryQueue::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+void GeometryQueue::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
+                                bool untextured) {
     if (!m_skipHidden || Shows(a, b, c)) {
         m_vertices.insert(m_vertices.end(), {a, b, c});
+        if (untextured) {
+            CornerCoordinates(&m_vertices[m_vertices.size() - 3]);
+        }
     }
 }
 
@@ -214,6 +252,9 @@ void GeometryQueue::Draw(const Run& run, size_t end) const {
 
 void GeometryQueue::DrawSpan(SDL_Texture* texture, size_t first, size_t end, bool unblended) const {
     SDL_Renderer* renderer = m_target->renderer();
+    if (!texture && !unblended && m_skipHidden) {
+        texture = m_whiteOnTarget;
+    }
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     if (unblended) {
         // SDL keeps the mode with each call as it is queued, so it is put back straight after.

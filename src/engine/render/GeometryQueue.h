@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,8 +22,9 @@ class Texture;
 // picture. What is left goes to SDL_RenderGeometryRaw once per run of the same texture and
 // clip; triangles that are opaque throughout (no texture or an opaque alpha-blended one, every
 // corner at full alpha) are drawn without blending, which gives the same pixels with less work
-// (SDL's software renderer blends each untextured triangle through a temporary picture).
-// Buffers are kept from frame to frame.
+// (SDL's software renderer blends each untextured triangle through a temporary picture); the
+// other untextured triangles are drawn tinting a white pixel, which SDL blends straight into
+// the output. Buffers are kept from frame to frame.
 class GeometryQueue {
 public:
     // A corner in output pixels, its colour as bytes r, g, b, a, and its texture coordinates.
@@ -65,7 +67,8 @@ private:
     // Where in `vertices` the last cover of the picture starts; kNoCover without one.
     size_t LastCover(Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices) const;
-    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // `untextured` triangles get texture coordinates on the white pixel.
+    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c, bool untextured);
     bool Shows(const Vertex& a, const Vertex& b, const Vertex& c) const;
     bool CoversPicture(Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) const;
@@ -78,6 +81,9 @@ private:
     Clip m_picture;
     std::optional<Clip> m_clip;
     bool m_skipHidden = true;
+    // One white pixel, made on first use, and its copy on the target.
+    std::shared_ptr<Texture> m_white;
+    SDL_Texture* m_whiteOnTarget = nullptr;
     std::vector<Vertex> m_vertices;
     std::vector<Run> m_runs;
 };
