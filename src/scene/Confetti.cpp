@@ -21,8 +21,6 @@ using engine::GameObject;
 using engine::Vec2;
 namespace pal = palette;
 
-constexpr Vec2 kCanvas{720.f, 1280.f};
-
 }  // namespace
 
 GameObject& BuildConfetti(UiBuilder& ui, GameObject& parent, const std::string& name) {

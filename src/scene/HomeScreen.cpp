@@ -80,7 +80,6 @@ void BuildHeader(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
 
 // The skin shop and the game services' screens, from the top row right of the coin counter.
 void BuildMenuButtons(UiBuilder& ui, GameObject& root) {
-    constexpr float kTopRowY = 1218.f;
     ui.PictureButton(root, "btn_skins", skin_sprites::kButtonSkins, {448.f, kTopRowY}, {96.f, 96.f},
                      [] { GameScene::instance->ShowSkinShop(); });
     ui.PictureButton(root, "btn_leaderboard", sprites::kButtonLeaderboard, {552.f, kTopRowY},

@@ -51,10 +51,7 @@ constexpr int kNoticeSortingOrder = 6;
 constexpr int kCoinSortingOrder = 15;
 constexpr int kPrivacySortingOrder = 20;
 constexpr int kPauseSortingOrder = 30;
-constexpr Vec2 kCanvas{720.f, 1280.f};
 constexpr Vec2 kCentre = kCanvas * 0.5f;
-// Top row: the coin counter on the left, the home button on the right.
-constexpr float kTopRowY = 1218.f;
 // The lower sky, from the banner strip up to under the first-play hint: the failure word shows
 // above its middle, clear of the hint and of the counters.
 constexpr float kPlayFieldY = 330.f;

@@ -36,8 +36,6 @@ namespace pal = palette;
 
 // In front of the skin shop (12), behind the coin counter (15).
 constexpr int kRouletteSortingOrder = 13;
-constexpr Vec2 kCanvas{720.f, 1280.f};
-constexpr float kTopRowY = 1218.f;
 constexpr int kColumns = 6;
 constexpr Vec2 kCell{108.f, 108.f};
 constexpr Vec2 kSpacing{6.f, 8.f};

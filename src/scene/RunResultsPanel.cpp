@@ -10,12 +10,6 @@
 
 namespace scene {
 
-namespace {
-
-constexpr engine::Vec2 kCanvas{720.f, 1280.f};
-
-}  // namespace
-
 // The results of a run in a pole mode: the points of the run, the mode's best, and the retry
 // that sets up a fresh row of poles. In front of the play screen, dimming it, above the
 // reward offer.

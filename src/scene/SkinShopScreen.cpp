@@ -38,8 +38,6 @@ namespace pal = palette;
 
 // In front of the home screen (10), behind the coin counter (15).
 constexpr int kShopSortingOrder = 12;
-constexpr Vec2 kCanvas{720.f, 1280.f};
-constexpr float kTopRowY = 1218.f;
 // The grid: four skins a row, three rows a page.
 constexpr int kColumns = 4;
 constexpr Vec2 kCell{160.f, 176.f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/Alignment.h"
 
 #include <functional>
@@ -20,6 +21,12 @@ class Text;
 }  // namespace engine
 
 namespace scene {
+
+// The portrait canvas every screen is laid out on, and the height of the screens' top row of
+// buttons.
+inline constexpr engine::Vec2 kCanvas{engine::Viewport::kCanvasWidth,
+                                      engine::Viewport::kCanvasHeight};
+inline constexpr float kTopRowY = 1218.f;
 
 // Makes the widgets of the authored screens in one style. Positions and sizes are canvas units
 // (the 720 x 1280 portrait canvas, y up): a widget's position is where its centre sits,

@@ -31,7 +31,6 @@ namespace pal = palette;
 
 // In front of the shops, behind the coin counter (15).
 constexpr int kUnlockSortingOrder = 14;
-constexpr Vec2 kCanvas{720.f, 1280.f};
 constexpr Vec2 kCentre = kCanvas * 0.5f;
 // The models are this small and grow forty-fold out of the gift.
 constexpr Vec2 kModelSize{10.f, 10.f};
