@@ -1,8 +1,8 @@
 // One headless frame of each game mode in play, without the bot, side by side: update,
 // physics, tweens and the software-rendered picture, and the allocations each steady frame
 // makes, SDL's software renderer's own included (a headless frame without a picture allocates
-// nothing in any mode, as tests/engine/AllocationTest.cpp proves). A mode joins by adding a row to
-// kModes that takes a session from the home screen into that mode's play screen. The pole modes'
+// nothing in any mode, as tests/engine/AllocationTest.cpp proves). A mode joins by adding a row
+// to kModes that takes a session from the home screen into that mode's play screen. The pole modes'
 // character is kept in the air by a tap every few frames, as a player does, until a pole stops it.
 #include "GameSession.h"
 
@@ -33,6 +33,8 @@ void EnterPoleMode(GameSession& game) {
 }
 
 constexpr int kFlapEvery = 14;
+// Played and drawn before the count starts: the advert banner has loaded and built its card.
+constexpr int kWarmUpFrames = 40;
 
 constexpr std::array kModes{
     ModeEntry{"Jump", [](GameSession& game) { game.Play(); }},
@@ -50,16 +52,21 @@ void BM_ModeFrame(benchmark::State& state, const ModeEntry& mode) {
     mode.enterPlay(game);
     game.Do("step 20");
     engine::RenderSystem& render = engine::RenderSystem::Of(game.host());
-    render.RenderFrame();
-    const AllocationCounter allocations;
     int frame = 0;
-    for (auto _ : state) {
+    const auto playFrame = [&] {
         if (mode.tapEvery > 0 && ++frame % mode.tapEvery == 0) {
             GameScene::instance->ButtonDown();
             GameScene::instance->ButtonUp();
         }
         game.host().Step();
         benchmark::DoNotOptimize(render.RenderFrame());
+    };
+    for (int warmUp = 0; warmUp < kWarmUpFrames; ++warmUp) {
+        playFrame();
+    }
+    const AllocationCounter allocations;
+    for (auto _ : state) {
+        playFrame();
     }
     state.counters["allocs/frame"] = allocations.PerIteration(state.iterations());
 }

@@ -1,10 +1,12 @@
 // The software frame of the home screen and of the jump mode's play screen against their
 // floor: every triangle of the frame (as the frame makes them with hidden pieces not skipped),
 // drawn again by bare SDL_RenderGeometryRaw calls on the same target (its clear included). The
-// ratio frame/floor is the `vs_floor` counter; below 1 means the frame draws less than it was
-// given (hidden and empty pieces skipped). `Mpx_given` and `Mpx_drawn` are the triangles'
-// pixels before and after the skipping, `calls` the geometry calls of the frame, `allocs/frame`
-// the allocations of one warm frame (SDL's own included).
+// ratio frame/floor is the `vs_floor` counter; below 1 means the frame costs less than SDL
+// drawing what it was given (hidden and empty pieces skipped, rectangles drawn by the game's
+// own blitter in one pass). `Mpx_given` is the triangles' pixels before the skipping,
+// `Mpx_to_sdl` and `calls` the pixels and geometry calls still handed to SDL after it (the rest
+// are rectangles the blitter drew), `allocs/frame` the allocations of one warm frame (SDL's own
+// included).
 //
 // The floor's triangles are caught on their way to SDL: this program's own
 // SDL_RenderGeometryRaw records each call of one frame and hands it on to SDL's.
@@ -140,7 +142,7 @@ void BM_ScreenFrame(benchmark::State& state, bool play) {
         }
         return pixels;
     };
-    const double drawn = record(true);
+    const double toSdl = record(true);
     const double calls = static_cast<double>(g_calls.size());
     const double given = record(false);
     render.SetSkipHidden(true);
@@ -166,7 +168,7 @@ void BM_ScreenFrame(benchmark::State& state, bool play) {
     state.counters["vs_floor"] = frame / floor;
     state.counters["calls"] = calls;
     state.counters["Mpx_given"] = given / 1e6;
-    state.counters["Mpx_drawn"] = drawn / 1e6;
+    state.counters["Mpx_to_sdl"] = toSdl / 1e6;
 }
 
 void BM_HomeScreenFrame(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/Host.h"
+#include "engine/render/RenderSystem.h"
 #include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
 #include "modes/PWCharacter.h"
@@ -58,6 +59,27 @@ TEST(AllocationTest, SteadyFramesOfABusySceneAllocateNothing) {
     EXPECT_EQ(count.count(), 0);
     EXPECT_NE(host.scene().objects().front()->transform().localPosition(), before)
         << "the scene really moved";
+}
+
+// The home screen drawn in software, as a window without a graphics card draws it: sprites
+// scaled and tinted, panels, the banner, pulsing buttons. Its pictures and texts are made on
+// the first frames; after that a frame allocates nothing, SDL's renderer included.
+TEST(AllocationTest, SteadyDrawnFramesOfTheHomeScreenAllocateNothing) {
+    engine::HostConfig config;
+    config.seed = 11;
+    engine::Host host(std::move(config));
+    BuildAuthoredScene(host);
+    auto& render = engine::RenderSystem::Of(host);
+    const auto drawnFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            host.Step();
+            ASSERT_TRUE(render.RenderFrame());
+        }
+    };
+    drawnFrames(120);
+    AllocationCounter count;
+    drawnFrames(60);
+    EXPECT_EQ(count.count(), 0);
 }
 
 // The jump mode in play on the real scene, the bot at the controls: the agent runs, jumps and

@@ -59,6 +59,39 @@ void CornerCoordinates(GeometryQueue::Vertex* corners) {
     }
 }
 
+// The texels along one axis between two texture coordinates, rounded as SDL's software renderer
+// rounds them; coordinates running backwards mirror the picture.
+struct TexelSpan {
+    int first = 0;
+    int count = 0;
+    bool mirrored = false;
+};
+
+TexelSpan Texels(float from, float to, int size) {
+    TexelSpan span{static_cast<int>(from * static_cast<float>(size)), 0, false};
+    span.count = static_cast<int>(to * static_cast<float>(size) - static_cast<float>(span.first));
+    span.mirrored = span.count < 0;
+    if (span.mirrored) {
+        span.count = -span.count;
+        span.first -= span.count;
+    }
+    // Less than a texel across still shows the texel it starts in.
+    span.count = std::max(span.count, 1);
+    return span;
+}
+
+// The target's pixels when SDL's software renderer draws into them in a format the blitter
+// writes; none otherwise (SDL then draws everything).
+QuadBlitter::Pixels SoftwarePixels(const RenderTarget& target) {
+    SDL_Surface* surface = target.softwareSurface();
+    if (!surface || SDL_MUSTLOCK(surface) ||
+        (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+         surface->format->format != SDL_PIXELFORMAT_ARGB8888)) {
+        return {};
+    }
+    return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
 }  // namespace
 
 void GeometryQueue::Begin(RenderTarget& target, const Clip& picture) {
@@ -101,7 +134,7 @@ void GeometryQueue::Add(Texture* texture, std::span<const Vertex> vertices,
     }
     if (m_runs.empty() || m_runs.back().texture != sdlTexture || m_runs.back().clip != m_clip) {
         // A run left empty (all its triangles dropped) is taken over.
-        const Run run{sdlTexture, m_clip, m_vertices.size(), OpaqueTexture(texture)};
+        const Run run{texture, sdlTexture, m_clip, m_vertices.size(), OpaqueTexture(texture)};
         if (!m_runs.empty() && m_runs.back().firstVertex == m_vertices.size()) {
             m_runs.back() = run;
         } else {
@@ -209,6 +242,8 @@ void GeometryQueue::Submit() {
         return;
     }
     SDL_Renderer* renderer = m_target->renderer();
+    m_pixels = m_skipHidden ? SoftwarePixels(*m_target) : QuadBlitter::Pixels{};
+    m_blitter.SetTarget(m_pixels);
     std::optional<Clip> applied;
     bool first = true;
     for (size_t i = 0; i < m_runs.size(); ++i) {
@@ -226,20 +261,41 @@ void GeometryQueue::Submit() {
         Draw(run, end);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    m_pixels = {};
     m_target = nullptr;
 }
 
-void GeometryQueue::Draw(const Run& run, size_t end) const {
+void GeometryQueue::Draw(const Run& run, size_t end) {
+    // Rectangles are told apart as SDL's software renderer tells them: each pair of triangles
+    // in turn, a pair that does not tile one moving on by a single triangle.
+    size_t handedOn = run.firstVertex;
+    if (m_pixels.data) {
+        const Vertex* corners[2] = {};
+        for (size_t first = run.firstVertex; first + 6 <= end;) {
+            if (!FormsRectangle(first, corners)) {
+                first += 3;
+                continue;
+            }
+            DrawTriangles(run, handedOn, first);
+            DrawRectangle(run, *corners[0], *corners[1]);
+            first += 6;
+            handedOn = first;
+        }
+    }
+    DrawTriangles(run, handedOn, end);
+}
+
+void GeometryQueue::DrawTriangles(const Run& run, size_t first, size_t end) const {
     // Triangles at full alpha in a run that is opaque throughout are drawn without blending,
     // the others blended, in spans that keep their order. Blending an opaque source gives the
     // source's own pixels.
-    const auto opaque = [&](size_t first) {
+    const auto opaque = [&](size_t at) {
         return m_skipHidden && run.opaqueTexture &&
-               std::all_of(m_vertices.begin() + static_cast<ptrdiff_t>(first),
-                           m_vertices.begin() + static_cast<ptrdiff_t>(first + 3),
+               std::all_of(m_vertices.begin() + static_cast<ptrdiff_t>(at),
+                           m_vertices.begin() + static_cast<ptrdiff_t>(at + 3),
                            [](const Vertex& v) { return Alpha(v.color) == 255; });
     };
-    for (size_t first = run.firstVertex; first < end;) {
+    while (first < end) {
         const bool unblended = opaque(first);
         size_t last = first + 3;
         while (last < end && opaque(last) == unblended) {
@@ -248,6 +304,75 @@ void GeometryQueue::Draw(const Run& run, size_t end) const {
         DrawSpan(run.texture, first, last, unblended);
         first = last;
     }
+}
+
+bool GeometryQueue::FormsRectangle(size_t first, const Vertex* corners[2]) const {
+    const Vertex* before = &m_vertices[first];
+    const Vertex* after = before + 3;
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (int i = 0; i < 3; ++i) {
+        low = glm::min(low, after[i].pixel);
+        high = glm::max(high, after[i].pixel);
+    }
+    const auto corner = [](const Vertex* triangle, Vec2 at) -> const Vertex* {
+        for (int i = 0; i < 3; ++i) {
+            if (triangle[i].pixel == at) {
+                return &triangle[i];
+            }
+        }
+        return nullptr;
+    };
+    const Vertex* topLeft = corner(after, low);
+    const Vertex* bottomRight = corner(after, high);
+    const Vertex* oneWay = corner(after, {low.x, high.y});
+    const Vertex* otherWay = corner(after, {high.x, low.y});
+    if (!topLeft || !bottomRight || low.x == high.x || low.y == high.y || (!oneWay && !otherWay)) {
+        return false;
+    }
+    // The triangle before shares the diagonal and holds the opposite corner.
+    const Vertex* opposite = corner(before, oneWay ? Vec2{high.x, low.y} : Vec2{low.x, high.y});
+    const auto same = [](const Vertex* a, const Vertex* b) {
+        return b && a->pixel == b->pixel && a->uv == b->uv && a->color == b->color;
+    };
+    const uint32_t color = topLeft->color;
+    if (!opposite || !same(topLeft, corner(before, low)) ||
+        !same(bottomRight, corner(before, high)) || bottomRight->color != color ||
+        (oneWay ? oneWay : otherWay)->color != color || opposite->color != color) {
+        return false;
+    }
+    corners[0] = topLeft;
+    corners[1] = bottomRight;
+    return true;
+}
+
+void GeometryQueue::DrawRectangle(const Run& run, const Vertex& topLeft,
+                                  const Vertex& bottomRight) {
+    // What SDL was handed before is drawn first.
+    SDL_RenderFlush(m_target->renderer());
+    const Clip area = run.clip ? *run.clip : Clip{0, 0, m_pixels.width, m_pixels.height};
+    const QuadBlitter::Rect clip{area.x, area.y, area.w, area.h};
+    // Rounded as SDL rounds a rectangle's corners and its texture coordinates.
+    const QuadBlitter::Rect dst{static_cast<int>(topLeft.pixel.x),
+                                static_cast<int>(topLeft.pixel.y),
+                                static_cast<int>(bottomRight.pixel.x - topLeft.pixel.x),
+                                static_cast<int>(bottomRight.pixel.y - topLeft.pixel.y)};
+    uint8_t bytes[4];
+    std::memcpy(bytes, &topLeft.color, sizeof bytes);
+    const QuadBlitter::Tint tint{bytes[0], bytes[1], bytes[2], bytes[3]};
+    const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
+    if (!picture) {
+        m_blitter.Fill(clip, dst, tint);
+        return;
+    }
+    const TexelSpan across = Texels(topLeft.uv.x, bottomRight.uv.x, picture->w);
+    const TexelSpan down = Texels(topLeft.uv.y, bottomRight.uv.y, picture->h);
+    const QuadBlitter::Rect src{across.first, down.first, across.count, down.count};
+    const QuadBlitter::Picture pixels{static_cast<const uint8_t*>(picture->pixels), picture->w,
+                                      picture->h, picture->pitch};
+    m_blitter.Copy(clip, pixels, src, dst, across.mirrored, down.mirrored, tint,
+                   run.source->blend() == Texture::Blend::Additive ? QuadBlitter::Mix::Add
+                                                                   : QuadBlitter::Mix::Blend);
 }
 
 void GeometryQueue::DrawSpan(SDL_Texture* texture, size_t first, size_t end, bool unblended) const {

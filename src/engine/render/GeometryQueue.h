@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/render/QuadBlitter.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,9 @@ class Texture;
 // corner at full alpha) are drawn without blending, which gives the same pixels with less work
 // (SDL's software renderer blends each untextured triangle through a temporary picture); the
 // other untextured triangles are drawn tinting a white pixel, which SDL blends straight into
-// the output. Buffers are kept from frame to frame.
+// the output. On a software target, axis-aligned rectangles of one colour are drawn straight
+// into its pixels by a QuadBlitter (as SDL would draw them, without its temporary pictures).
+// Buffers are kept from frame to frame.
 class GeometryQueue {
 public:
     // A corner in output pixels, its colour as bytes r, g, b, a, and its texture coordinates.
@@ -55,6 +58,7 @@ public:
 
 private:
     struct Run {
+        Texture* source = nullptr;
         SDL_Texture* texture = nullptr;
         std::optional<Clip> clip;
         size_t firstVertex = 0;
@@ -72,8 +76,15 @@ private:
     bool Shows(const Vertex& a, const Vertex& b, const Vertex& c) const;
     bool CoversPicture(Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) const;
-    // Hands the triangles of `run` up to vertex `end` to SDL.
-    void Draw(const Run& run, size_t end) const;
+    // Draws the triangles of `run` up to vertex `end`.
+    void Draw(const Run& run, size_t end);
+    // Hands vertices [first, end) of `run` to SDL, in spans drawn with or without blending.
+    void DrawTriangles(const Run& run, size_t first, size_t end) const;
+    // Whether the two triangles at `first` tile an axis-aligned rectangle of one colour, as
+    // SDL's software renderer tells a rectangle; `corners` gets its top-left and bottom-right.
+    bool FormsRectangle(size_t first, const Vertex* corners[2]) const;
+    // Draws the rectangle with those corners into the target's pixels.
+    void DrawRectangle(const Run& run, const Vertex& topLeft, const Vertex& bottomRight);
     // Hands vertices [first, end) to SDL, without blending when `unblended`.
     void DrawSpan(SDL_Texture* texture, size_t first, size_t end, bool unblended) const;
 
@@ -81,6 +92,9 @@ private:
     Clip m_picture;
     std::optional<Clip> m_clip;
     bool m_skipHidden = true;
+    // The target's pixels while a frame is handed on, when rectangles are drawn here.
+    QuadBlitter::Pixels m_pixels;
+    QuadBlitter m_blitter;
     // One white pixel, made on first use, and its copy on the target.
     std::shared_ptr<Texture> m_white;
     SDL_Texture* m_whiteOnTarget = nullptr;

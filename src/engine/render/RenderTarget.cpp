@@ -35,6 +35,11 @@ uint32_t PreferredTextureFormat(SDL_Renderer* renderer) {
     return info.texture_formats[0];
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height)
@@ -43,7 +48,8 @@ RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, int wid
       m_width(width),
       m_height(height),
       m_serial(NextSerial()),
-      m_textureFormat(PreferredTextureFormat(renderer)) {
+      m_textureFormat(PreferredTextureFormat(renderer)),
+      m_software(IsSoftware(renderer)) {
     LiveSerials().insert(m_serial);
 }
 
@@ -75,6 +81,16 @@ RenderTarget::~RenderTarget() {
         SDL_DestroyRenderer(m_renderer);
         SDL_FreeSurface(m_surface);
     }
+}
+
+SDL_Surface* RenderTarget::softwareSurface() const {
+    if (m_surface || !m_software) {
+        return m_surface;
+    }
+    // SDL's software renderer draws into the window's surface, made anew when the window
+    // changes size.
+    SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 void RenderTarget::SetBorrowedSize(int width, int height) {

@@ -27,6 +27,9 @@ public:
     SDL_Renderer* renderer() const { return m_renderer; }
     // The pixels of a software target; null for a borrowed one.
     SDL_Surface* surface() const { return m_surface; }
+    // The pixels the renderer draws into when it is SDL's software renderer: the target's own,
+    // or the window's for a borrowed one; null when it draws elsewhere.
+    SDL_Surface* softwareSurface() const;
     int width() const { return m_width; }
     int height() const { return m_height; }
     uint64_t serial() const { return m_serial; }
@@ -54,6 +57,7 @@ private:
     int m_height = 0;
     uint64_t m_serial = 0;
     uint32_t m_textureFormat = 0;
+    bool m_software = false;
     GeometryQueue m_queue;
 };
 

@@ -1,0 +1,256 @@
+#include "engine/render/QuadBlitter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Where destination pixel i samples along one axis, in SDL's scaler's fixed point (16 bits of
+// fraction, destination pixel centres on source pixel centres, 7-bit weights), so a stretched
+// picture comes out as SDL's own.
+class Axis {
+public:
+    struct Tap {
+        int first = 0;
+        int second = 0;
+        // Weight of `second`, out of 128.
+        uint32_t weight = 0;
+    };
+
+    Axis(int source, int destination)
+        : m_source(source), m_step((static_cast<int64_t>(source) << 16) / destination) {
+        m_start = ((m_step * 32768 + 32768) >> 16) - 32768;
+    }
+
+    Tap At(int i) const {
+        const int64_t position = m_start + m_step * i;
+        if (position < 0) {
+            return {0, 0, 0};
+        }
+        const int index = static_cast<int>(position >> 16);
+        if (index > m_source - 2) {
+            return {m_source - 1, m_source - 1, 0};
+        }
+        return {index, index + 1, static_cast<uint32_t>((position >> 9) & 127)};
+    }
+
+private:
+    int m_source = 0;
+    int64_t m_step = 0;
+    int64_t m_start = 0;
+};
+
+uint32_t Load(const uint8_t* at) {
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, at, sizeof pixel);
+    return pixel;
+}
+
+// The four bytes of a pixel in 16-bit lanes.
+uint64_t Spread(uint32_t pixel) {
+    uint64_t lanes = pixel;
+    lanes = (lanes | (lanes << 16)) & 0x0000FFFF0000FFFFull;
+    return (lanes | (lanes << 8)) & 0x00FF00FF00FF00FFull;
+}
+
+// A pixel above and one below mixed by `down`/128, each byte in a 16-bit lane, not yet rounded.
+uint64_t Vertical(uint32_t above, uint32_t below, uint32_t down) {
+    return Spread(above) * (128 - down) + Spread(below) * down;
+}
+
+// Two vertical mixes mixed by `across`/128 and rounded once, as SDL's SSE scaler rounds them.
+uint32_t Horizontal(uint64_t left, uint64_t right, uint32_t across) {
+    constexpr uint64_t kEvens = 0x0000FFFF0000FFFFull;
+    const uint64_t keep = 128 - across;
+    const uint64_t evens = ((left & kEvens) * keep + (right & kEvens) * across) >> 14;
+    const uint64_t odds =
+        (((left >> 16) & kEvens) * keep + ((right >> 16) & kEvens) * across) >> 14;
+    return static_cast<uint32_t>((evens & 0xFF) | ((odds & 0xFF) << 8) |
+                                 (((evens >> 32) & 0xFF) << 16) | (((odds >> 32) & 0xFF) << 24));
+}
+
+// No alpha in either pixel of a vertical mix.
+bool Clear(uint64_t vertical) {
+    return (vertical >> 48) == 0;
+}
+
+// The bytes at bits 0-7 and 16-23 of `lanes` each times `by` (at most 255) over 255, truncated:
+// (v + v / 256 + 1) / 256 is v / 255 exactly for every product of two bytes.
+uint32_t ScaleLanes(uint32_t lanes, uint32_t by) {
+    const uint32_t v = lanes * by;
+    return ((v + ((v >> 8) & 0x00FF00FF) + 0x00010001) >> 8) & 0x00FF00FF;
+}
+
+// Red, green and blue of an XRGB pixel each times `by` over 255.
+uint32_t ScaleColor(uint32_t xrgb, uint32_t by) {
+    return ScaleLanes(xrgb & 0x00FF00FF, by) | (ScaleLanes((xrgb >> 8) & 0xFF, by) << 8);
+}
+
+uint32_t Scale(uint32_t value, uint32_t by) {
+    return value * by / 255;
+}
+
+uint32_t AddSaturated(uint32_t a, uint32_t b) {
+    uint32_t sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        sum |= std::min(255u, ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
+    }
+    return sum;
+}
+
+// Red, green and blue of an XRGB pixel each times `by` over 256, truncated.
+uint32_t WeighColor(uint32_t xrgb, uint32_t by) {
+    return (((xrgb & 0x00FF00FF) * by >> 8) & 0x00FF00FF) | ((((xrgb >> 8) & 0xFF) * by) & 0xFF00);
+}
+
+using Formula = QuadBlitter::Formula;
+
+template <Formula kFormula>
+uint32_t Mixed(uint32_t below, uint32_t xrgb, uint32_t a) {
+    uint32_t mixed = xrgb;
+    if constexpr (kFormula == Formula::Added) {
+        mixed = AddSaturated(a < 255 ? ScaleColor(xrgb, a) : xrgb, below);
+    } else if (a < 255 && kFormula == Formula::Modulated) {
+        mixed = ScaleColor(xrgb, a) + ScaleColor(below, 255 - a);
+    } else if (a < 255) {
+        mixed = WeighColor(xrgb, a) + WeighColor(below, 255 - a);
+    }
+    return (below & 0xFF000000u) | mixed;
+}
+
+// An RGBA pixel (bytes r, g, b, a from the low end) as XRGB, its colour tinted.
+uint32_t TintedColor(uint32_t rgba, QuadBlitter::Tint tint, bool tinted) {
+    const uint32_t xrgb = __builtin_bswap32(rgba) >> 8;
+    if (!tinted) {
+        return xrgb;
+    }
+    return (Scale(xrgb >> 16, tint.r) << 16) | (Scale((xrgb >> 8) & 255, tint.g) << 8) |
+           Scale(xrgb & 255, tint.b);
+}
+
+QuadBlitter::Rect Intersect(const QuadBlitter::Rect& a, const QuadBlitter::Rect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+QuadBlitter::Rect QuadBlitter::Visible(Rect clip, Rect dst) const {
+    return Intersect(Intersect(dst, clip), {0, 0, m_pixels.width, m_pixels.height});
+}
+
+void QuadBlitter::Fill(Rect clip, Rect dst, Tint tint) const {
+    const Rect shown = Visible(clip, dst);
+    if (!m_pixels.data || shown.w == 0 || shown.h == 0 || tint.a == 0) {
+        return;
+    }
+    const uint32_t color = (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        uint32_t* out = m_pixels.data + static_cast<std::ptrdiff_t>(y) * m_pixels.pitch + shown.x;
+        for (int x = 0; x < shown.w; ++x) {
+            out[x] = Mixed<Formula::Modulated>(out[x], color, tint.a);
+        }
+    }
+}
+
+void QuadBlitter::Copy(Rect clip, const Picture& picture, Rect src, Rect dst, bool flipX,
+                       bool flipY, Tint tint, Mix mix) {
+    src = Intersect(src, {0, 0, picture.width, picture.height});
+    const Rect shown = Visible(clip, dst);
+    if (!m_pixels.data || !picture.rgba || src.w == 0 || src.h == 0 || shown.w == 0 ||
+        shown.h == 0 || tint.a == 0) {
+        return;
+    }
+    const Axis across(src.w, dst.w);
+    m_columns.resize(static_cast<size_t>(shown.w));
+    for (int x = 0; x < shown.w; ++x) {
+        const int column = flipX ? dst.x + dst.w - 1 - (shown.x + x) : shown.x + x - dst.x;
+        const Axis::Tap tap = across.At(column);
+        m_columns[static_cast<size_t>(x)] = {static_cast<uint32_t>(4 * tap.first),
+                                             static_cast<uint32_t>(4 * tap.second), tap.weight};
+    }
+    const Axis down(src.h, dst.h);
+    const bool tinted = (tint.r & tint.g & tint.b) != 255;
+    const Formula formula = mix == Mix::Add           ? Formula::Added
+                            : tinted || tint.a != 255 ? Formula::Modulated
+                                                      : Formula::PixelAlpha;
+    // An unscaled copy takes each pixel as it is; one widened across mixes each source column
+    // vertically once a row.
+    const Sampling sampling = src.w == dst.w && src.h == dst.h ? Sampling::Direct
+                              : dst.w > src.w                  ? Sampling::Widened
+                                                               : Sampling::Bilinear;
+    if (sampling == Sampling::Widened) {
+        m_vertical.resize(static_cast<size_t>(src.w));
+    }
+    const RowDrawer drawRow = ChooseRow(sampling, formula);
+    const uint8_t* origin =
+        picture.rgba + static_cast<std::ptrdiff_t>(src.y) * picture.pitch + 4 * src.x;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        const Axis::Tap tapY = down.At(flipY ? dst.y + dst.h - 1 - y : y - dst.y);
+        const Row row{origin + static_cast<std::ptrdiff_t>(tapY.first) * picture.pitch,
+                      origin + static_cast<std::ptrdiff_t>(tapY.second) * picture.pitch,
+                      tapY.weight};
+        uint32_t* out = m_pixels.data + static_cast<std::ptrdiff_t>(y) * m_pixels.pitch + shown.x;
+        (this->*drawRow)(row, out, tint, tinted);
+    }
+}
+
+QuadBlitter::RowDrawer QuadBlitter::ChooseRow(Sampling sampling, Formula formula) {
+    static constexpr RowDrawer kDrawers[3][3] = {
+        {&QuadBlitter::DrawRow<Sampling::Direct, Formula::PixelAlpha>,
+         &QuadBlitter::DrawRow<Sampling::Direct, Formula::Modulated>,
+         &QuadBlitter::DrawRow<Sampling::Direct, Formula::Added>},
+        {&QuadBlitter::DrawRow<Sampling::Bilinear, Formula::PixelAlpha>,
+         &QuadBlitter::DrawRow<Sampling::Bilinear, Formula::Modulated>,
+         &QuadBlitter::DrawRow<Sampling::Bilinear, Formula::Added>},
+        {&QuadBlitter::DrawRow<Sampling::Widened, Formula::PixelAlpha>,
+         &QuadBlitter::DrawRow<Sampling::Widened, Formula::Modulated>,
+         &QuadBlitter::DrawRow<Sampling::Widened, Formula::Added>}};
+    return kDrawers[static_cast<int>(sampling)][static_cast<int>(formula)];
+}
+
+template <QuadBlitter::Sampling kSampling, QuadBlitter::Formula kFormula>
+void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted) {
+    if constexpr (kSampling == Sampling::Widened) {
+        const uint32_t first = m_columns.front().first / 4;
+        const uint32_t last = m_columns.back().second / 4;
+        for (uint32_t i = std::min(first, last); i <= std::max(first, last); ++i) {
+            m_vertical[i] = Vertical(Load(row.upper + 4 * i), Load(row.lower + 4 * i), row.weight);
+        }
+    }
+    for (const Column& c : m_columns) {
+        uint32_t sample = 0;
+        if constexpr (kSampling == Sampling::Direct) {
+            sample = Load(row.upper + c.first);
+        } else {
+            uint64_t left = 0;
+            uint64_t right = 0;
+            if constexpr (kSampling == Sampling::Widened) {
+                left = m_vertical[c.first / 4];
+                right = m_vertical[c.second / 4];
+            } else {
+                left = Vertical(Load(row.upper + c.first), Load(row.lower + c.first), row.weight);
+                right =
+                    Vertical(Load(row.upper + c.second), Load(row.lower + c.second), row.weight);
+            }
+            // Nothing to blend where all four samples are clear.
+            if (Clear(left) && Clear(right)) {
+                ++out;
+                continue;
+            }
+            sample = Horizontal(left, right, c.weight);
+        }
+        const uint32_t a = Scale(sample >> 24, tint.a);
+        if (a != 0) {
+            *out = Mixed<kFormula>(*out, TintedColor(sample, tint, tinted), a);
+        }
+        ++out;
+    }
+}
+
+}  // namespace engine
