@@ -79,8 +79,11 @@ private:
     bool m_settingsChanged = true;
     std::optional<uint32_t> m_boundVersion;
     uint32_t m_boundBodyVersion = 0;
-    // Its own transform's pose version when a follower last followed it.
+    // Its own transform's pose version when a follower last followed it, and the pose it was
+    // then sent towards.
     std::optional<uint32_t> m_followedVersion;
+    Vec2 m_followedPosition{0.f};
+    float m_followedRadians = 0.f;
 };
 
 }  // namespace engine

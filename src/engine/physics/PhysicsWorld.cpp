@@ -162,6 +162,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         world.SetAutoClearForces(false);
         contacts.reserve(kExpectedContacts);
         bodies.reserve(kExpectedBodies);
+        bodiesInWorld.reserve(kExpectedBodies);
         colliders.reserve(kExpectedBodies);
         movingFollowers.reserve(kExpectedBodies);
         followersMovedLastStep.reserve(kExpectedBodies);
@@ -185,8 +186,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
 
     // Transforms moved by code or tweens since the last step move their bodies.
     void PushTransforms() {
-        for (Rigidbody2D* rb : bodies) {
-            if (!rb->m_body->IsEnabled() || rb->m_syncedVersion == rb->transform().poseVersion()) {
+        for (Rigidbody2D* rb : bodiesInWorld) {
+            if (rb->m_syncedVersion == rb->transform().poseVersion()) {
                 continue;
             }
             const Pose2D pose = ReadPose(rb->transform());
@@ -240,7 +241,21 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         }
     }
 
+    // The bodies whose bodies are in the world now, noted again when the members change.
+    void NoteBodiesInWorld() {
+        bodiesInWorld.clear();
+        for (Rigidbody2D* rb : bodies) {
+            if (rb->m_body->IsEnabled()) {
+                bodiesInWorld.push_back(rb);
+            }
+        }
+    }
+
     void RefreshChangedBodies() {
+        if (!fixturesChanged) {
+            return;
+        }
+        fixturesChanged = false;
         for (Rigidbody2D* rb : bodies) {
             if (rb->m_fixturesChanged) {
                 rb->m_fixturesChanged = false;
@@ -327,6 +342,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         Remember(c, g);
         if (Rigidbody2D* rb = RigidbodyOf(body)) {
             rb->m_fixturesChanged = true;
+            fixturesChanged = true;
         }
     }
 
@@ -345,6 +361,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         b2Body& body = *c.m_fixture->GetBody();
         if (Rigidbody2D* rb = RigidbodyOf(body)) {
             rb->m_fixturesChanged = true;
+            fixturesChanged = true;
         } else {
             RefreshProxies(body);
         }
@@ -362,6 +379,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         c.m_fixture = nullptr;
         if (Rigidbody2D* rb = RigidbodyOf(body)) {
             rb->m_fixturesChanged = true;
+            fixturesChanged = true;
         }
     }
 
@@ -388,6 +406,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         const float turn = WrapHalfTurn(target.degrees - glm::degrees(body.GetAngle()));
         body.SetLinearVelocity(ToBox2D(delta / dt));
         body.SetAngularVelocity(glm::radians(turn) / dt);
+        c.m_followedPosition = target.position;
+        c.m_followedRadians = glm::radians(target.degrees);
     }
 
     static bool Moving(const b2Body& body) {
@@ -400,17 +420,17 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         for (Collider2D* c : movingFollowers) {
             b2Body& body = *c->m_ownBody;
             if (Moving(body)) {
-                const Pose2D pose = ReadPose(c->transform());
-                body.SetTransform(ToBox2D(pose.position), glm::radians(pose.degrees));
+                // Its transform stood still through the step.
+                body.SetTransform(ToBox2D(c->m_followedPosition), c->m_followedRadians);
             }
         }
     }
 
     int SubStepCount(float dt) const {
         float demand = 1.f;
-        for (const Rigidbody2D* rb : bodies) {
+        for (const Rigidbody2D* rb : bodiesInWorld) {
             const b2Body& body = *rb->m_body;
-            if (body.IsEnabled() && body.IsAwake() && body.GetType() != b2_staticBody) {
+            if (body.IsAwake() && body.GetType() != b2_staticBody) {
                 demand =
                     std::max(demand, SubStepDemand(body, rb->m_minExtent, rb->gravityScale(), dt));
             }
@@ -429,9 +449,9 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     // transforms stand then: all of them are up to date, except below a moved body.
     void WriteBack(const Scene& scene) {
         bodyChildrenMoved = false;
-        for (Rigidbody2D* rb : bodies) {
+        for (Rigidbody2D* rb : bodiesInWorld) {
             const b2Body& body = *rb->m_body;
-            if (!body.IsEnabled() || body.GetType() == b2_staticBody) {
+            if (body.GetType() == b2_staticBody) {
                 continue;
             }
             const Vec2 position = FromBox2D(body.GetPosition());
@@ -496,8 +516,10 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     }
 
     b2World world;
-    // Every rigidbody that has a Box2D body, in the world or out of it for now.
+    // Every rigidbody that has a Box2D body, in the world or out of it for now, and those in
+    // it as of the last step (pooled objects waiting off stage keep their bodies, disabled).
     std::vector<Rigidbody2D*> bodies;
+    std::vector<Rigidbody2D*> bodiesInWorld;
     // Colliders in the world.
     std::vector<Collider2D*> colliders;
     // Followers given a speed for the current step (kinematic bodies keep it through it),
@@ -515,6 +537,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     uint32_t watchedPoseChanges = 0;
     bool collidersChanged = true;
     bool bodyChildrenMoved = true;
+    // Some rigidbody's fixtures changed since its proxies and mass were refreshed.
+    bool fixturesChanged = true;
 };
 
 PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
@@ -547,6 +571,9 @@ void PhysicsWorld::OnFixedStep(Host& host, float dt) {
         return;
     }
     Impl& impl = *m_impl;
+    if (impl.membershipChanged) {
+        impl.NoteBodiesInWorld();
+    }
     impl.PushTransforms();
     impl.SyncColliders(dt, host.scene());
     const int subSteps = impl.SubStepCount(dt);
