@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 
 namespace engine {
@@ -48,6 +51,45 @@ uint32_t Load(const uint8_t* at) {
     return pixel;
 }
 
+// Bilinear sampling in SDL's fixed point: a pixel above and one below are mixed by `down`/128
+// with each byte in a 16-bit lane (not yet rounded), two such mixes by `across`/128, then
+// rounded once, as SDL's SSE scaler rounds them.
+#if defined(__SSE2__)
+__m128i Widen(uint32_t first, uint32_t second) {
+    const __m128i both = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first)),
+                                            _mm_cvtsi32_si128(static_cast<int>(second)));
+    return _mm_unpacklo_epi8(both, _mm_setzero_si128());
+}
+
+__m128i MixDown(__m128i above, __m128i below, uint32_t down) {
+    return _mm_add_epi16(_mm_mullo_epi16(above, _mm_set1_epi16(static_cast<short>(128 - down))),
+                         _mm_mullo_epi16(below, _mm_set1_epi16(static_cast<short>(down))));
+}
+
+// `mixes` holds the left vertical mix in its low half and the right one in its high half.
+uint32_t MixAcross(__m128i mixes, uint32_t across) {
+    const __m128i pairs = _mm_unpacklo_epi16(mixes, _mm_srli_si128(mixes, 8));
+    const __m128i weights = _mm_set1_epi32(static_cast<int>((across << 16) | (128 - across)));
+    const __m128i sums = _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 14);
+    const __m128i words = _mm_packs_epi32(sums, sums);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+
+uint64_t Vertical(uint32_t above, uint32_t below, uint32_t down) {
+    return static_cast<uint64_t>(
+        _mm_cvtsi128_si64(MixDown(Widen(above, 0), Widen(below, 0), down)));
+}
+
+uint32_t Horizontal(uint64_t left, uint64_t right, uint32_t across) {
+    return MixAcross(_mm_set_epi64x(static_cast<int64_t>(right), static_cast<int64_t>(left)),
+                     across);
+}
+
+// `p` `q` above, `r` `s` below.
+uint32_t Bilinear(uint32_t p, uint32_t q, uint32_t r, uint32_t s, uint32_t across, uint32_t down) {
+    return MixAcross(MixDown(Widen(p, q), Widen(r, s), down), across);
+}
+#else
 // The four bytes of a pixel in 16-bit lanes.
 uint64_t Spread(uint32_t pixel) {
     uint64_t lanes = pixel;
@@ -55,12 +97,10 @@ uint64_t Spread(uint32_t pixel) {
     return (lanes | (lanes << 8)) & 0x00FF00FF00FF00FFull;
 }
 
-// A pixel above and one below mixed by `down`/128, each byte in a 16-bit lane, not yet rounded.
 uint64_t Vertical(uint32_t above, uint32_t below, uint32_t down) {
     return Spread(above) * (128 - down) + Spread(below) * down;
 }
 
-// Two vertical mixes mixed by `across`/128 and rounded once, as SDL's SSE scaler rounds them.
 uint32_t Horizontal(uint64_t left, uint64_t right, uint32_t across) {
     constexpr uint64_t kEvens = 0x0000FFFF0000FFFFull;
     const uint64_t keep = 128 - across;
@@ -70,6 +110,11 @@ uint32_t Horizontal(uint64_t left, uint64_t right, uint32_t across) {
     return static_cast<uint32_t>((evens & 0xFF) | ((odds & 0xFF) << 8) |
                                  (((evens >> 32) & 0xFF) << 16) | (((odds >> 32) & 0xFF) << 24));
 }
+
+uint32_t Bilinear(uint32_t p, uint32_t q, uint32_t r, uint32_t s, uint32_t across, uint32_t down) {
+    return Horizontal(Vertical(p, r, down), Vertical(q, s, down), across);
+}
+#endif
 
 // No alpha in either pixel of a vertical mix.
 bool Clear(uint64_t vertical) {
@@ -227,23 +272,25 @@ void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted)
         uint32_t sample = 0;
         if constexpr (kSampling == Sampling::Direct) {
             sample = Load(row.upper + c.first);
-        } else {
-            uint64_t left = 0;
-            uint64_t right = 0;
-            if constexpr (kSampling == Sampling::Widened) {
-                left = m_vertical[c.first / 4];
-                right = m_vertical[c.second / 4];
-            } else {
-                left = Vertical(Load(row.upper + c.first), Load(row.lower + c.first), row.weight);
-                right =
-                    Vertical(Load(row.upper + c.second), Load(row.lower + c.second), row.weight);
-            }
+        } else if constexpr (kSampling == Sampling::Widened) {
+            const uint64_t left = m_vertical[c.first / 4];
+            const uint64_t right = m_vertical[c.second / 4];
             // Nothing to blend where all four samples are clear.
             if (Clear(left) && Clear(right)) {
                 ++out;
                 continue;
             }
             sample = Horizontal(left, right, c.weight);
+        } else {
+            const uint32_t p = Load(row.upper + c.first);
+            const uint32_t q = Load(row.upper + c.second);
+            const uint32_t r = Load(row.lower + c.first);
+            const uint32_t s = Load(row.lower + c.second);
+            if (((p | q | r | s) >> 24) == 0) {
+                ++out;
+                continue;
+            }
+            sample = Bilinear(p, q, r, s, c.weight, row.weight);
         }
         const uint32_t a = Scale(sample >> 24, tint.a);
         if (a != 0) {
