@@ -1,7 +1,12 @@
 // Skipping what cannot show (pieces under an opaque cover, outside the picture, with no alpha)
-// must not change a picture: the home and play screens drawn both ways agree pixel for pixel,
-// within the rounding of a blend.
+// and drawing rectangles with the game's own blitter must not change a picture: the home and
+// play screens and a pole mode in flight drawn both ways agree pixel for pixel, within the
+// rounding of a blend.
 #include "JumpGameFixture.h"
+
+#include "control/GameScene.h"
+#include "scene/ModeNumbers.h"
+#include "support/ModeSwitch.h"
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -51,6 +56,16 @@ TEST_F(HiddenSkippingTest, PlayScreenLooksTheSame) {
     AcceptPrivacyAndPlay();
     Do("step 30");
     EXPECT_LE(Compare(), 2);
+}
+
+TEST_F(HiddenSkippingTest, PoleModeInFlightLooksTheSame) {
+    AcceptPrivacyAndPlay();
+    support::SwitchMode(*GameScene::instance, mode_numbers::kExtreme);
+    Do("tap");
+    Do("step 20");
+    // The boxes' translucent faces tint a white pixel where SDL would fill the triangle itself:
+    // its fill rounds each blend a little differently.
+    EXPECT_LE(Compare(), 4);
 }
 
 }  // namespace

@@ -362,7 +362,8 @@ void GeometryQueue::DrawRectangle(const Run& run, const Vertex& topLeft,
     const QuadBlitter::Tint tint{bytes[0], bytes[1], bytes[2], bytes[3]};
     const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
     if (!picture) {
-        m_blitter.Fill(clip, dst, tint);
+        // SDL fills at least a pixel each way.
+        m_blitter.Fill(clip, {dst.x, dst.y, std::max(dst.w, 1), std::max(dst.h, 1)}, tint);
         return;
     }
     const TexelSpan across = Texels(topLeft.uv.x, bottomRight.uv.x, picture->w);
