@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -67,18 +66,27 @@ std::string_view PixelsOf(const SDL_Surface& surface) {
 
 // The surface kept in `file` for `recipe`; null when there is no such file or it is not valid.
 SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, int height) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         return nullptr;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const size_t pixelBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    // A file of any other size is not this sprite's: it is not read in.
+    const size_t expected =
+        kMagic.size() + 3 * sizeof(uint32_t) + recipe.size() + sizeof(uint64_t) + pixelBytes;
+    std::string bytes;
+    if (static_cast<std::streamoff>(in.tellg()) == static_cast<std::streamoff>(expected)) {
+        bytes.resize(expected);
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(expected));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
     std::string_view rest = bytes;
     std::array<char, 8> magic{};
     uint32_t w = 0;
     uint32_t h = 0;
     uint32_t recipeSize = 0;
     uint64_t checksum = 0;
-    const size_t pixelBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     const bool header = Take(rest, magic) && Take(rest, w) && Take(rest, h) &&
                         Take(rest, recipeSize) && magic == kMagic &&
                         w == static_cast<uint32_t>(width) && h == static_cast<uint32_t>(height) &&
