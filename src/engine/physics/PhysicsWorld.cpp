@@ -241,7 +241,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
         }
     }
 
-    // The bodies whose bodies are in the world now, noted again when the members change.
+    // Notes the rigidbodies whose bodies are in the world; redone when the members change.
     void NoteBodiesInWorld() {
         bodiesInWorld.clear();
         for (Rigidbody2D* rb : bodies) {
