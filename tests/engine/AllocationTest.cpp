@@ -25,6 +25,15 @@
 
 namespace {
 
+// The real scene on a host with the seed these tests play.
+std::unique_ptr<engine::Host> AuthoredHost() {
+    engine::HostConfig config;
+    config.seed = 11;
+    auto host = std::make_unique<engine::Host>(std::move(config));
+    BuildAuthoredScene(*host);
+    return host;
+}
+
 TEST(AllocationTest, CounterSeesAllocations) {
     static std::unique_ptr<long> kept;
     AllocationCounter count;
@@ -65,10 +74,8 @@ TEST(AllocationTest, SteadyFramesOfABusySceneAllocateNothing) {
 // scaled and tinted, panels, the banner, pulsing buttons. Its pictures and texts are made on
 // the first frames; after that a frame allocates nothing, SDL's renderer included.
 TEST(AllocationTest, SteadyDrawnFramesOfTheHomeScreenAllocateNothing) {
-    engine::HostConfig config;
-    config.seed = 11;
-    engine::Host host(std::move(config));
-    BuildAuthoredScene(host);
+    const auto authored = AuthoredHost();
+    engine::Host& host = *authored;
     auto& render = engine::RenderSystem::Of(host);
     const auto drawnFrames = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -87,10 +94,8 @@ TEST(AllocationTest, SteadyDrawnFramesOfTheHomeScreenAllocateNothing) {
 // at the goal or a crash, which store the level and reset the agent: a stretch with an end in
 // it is not steady play.
 TEST(AllocationTest, SteadyFramesOfTheJumpModeInPlayAllocateNothing) {
-    engine::HostConfig config;
-    config.seed = 11;
-    engine::Host host(std::move(config));
-    BuildAuthoredScene(host);
+    const auto authored = AuthoredHost();
+    engine::Host& host = *authored;
     host.Step(2);
     GameScene& game = *GameScene::instance;
     ASSERT_EQ(game.GetMode(), mode_numbers::kJump);
@@ -146,10 +151,8 @@ class PoleFlightAllocationTest : public ::testing::TestWithParam<FlightCase> {};
 
 TEST_P(PoleFlightAllocationTest, SteadyFramesInFlightAllocateNothing) {
     const FlightCase& flight = GetParam();
-    engine::HostConfig config;
-    config.seed = 11;
-    engine::Host host(std::move(config));
-    BuildAuthoredScene(host);
+    const auto authored = AuthoredHost();
+    engine::Host& host = *authored;
     host.Step(2);
     GameScene& game = *GameScene::instance;
     support::SwitchMode(game, flight.mode);
