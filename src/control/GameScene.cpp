@@ -10,6 +10,7 @@
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
+#include "engine/Tween.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -189,7 +190,7 @@ void GameScene::HandleBackKey() {
     ZOrvoCade* arcade = ZOrvoCade::Instance();
     if (arcade && arcade->PanelEnabled()) {
         arcade->ButtonCallback(0);
-    } else if (CloseShopScreen()) {
+    } else if (CloseModeSelectByBack() || CloseShopScreen()) {
         return;
     } else if (HomeShopScene::instance && HomeShopScene::instance->m_isInHome) {
         host().RequestQuit();
@@ -297,6 +298,7 @@ void GameScene::PrivacyPolicyOK() {
                         m_objectPrivacyPolicyAccept->sprite == m_spritePrivacyPolicyAccept;
     if (!ticked) {
         PlaySound(m_audioError);
+        ShakePrivacyBox();
         return;
     }
     Show(m_objectPrivacyPolicy, false);
@@ -306,6 +308,22 @@ void GameScene::PrivacyPolicyOK() {
     if (m_scriptAnimScaler) {
         m_scriptAnimScaler->Scale();
     }
+}
+
+void GameScene::ShakePrivacyBox() {
+    if (!m_objectPrivacyPolicyAccept) {
+        return;
+    }
+    engine::GameObject& box = m_objectPrivacyPolicyAccept->gameObject();
+    engine::Tweens& tweens = host().tweens();
+    // A shake under way runs on to its end, where the box is back in its place.
+    if (tweens.IsTweening(box)) {
+        return;
+    }
+    m_objectPrivacyPolicyAccept->SetColor(kPrivacyRefused);
+    tweens.MoveLocalX(box, box.transform().localPosition().x + kPrivacyShake, kPrivacyShakeSwing)
+        .SetLoops(kPrivacyShakeSwings, engine::LoopType::PingPong)
+        .SetOnComplete([this] { m_objectPrivacyPolicyAccept->SetColor(kWhite); });
 }
 
 void GameScene::PrivacyPolicyURL() {

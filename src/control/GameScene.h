@@ -110,6 +110,9 @@ public:
     // Screens and presentation.
     void ShowHomeShop();
     void PlayFromHomeShop();
+    // A screen stands in front of play (the home screen, the mode list, a shop screen or the
+    // unlock presentation): a run that goes on by itself waits while it does.
+    bool PlayIsCovered() const;
     void ShowShopFromAuto();
     // 0 opens the arcade of the maker's other games; other indices do nothing.
     void GameButtonCallback(int _getIndex);
@@ -135,6 +138,9 @@ public:
     bool IsModeOffered(int mode) const;
     void ShowModeSelect();
     void CloseModeSelect();
+    // The back key on the open list: closed as its close button does, the screen under it
+    // left as it was. False when the list is not open.
+    bool CloseModeSelectByBack();
     // The counter's caption by mode ("Highscore" or "LEVEL").
     void ResetModeText();
     // In the perspective mode only: shows its own street (true) or the street behind the shop
@@ -335,6 +341,8 @@ public:
 
 private:
     bool SceneDataComplete() const;
+    // The privacy notice's answer to OK on an unticked box, besides the error sound.
+    void ShakePrivacyBox();
     bool CanPay(int price) const;
     const std::string& ModeSaveName() const;
     std::string AttemptsKey() const;
@@ -346,6 +354,8 @@ private:
     void SetBar(float ratio, const engine::Color& color);
     void SetBarScale(float ratio);
     void SetBarColor(const engine::Color& color);
+    // The balance over `price`, clamped to [0, 1]; full when there is no price.
+    float FillRatio(int price) const;
     float AgentRatio() const;
     bool EveryAgentUnlocked() const;
     void SettleBar();

@@ -106,7 +106,7 @@ bool GameScene::SpendCoins(int index) {
             text->SetText("+" + std::to_string(index));
         }
     }
-    SetBar(std::min(1.f, float(m_currentHits) / float(GetCurrentShopPrice())), m_colorCOinYellow);
+    SetBar(FillRatio(GetCurrentShopPrice()), m_colorCOinYellow);
     return true;
 }
 
@@ -127,7 +127,7 @@ bool GameScene::SubtractCoins(int count) {
 }
 
 void GameScene::ResetCoins() {
-    SetBarScale(std::min(1.f, float(m_currentHits) / float(GetCurrentShopPrice())));
+    SetBarScale(FillRatio(GetCurrentShopPrice()));
 }
 
 void GameScene::ClaimAchievement() {
@@ -185,9 +185,12 @@ void GameScene::SetBarColor(const engine::Color& color) {
     }
 }
 
+float GameScene::FillRatio(int price) const {
+    return price > 0 ? std::clamp(float(m_currentHits) / float(price), 0.f, 1.f) : 1.f;
+}
+
 float GameScene::AgentRatio() const {
-    return std::min(1.f,
-                    float(m_currentHits) / float(HomeShopScene::instance->GetCurrentAgentPrice()));
+    return FillRatio(HomeShopScene::instance->GetCurrentAgentPrice());
 }
 
 bool GameScene::EveryAgentUnlocked() const {

@@ -162,6 +162,15 @@ void GameScene::CloseModeSelect() {
     PlaySound(m_audioButton);
 }
 
+bool GameScene::CloseModeSelectByBack() {
+    if (!m_objectModeSelect || !m_objectModeSelect->activeSelf()) {
+        return false;
+    }
+    m_objectModeSelect->SetActive(false);
+    CloseModeSelect();
+    return true;
+}
+
 void GameScene::CamBkgColorSetByHexCode(const std::string& _hexCode,
                                         const std::string& _cloudsHexCode) {
     if (!_hexCode.empty()) {

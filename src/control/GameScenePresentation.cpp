@@ -7,7 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "modes/KVGamesceneInstance.h"
+#include "shop/CasinoShop.h"
 #include "shop/HomeShopScene.h"
+#include "shop/ZUnlockManager.h"
 
 // Screens and presentation: the home screen, resuming and the colours.
 
@@ -25,6 +27,17 @@ void GameScene::ShowHomeShop() {
     if (CanAffordShopPrice() && HasUnownedSkin()) {
         ShowShopAvailable();
     }
+}
+
+bool GameScene::PlayIsCovered() const {
+    const auto open = [](const engine::GameObject* screen) {
+        return screen && screen->activeInHierarchy();
+    };
+    const ZUnlockManager* unlock = ZUnlockManager::Instance();
+    return (HomeShopScene::instance && HomeShopScene::instance->m_isInHome) ||
+           open(m_objectModeSelect) || open(m_objectShop) ||
+           (CasinoShop::instance && open(&CasinoShop::instance->gameObject())) ||
+           (unlock && open(unlock->m_rootUnlock));
 }
 
 void GameScene::PlayFromHomeShop() {

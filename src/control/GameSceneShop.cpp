@@ -105,7 +105,7 @@ void GameScene::BuyBird(int count) {
     host().prefs().SetInt(prefskeys::kCurrentPurchaseCount.name, m_currentPurchaseCount);
     host().prefs().Save();
     UseBird(count);
-    SetBarScale(std::min(1.f, float(m_currentHits) / float(GetCurrentShopPrice())));
+    SetBarScale(FillRatio(GetCurrentShopPrice()));
 }
 
 bool GameScene::ConfirmBirdPurchase(int count) {
@@ -288,9 +288,11 @@ bool GameScene::CloseShopScreen() {
     return false;
 }
 
+// The counter and the bar after a shop payment: both against the next skin's price.
 void GameScene::WriteShopCoinText() {
     const std::string text = std::to_string(m_currentHits) + "/" +
                              std::to_string(GetCurrentShopPrice()) + m_stringSuffix;
     SetText(m_textHit, text);
     SetText(m_textHit2, text);
+    SetBarScale(FillRatio(GetCurrentShopPrice()));
 }

@@ -27,7 +27,14 @@ inline constexpr int kAdsEvery = 10;
 inline constexpr int kLargeGain = 6;
 inline constexpr int kNoPriceLeft = 9999;
 inline const engine::Vec2 kMissAnchoredPosition{0.f, 232.39f};
-inline const engine::Color kPrivacyBlue{0.f, 0.f, 1.f, 1.f};
+// The OK of the privacy notice while the box is not ticked: blue, and faded, so it never looks
+// more pressable than the white one of a ticked box.
+inline const engine::Color kPrivacyBlue{0.f, 0.f, 1.f, 0.45f};
+// OK pressed on an unticked box: the box shakes side to side in red, then settles.
+inline const engine::Color kPrivacyRefused{1.f, 0.35f, 0.35f, 1.f};
+inline constexpr float kPrivacyShake = 10.f;
+inline constexpr float kPrivacyShakeSwing = 0.05f;
+inline constexpr int kPrivacyShakeSwings = 6;
 inline const engine::Color kWhite{1.f};
 // The camera's view of the gift box while a gift is unlocked; the scene puts the box in it.
 inline constexpr float kGiftCameraSize = 80.f;

@@ -115,6 +115,28 @@ void Host::LoadScene(int buildIndex) {
     m_pendingSceneLoad = buildIndex;
 }
 
+void Host::HoldGameTime(const void* holder) {
+    if (std::find(m_timeHolders.begin(), m_timeHolders.end(), holder) != m_timeHolders.end()) {
+        return;
+    }
+    if (m_timeHolders.empty()) {
+        m_heldTimeScale = m_time.timeScale;
+        m_time.timeScale = 0.f;
+    }
+    m_timeHolders.push_back(holder);
+}
+
+void Host::ReleaseGameTime(const void* holder) {
+    const auto it = std::find(m_timeHolders.begin(), m_timeHolders.end(), holder);
+    if (it == m_timeHolders.end()) {
+        return;
+    }
+    m_timeHolders.erase(it);
+    if (m_timeHolders.empty()) {
+        m_time.timeScale = m_heldTimeScale;
+    }
+}
+
 void Host::SetApplicationPaused(bool paused) {
     m_paused = paused;
     m_scene->Broadcast([paused](Behaviour& b) { b.OnPause(paused); });

@@ -96,6 +96,15 @@ public:
     void Frame(float unscaledDt);
     void Step(int frames = 1);
 
+    // Game time stands still (time scale 0) while anyone holds it, as a phone stops a game
+    // under a full-screen advert; the last release brings back the scale there was. Holding
+    // twice under one key holds once.
+    void HoldGameTime(const void* holder);
+    void ReleaseGameTime(const void* holder);
+    bool gameTimeHeld() const {
+        return !m_timeHolders.empty();
+    }
+
     // The application goes to the background (true) or comes back (false).
     void SetApplicationPaused(bool paused);
     void SetApplicationFocus(bool focused);
@@ -143,6 +152,8 @@ private:
     std::unique_ptr<Resources> m_resources;
     std::map<int, SceneBuilder> m_sceneBuilders;
     std::optional<int> m_pendingSceneLoad;
+    std::vector<const void*> m_timeHolders;
+    float m_heldTimeScale = 1.f;
     double m_fixedAccumulator = 0.0;
     bool m_paused = false;
     bool m_quitRequested = false;

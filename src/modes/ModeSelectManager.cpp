@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 void ModeSelectManager::OnEnable() {
+    host().HoldGameTime(this);
     m_idx = -1;
     const int current = GameScene::instance ? GameScene::instance->GetCurrentMode() : -1;
     spdlog::info("ModeSelectManager: {} entries", m_listOfModeEntries.size());
@@ -29,11 +30,16 @@ void ModeSelectManager::OnEnable() {
     }
 }
 
+void ModeSelectManager::OnDisable() {
+    host().ReleaseGameTime(this);
+}
+
 void ModeSelectManager::Pulse(ModesEntry& entry) {
     engine::GameObject& object = entry.gameObject();
     host()
         .tweens()
         .Scale(object, object.transform().localScale() + engine::Vec3(kPulseGrowth), kPulseSeconds)
         .SetLoops(-1, engine::LoopType::PingPong)
-        .SetEase(engine::Ease::InOutCubic);
+        .SetEase(engine::Ease::InOutCubic)
+        .SetIgnoreTimeScale();
 }

@@ -17,7 +17,10 @@ public:
     // Entries at this index and later are tinted as new modes.
     static constexpr int kFirstNewModeEntry = 14;
 
+    // While the list is open, the game behind it stands still: a run in flight waits under it
+    // instead of ending unseen. The list's own pulse runs on unscaled time.
     void OnEnable() override;
+    void OnDisable() override;
 
     // By mode number; a mode the build does not offer has no entry (an empty place).
     std::vector<ModesEntry*> m_listOfModeEntries;

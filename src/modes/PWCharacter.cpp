@@ -20,8 +20,8 @@ constexpr float kSlowAgentScale = 0.7f;
 constexpr float kCloneShrink = 0.1f;
 constexpr float kCloneLift[PWCharacter::kClones] = {8.f, 1.f, -3.f};
 
-bool AtHome() {
-    return HomeShopScene::instance && HomeShopScene::instance->m_isInHome;
+bool PlayCovered() {
+    return GameScene::instance && GameScene::instance->PlayIsCovered();
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void PWCharacter::Update() {
         return;
     }
     engine::Vec2 velocity = m_RigidBody2D->velocity();
-    velocity.x = AtHome() ? 0.f : m_currentSpeed;
+    velocity.x = PlayCovered() ? 0.f : m_currentSpeed;
     m_RigidBody2D->SetVelocity(velocity);
 }
 

@@ -195,8 +195,9 @@ void BuildArcadeButton(UiBuilder& ui, GameScene& game) {
         spdlog::error("OrvoCade: no home screen to put the arcade button on");
         return;
     }
-    ui.PictureButton(*game.m_objectHomeShop, "btn_arcade", arcade_art::kButtonArcade, {86.f, 236.f},
-                     {112.f, 112.f}, [] { GameScene::instance->GameButtonCallback(0); });
+    ui.PictureButton(*game.m_objectHomeShop, "btn_arcade", arcade_art::kButtonArcade,
+                     {86.f, kHomeBottomRowY}, {112.f, 112.f},
+                     [] { GameScene::instance->GameButtonCallback(0); });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/AgentRoster.h"
@@ -32,7 +33,20 @@ namespace pal = palette;
 
 // In front of the play screen, behind the privacy notice.
 constexpr int kHomeSortingOrder = 10;
-constexpr Vec2 kPortraitAt{360.f, 735.f};
+// Top to bottom, each in its own band: the coin counter's row with the menu buttons, the title
+// between a free place at the left (for a further round button) and the ready skin's badge
+// at the right, the agent's number, portrait, name and description, the band the menu's
+// reward offer shows in, and the action button with the menu's gift beside it, above the
+// advert banner.
+constexpr Vec2 kTitleAt{360.f, 1110.f};
+constexpr Vec2 kReadyBadgeAt{640.f, 1110.f};
+constexpr float kReadyBadge = 100.f;
+constexpr float kAgentNoY = 1024.f;
+constexpr Vec2 kPortraitAt{360.f, 770.f};
+constexpr float kPortrait = 400.f;
+constexpr float kNameY = 520.f;
+constexpr float kDescY = 440.f;
+constexpr Vec2 kActionButtonAt{360.f, kHomeBottomRowY};
 constexpr Vec2 kActionButton{380.f, 130.f};
 
 // Soft clouds drifting left across the backdrop, wrapping round past the left edge.
@@ -64,11 +78,11 @@ void BuildSky(UiBuilder& ui, GameObject& root) {
 
 void BuildHeader(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
     // The top row is left to the coin counter, which shows over this screen.
-    ui.ShadowedLabel(root, "textTitle", "TUMBLEROOST", {360.f, 1112.f}, {680.f, 80.f}, 60);
-    ui.Picture(root, "agentNoBack", sprites::kPillSmall, {360.f, 1024.f}, {260.f, 64.f},
+    ui.ShadowedLabel(root, "textTitle", "TUMBLEROOST", kTitleAt, {440.f, 70.f}, 48);
+    ui.Picture(root, "agentNoBack", sprites::kPillSmall, {360.f, kAgentNoY}, {260.f, 64.f},
                pal::kGlassDark);
     home.m_textAgentNo =
-        &ui.Label(root, "textAgentNo", "", {360.f, 1024.f}, {260.f, 50.f}, 30, pal::kGoldLight);
+        &ui.Label(root, "textAgentNo", "", {360.f, kAgentNoY}, {260.f, 50.f}, 30, pal::kGoldLight);
     for (size_t i = 0; i < home.m_imageLoading.size(); ++i) {
         home.m_imageLoading[i] =
             &ui.Picture(root, "imageLoading" + std::to_string(i), sprites::kDotOff,
@@ -91,26 +105,26 @@ void BuildMenuButtons(UiBuilder& ui, GameObject& root) {
 // The badge of a skin ready to unlock: it opens the full-screen offer of a random skin.
 void BuildReadyUnlock(UiBuilder& ui, GameObject& root, GameScene& game) {
     engine::ui::Button& badge =
-        ui.PictureButton(root, "btn_unlockready", skin_sprites::kGift, {620.f, 1090.f},
-                         {130.f, 130.f}, [] { GameScene::instance->UnlockNewItem(); });
-    ui.ShadowedLabel(badge.gameObject(), "textUnlockReady", "NEW SKIN!", {65.f, -8.f},
-                     {200.f, 40.f}, 28);
+        ui.PictureButton(root, "btn_unlockready", skin_sprites::kGift, kReadyBadgeAt,
+                         Vec2(kReadyBadge), [] { GameScene::instance->UnlockNewItem(); });
+    ui.ShadowedLabel(badge.gameObject(), "textUnlockReady", "NEW SKIN!",
+                     {kReadyBadge * 0.5f - 6.f, -16.f}, {150.f, 32.f}, 24);
     badge.gameObject().SetActive(false);
     game.m_objectReadyUnlock = &badge.gameObject();
 }
 
 void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
-    ui.Picture(root, "portraitHalo", sprites::kHalo, kPortraitAt, {560.f, 560.f});
+    ui.Picture(root, "portraitHalo", sprites::kHalo, kPortraitAt, Vec2(kPortrait + 100.f));
     engine::ui::Image& portrait =
-        ui.Picture(root, "imageChar", sprites::AgentPortrait(0), kPortraitAt, {460.f, 460.f});
+        ui.Picture(root, "imageChar", sprites::AgentPortrait(0), kPortraitAt, Vec2(kPortrait));
     portrait.preserveAspect = true;
     home.m_imageChar = &portrait;
     ui.PictureButton(root, "btn_prev", sprites::kArrowLeft, {78.f, kPortraitAt.y}, {110.f, 110.f},
                      [] { HomeShopScene::instance->CharPrev(); });
     ui.PictureButton(root, "btn_next", sprites::kArrowRight, {642.f, kPortraitAt.y}, {110.f, 110.f},
                      [] { HomeShopScene::instance->CharNext(); });
-    home.m_textName = &ui.Label(root, "textName", "", {360.f, 468.f}, {600.f, 84.f}, 72);
-    home.m_textDesc = &ui.Label(root, "textDesc", "", {360.f, 380.f}, {560.f, 90.f}, 30,
+    home.m_textName = &ui.Label(root, "textName", "", {360.f, kNameY}, {600.f, 76.f}, 64);
+    home.m_textDesc = &ui.Label(root, "textDesc", "", {360.f, kDescY}, {560.f, 76.f}, 28,
                                 engine::Color(1.f, 1.f, 1.f, 0.85f));
 }
 
@@ -119,7 +133,7 @@ void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
 void BuildActionButton(UiBuilder& ui, GameObject& root, GameScene& game, HomeShopScene& home) {
     // The button is the hit area; the picture the home screen switches is its child.
     // As a button of the home panel, playing also hides any panel of the application manager.
-    GameObject& button = ui.Group(root, "btn_play", {360.f, 236.f}, kActionButton).gameObject();
+    GameObject& button = ui.Group(root, "btn_play", kActionButtonAt, kActionButton).gameObject();
     button.AddComponent<engine::ui::Button>().onClick.AddListener(
         [] { HomeShopScene::instance->PlayButton(); });
     button.AddComponent<ZButton>();
@@ -168,6 +182,7 @@ void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home) {
     // The home panel; the controller shows it (the game opens on it), so it is not one of the
     // panels the application manager switches.
     GameObject& root = ui.Canvas("objectHomeShop", kHomeSortingOrder);
+    root.AddComponent<engine::ui::PressGuard>();
     root.AddComponent<HomeScene>();
     BuildSky(ui, root);
     BuildHeader(ui, root, home);

@@ -10,6 +10,7 @@
 #include "engine/render/VectorSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "modes/ModeSelectManager.h"
@@ -40,10 +41,22 @@ constexpr const char* kModeDot = "Sprites/ModeDot";
 
 // In front of the home screen (10), behind the coin counter (15).
 constexpr int kModeSelectSortingOrder = 12;
-constexpr Vec2 kEntrySize{600.f, 108.f};
-constexpr float kEntrySpacing = 124.f;
-// The column is centred here, between the title and the close button.
-constexpr float kColumnCentreY = 660.f;
+// Top to bottom, clear of each other: the coin counter's row, the title, seven cards and the
+// close button, which stays above the advert banner along the bottom edge.
+constexpr Vec2 kTitleAt{360.f, 1096.f};
+constexpr Vec2 kTitleBox{600.f, 100.f};
+constexpr Vec2 kEntrySize{600.f, 100.f};
+constexpr float kEntrySpacing = 112.f;
+constexpr float kColumnCentreY = 621.f;
+constexpr float kCloseButtonY = 164.f;
+// A card's row: the mode's dot in a dark ring (it shows on every tint), its name, its best.
+constexpr float kDotX = 56.f;
+constexpr float kRing = 52.f;
+constexpr float kDot = 40.f;
+constexpr float kNameLeft = 100.f;
+constexpr float kNameWidth = 300.f;
+constexpr float kBestWidth = 170.f;
+constexpr float kCardInset = 20.f;
 constexpr float kRoundButton = 92.f;
 // The play screen's mode buttons sit in a column at the left, under the coin counter.
 constexpr Vec2 kModesButtonAt{64.f, 1112.f};
@@ -138,13 +151,21 @@ ModesEntry& BuildEntry(UiBuilder& ui, GameObject& panel, const RosterMode& mode,
                                        kEntrySize * 0.5f, kEntrySize, kDefaultTint)
                                 .gameObject();
     const float middle = kEntrySize.y * 0.5f + 4.f;
-    ui.Picture(entry, "modeColor" + std::to_string(mode.number), kModeDot, {56.f, middle},
-               {52.f, 52.f}, mode.color);
-    ui.Label(entry, "textModeName" + std::to_string(mode.number), mode.title(), {260.f, middle},
-             {320.f, 60.f}, 40, pal::kInk, engine::ui::Alignment::MiddleLeft);
+    const std::string suffix = std::to_string(mode.number);
+    ui.Picture(entry, "modeRing" + suffix, kModeDot, {kDotX, middle}, Vec2(kRing), pal::kInk);
+    ui.Picture(entry, "modeColor" + suffix, kModeDot, {kDotX, middle}, Vec2(kDot), mode.color);
+    // One line each, drawn smaller rather than wrapped when a name or a best is long.
+    engine::ui::Text& name = ui.Label(entry, "textModeName" + suffix, mode.title(),
+                                      {kNameLeft + kNameWidth * 0.5f, middle}, {kNameWidth, 60.f},
+                                      36, pal::kInk, engine::ui::Alignment::MiddleLeft);
     script.m_textBestScore =
-        &ui.Label(entry, "textModeBest" + std::to_string(mode.number), "BEST 0", {480.f, middle},
-                  {200.f, 50.f}, 32, pal::kInkSoft, engine::ui::Alignment::MiddleRight);
+        &ui.Label(entry, "textModeBest" + suffix, "BEST 0",
+                  {kEntrySize.x - kCardInset - kBestWidth * 0.5f, middle}, {kBestWidth, 50.f}, 30,
+                  pal::kInkSoft, engine::ui::Alignment::MiddleRight);
+    for (engine::ui::Text* text : {&name, script.m_textBestScore}) {
+        text->SetWrap(false);
+        text->shrinkToFit = true;
+    }
     const int number = mode.number;
     entry.AddComponent<engine::ui::Button>().onClick.AddListener([&panel, number] {
         panel.SetActive(false);
@@ -155,8 +176,9 @@ ModesEntry& BuildEntry(UiBuilder& ui, GameObject& panel, const RosterMode& mode,
 
 void BuildList(UiBuilder& ui, GameScene& game) {
     GameObject& panel = ui.Canvas("objectModeSelect", kModeSelectSortingOrder);
+    panel.AddComponent<engine::ui::PressGuard>();
     ui.Backdrop(panel, "modeSelectDim", kListDim);
-    ui.ShadowedLabel(panel, "textModeSelectTitle", "MODES", {360.f, 1080.f}, {600.f, 110.f}, 84);
+    ui.ShadowedLabel(panel, "textModeSelectTitle", "MODES", kTitleAt, kTitleBox, 84);
     auto& list = panel.AddComponent<ModeSelectManager>();
     list.m_selcetedColor = kSelectedTint;
     list.m_defaultColor = kDefaultTint;
@@ -170,7 +192,7 @@ void BuildList(UiBuilder& ui, GameScene& game) {
             y -= kEntrySpacing;
         }
     }
-    ui.PictureButton(panel, "btn_modeselect_close", kButtonClose, {360.f, 196.f},
+    ui.PictureButton(panel, "btn_modeselect_close", kButtonClose, {360.f, kCloseButtonY},
                      Vec2(kRoundButton), [&panel] {
                          panel.SetActive(false);
                          GameScene::instance->CloseModeSelect();

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PlayArea.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/CanvasPin.h"
@@ -204,14 +205,17 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
 }
 
 // The picture telling that a new agent can be bought, in front of the success panel.
+// It has the band above the advert banner and under the results' reward offer to itself, even
+// at the top of its pulse, clear of the failure word and the continue offer.
 void BuildNewAgentNotice(UiBuilder& ui, GameScene& game) {
-    constexpr Vec2 kNoticeBox{900.f, 630.f};
+    constexpr Vec2 kNoticeBox{757.f, 530.f};
     GameObject& layer = ui.Canvas("newAgentLayer", kNoticeSortingOrder);
     engine::ui::Image& notice =
-        ui.Picture(layer, "rendererTutorial", sprites::kNoticeNewAgent, {360.f, 700.f}, kNoticeBox);
-    ui.ShadowedLabel(notice.gameObject(), "textNewAgent", "NEW AGENT!", {450.f, 10.f},
-                     {900.f, 140.f}, 110);
+        ui.Picture(layer, "rendererTutorial", sprites::kNoticeNewAgent, {360.f, 222.f}, kNoticeBox);
+    ui.ShadowedLabel(notice.gameObject(), "textNewAgent", "NEW AGENT!", {kNoticeBox.x * 0.5f, 60.f},
+                     {kNoticeBox.x, 120.f}, 96);
     notice.gameObject().transform().SetLocalScale(Vec3(kNoticeScale));
+    notice.gameObject().AddComponent<engine::ui::PressGuard>();
     notice.gameObject().SetActive(false);
     game.m_rendererTutorial = &notice;
     game.m_spriteNewAvailable = ui.Sprite(sprites::kNoticeNewAgent);
@@ -235,6 +239,7 @@ engine::ui::Image& BuildTapHint(UiBuilder& ui, GameObject& root, PlayScreenParts
 // home. The application manager hides it with its other panels.
 void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameScene& game) {
     GameObject& panel = ui.Canvas("objectShareResults", kResultsSortingOrder);
+    panel.AddComponent<engine::ui::PressGuard>();
     ResultsScene& results = panel.AddComponent<ResultsScene>();
     ui.Backdrop(panel, "resultsDim", pal::kDim);
     ui.Picture(panel, "resultsCard", sprites::kCardResults, {360.f, 680.f}, {600.f, 640.f});
@@ -277,6 +282,7 @@ void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameScene& game) {
 // only lets the player on once it is ticked, and a link to the policy.
 void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
     GameObject& panel = ui.Canvas("objectPrivacyPolicy", kPrivacySortingOrder, &root);
+    panel.AddComponent<engine::ui::PressGuard>();
     ui.Backdrop(panel, "privacyDim", pal::kDim);
     ui.Picture(panel, "privacyCard", sprites::kCardPrivacy, {360.f, 660.f}, {640.f, 800.f});
     ui.Picture(panel, "privacyIcon", sprites::kIconShield, {360.f, 970.f}, {120.f, 120.f});

@@ -28,15 +28,16 @@ using engine::GameObject;
 using engine::Vec2;
 namespace pal = palette;
 
-// In front of the home screen (10) and the coin counter (15), behind the privacy notice (20).
-constexpr int kRewardSortingOrder = 16;
-// After a failure: under the notices (800) and the failure word, over the open sky of the
-// stage. From the menu: over the agent's portrait on the home screen.
-constexpr Vec2 kResultsPlace{360.f, 450.f};
-constexpr Vec2 kMenuPlace{360.f, 700.f};
+// In front of the play screen and the home screen (10), behind the shops and the mode list
+// (12): an offer of the home screen waits under a shop opened from there.
+constexpr int kRewardSortingOrder = 11;
+// After a failure: under the notices (800) and the failure word, over the new-agent notice. From
+// the menu: the home screen's band between the agent's description and the action button.
+constexpr Vec2 kResultsPlace{360.f, 415.f};
+constexpr Vec2 kMenuPlace{360.f, 320.f};
 constexpr Vec2 kButtonSize{540.f, 140.f};
-// The gift button's place in the home screen's top row, left of the leaderboard button.
-constexpr Vec2 kMenuButtonAt{448.f, 1218.f};
+// The gift button's place on the home screen, right of the action button.
+constexpr Vec2 kMenuButtonAt{636.f, kHomeBottomRowY};
 
 struct OfferLook {
     ZRewardData ZRewardsMgr::*entry;
@@ -99,9 +100,14 @@ void BuildRewardButton(UiBuilder& ui, ZRewardsMgr& rewards) {
     rewards.m_imageIcon =
         &ui.Picture(button, "imageIcon", sprites::kIconCoins, {86.f, 78.f}, {96.f, 96.f});
     rewards.m_imageIcon->preserveAspect = true;
-    rewards.m_text = &ui.Label(button, "text", "", {326.f, 96.f}, {400.f, 64.f}, 44);
-    rewards.m_textDisplay = &ui.Label(button, "textDisplay", "", {326.f, 46.f}, {400.f, 40.f}, 28,
+    rewards.m_text = &ui.Label(button, "text", "", {326.f, 96.f}, {380.f, 56.f}, 44);
+    rewards.m_textDisplay = &ui.Label(button, "textDisplay", "", {326.f, 46.f}, {380.f, 36.f}, 28,
                                       engine::Color(1.f, 1.f, 1.f, 0.9f));
+    // Each one line, drawn smaller rather than wrapped onto the other.
+    for (engine::ui::Text* line : {rewards.m_text, rewards.m_textDisplay}) {
+        line->SetWrap(false);
+        line->shrinkToFit = true;
+    }
     rewards.m_objectButtons = &group;
     rewards.m_placeResults = kResultsPlace;
     rewards.m_placeMenu = kMenuPlace;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/Confetti.h"
@@ -86,7 +87,7 @@ void BuildShowcase(UiBuilder& ui, GameObject& root, CasinoShop& casino, int skin
     stage.Stretch();
     ui.Backdrop(stage.gameObject(), "casinoDim", pal::kDim);
     ui.Picture(stage.gameObject(), "casinoHalo", sprites::kHalo, {360.f, 720.f}, {640.f, 640.f});
-    ui.ShadowedLabel(stage.gameObject(), "textCasinoWon", "YOU WON!", {360.f, 1000.f},
+    ui.ShadowedLabel(stage.gameObject(), "textCasinoWon", "YOU WON!", {360.f, 960.f},
                      {600.f, 100.f}, 80);
     GameObject& models =
         ui.Group(stage.gameObject(), "casinoBottles", {360.f, 700.f}, kShowcaseSize).gameObject();
@@ -141,6 +142,7 @@ void SetSounds(engine::Host& host, CasinoShop& casino) {
 void BuildRoulette(engine::Host& host, const GameScene& game) {
     UiBuilder ui(host);
     GameObject& root = ui.Canvas("CasinoShop", kRouletteSortingOrder);
+    root.AddComponent<engine::ui::PressGuard>();
     ui.Backdrop(root, "rouletteBackdrop", pal::Hex(0x3A2A8F));
     ui.Picture(root, "rouletteHalo", sprites::kHalo, {360.f, 700.f}, {1000.f, 900.f},
                pal::Hex(0x8C6BFF, 0.5f));

@@ -2,6 +2,7 @@
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/Palette.h"
 #include "scene/PoleWorld.h"
@@ -23,6 +24,7 @@ void BuildRunResultsPanel(engine::Host& host, GameScene& game) {
         ui.Group(*screen, "objectRunResults", kCanvas * 0.5f, kCanvas);
     rect.Stretch();
     engine::GameObject& panel = rect.gameObject();
+    panel.AddComponent<engine::ui::PressGuard>();
     ui.Backdrop(panel, "runResultsDim", palette::kDim);
     ui.Picture(panel, "runResultsCard", sprites::kCardResults, {360.f, 800.f}, {560.f, 500.f});
     ui.Label(panel, "runResultsTitle", "SCORE", {360.f, 975.f}, {480.f, 60.f}, 44,

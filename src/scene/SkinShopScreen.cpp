@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -220,6 +221,7 @@ void SetLook(engine::Host& host, UiBuilder& ui, ShopScene& shop) {
 void BuildSkinShop(engine::Host& host, GameScene& game) {
     UiBuilder ui(host);
     GameObject& root = ui.Canvas("ShopScene", kShopSortingOrder);
+    root.AddComponent<engine::ui::PressGuard>();
     game.m_objectShop = &root;
     ShopScene shop;
     BuildList(ui, root, shop, game);

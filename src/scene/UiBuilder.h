@@ -27,6 +27,9 @@ namespace scene {
 inline constexpr engine::Vec2 kCanvas{engine::Viewport::kCanvasWidth,
                                       engine::Viewport::kCanvasHeight};
 inline constexpr float kTopRowY = 1218.f;
+// The home screen's bottom row, above the advert banner: the action button, the arcade's way
+// in at its left and the menu's gift at its right.
+inline constexpr float kHomeBottomRowY = 168.f;
 
 // Makes the widgets of the authored screens in one style. Positions and sizes are canvas units
 // (the 720 x 1280 portrait canvas, y up): a widget's position is where its centre sits,

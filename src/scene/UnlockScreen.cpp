@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/Confetti.h"
@@ -35,7 +36,10 @@ constexpr Vec2 kCentre = kCanvas * 0.5f;
 // The models are this small and grow forty-fold out of the gift.
 constexpr Vec2 kModelSize{10.f, 10.f};
 constexpr Vec2 kModelsAt{360.f, 700.f};
-constexpr Vec2 kGiftSize{230.f, 230.f};
+// The gift sits 20 above the middle and the caption 117 below it: this size and the caption's
+// font keep the two apart.
+constexpr Vec2 kGiftSize{180.f, 180.f};
+constexpr int kCaptionFont = 68;
 constexpr Vec2 kPriceButton{380.f, 130.f};
 // The play button is authored small and pulses from there.
 constexpr float kPlayScale = 0.15f;
@@ -67,7 +71,8 @@ void BuildOffer(UiBuilder& ui, GameObject& root, ZUnlockManager& unlock, int ski
     Centred(*gift.gameObject().GetComponent<engine::ui::RectTransform>(), {0.f, 20.f});
     unlock.m_objectGift = &gift;
 
-    engine::ui::Text& caption = ui.Label(root, "textPaninda", "", kCentre, {680.f, 100.f}, 76);
+    engine::ui::Text& caption =
+        ui.Label(root, "textPaninda", "", kCentre, {680.f, 100.f}, kCaptionFont);
     Centred(*caption.gameObject().GetComponent<engine::ui::RectTransform>(), {0.f, -117.f});
     unlock.m_textPaninda = &caption;
 
@@ -124,6 +129,7 @@ void BuildUnlockScreen(engine::Host& host, const GameScene& game) {
     engine::ui::RectTransform& rootRect = ui.Group(canvas, "rootUnlock", kCentre, kCanvas);
     rootRect.Stretch();
     GameObject& root = rootRect.gameObject();
+    root.AddComponent<engine::ui::PressGuard>();
     ZUnlockManager unlock;
     BuildOffer(ui, root, unlock, int(game.m_listShopBirds.size()));
     BuildReveal(ui, root, unlock);

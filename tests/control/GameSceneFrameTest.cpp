@@ -140,7 +140,8 @@ protected:
     bool PanelShowing() const { return game->m_objectPrivacyPolicy->activeSelf(); }
 };
 
-const engine::Color kBlue{0.f, 0.f, 1.f, 1.f};
+// Blue, and faded, so the OK of an unticked box never looks more pressable than a ticked one.
+const engine::Color kBlue{0.f, 0.f, 1.f, 0.45f};
 
 // OK stays pressable all along: unticked it only answers with the error sound.
 TEST_F(GameScenePrivacyTest, FirstRunShowsTheNoticeUntilTickedAndConfirmed) {

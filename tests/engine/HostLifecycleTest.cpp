@@ -399,4 +399,26 @@ TEST(EulerDegreesTest, ZRotationsRoundTrip) {
     }
 }
 
+// Game time stands still while anyone holds it, whichever order the holders let go in, and
+// comes back at the scale it had; a holder holding twice still lets go once.
+TEST_F(HostLifecycleTest, GameTimeStandsStillUntilTheLastHolderLetsGo) {
+    const int first = 1;
+    const int second = 2;
+    for (const bool firstLetsGoFirst : {true, false}) {
+        host.time().timeScale = 0.5f;
+        host.HoldGameTime(&first);
+        host.HoldGameTime(&second);
+        host.HoldGameTime(&first);
+        EXPECT_EQ(host.time().timeScale, 0.f);
+        host.ReleaseGameTime(firstLetsGoFirst ? &first : &second);
+        EXPECT_TRUE(host.gameTimeHeld());
+        EXPECT_EQ(host.time().timeScale, 0.f);
+        host.ReleaseGameTime(firstLetsGoFirst ? &second : &first);
+        EXPECT_FALSE(host.gameTimeHeld());
+        EXPECT_EQ(host.time().timeScale, 0.5f);
+        host.ReleaseGameTime(&first);
+        EXPECT_EQ(host.time().timeScale, 0.5f) << "a holder that let go lets go of nothing more";
+    }
+}
+
 }  // namespace

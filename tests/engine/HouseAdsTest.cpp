@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -155,6 +156,8 @@ TEST_F(HouseAdsTest, InterstitialCardTakesEveryPressAndClosesWithItsButton) {
     ads.ShowInterstitial(ad);
     ASSERT_NE(ads.card(), nullptr);
     EXPECT_FALSE(ads.IsLoaded(ad));
+    // Past the moment the card ignores presses for.
+    host.Step(int(std::ceil(engine::HouseAdCard::kPressGuardSeconds * 60.f)) + 1);
 
     TapScreen({40.f, 1240.f});  // the backdrop, below the corner badge
     TapScreen({360.f, 1200.f});

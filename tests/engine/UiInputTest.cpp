@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PlayArea.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -168,6 +169,34 @@ TEST_F(UiInputTest, FrontToBackWithThePlayAreaLast) {
                 : std::vector<std::string>{};
         EXPECT_EQ(log, expected) << "at " << c.screen.x << ", " << c.screen.y;
     }
+}
+
+// A screen that appears holds presses back for a moment, and only while it stays: a press a
+// finger began before it came up, or one after it went, is delivered.
+TEST_F(UiInputTest, AnAppearingScreenHoldsPressesBackWhileItStays) {
+    engine::GameObject& root = Canvas("Root");
+    LoggedButton(root, "Button", {200.f, 200.f});
+    engine::GameObject& screen = Widget(root, "Screen", Vec2(10.f), {300.f, 500.f}).gameObject();
+    screen.SetActive(false);
+    screen.AddComponent<engine::ui::PressGuard>().seconds = 0.5f;
+    host.Step();
+
+    screen.SetActive(true);
+    Tap(kCentre);
+    host.Step(24);
+    Tap(kCentre);
+    EXPECT_TRUE(log.empty()) << "within the half second";
+    host.Step(6);
+    Tap(kCentre);
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button click"}));
+
+    log.clear();
+    screen.SetActive(false);
+    screen.SetActive(true);
+    screen.SetActive(false);
+    Tap(kCentre);
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button click"}))
+        << "a screen already gone again";
 }
 
 TEST_F(UiInputTest, SortingOrderAndActivationDecideTheFront) {

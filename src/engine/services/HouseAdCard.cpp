@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFactory.h"
@@ -151,6 +152,8 @@ void HouseAdCard::BuildBanner(GameObject& root) {
 
 void HouseAdCard::BuildFullScreen(GameObject& root) {
     WidgetFactory::Backdrop(root, "Backdrop", kBackdrop);
+    // Its big game button comes up where the player was just tapping.
+    root.AddComponent<ui::PressGuard>().seconds = kPressGuardSeconds;
 
     RectTransform& panel = WidgetFactory::Place(root, "btn_game", Vec2(0.5f), Vec2(0.5f),
                                                 {0.f, -30.f}, {600.f, 820.f});

@@ -28,6 +28,8 @@ public:
     enum class Kind { Banner, Interstitial, Video };
 
     static constexpr float kBannerHeight = 100.f;
+    // A full-screen card ignores presses this long after it appears.
+    static constexpr float kPressGuardSeconds = 0.7f;
 
     // A new card on a root object that stays across scene loads, in front of every canvas
     // of a lower sorting order.

@@ -241,29 +241,23 @@ void HouseAds::RunDeferred() {
 HouseAdCard& HouseAds::Present(HouseAdCard::Kind kind, size_t game, int sortingOrder) {
     HouseAdCard& card = HouseAdCard::Create(m_host.scene(), kind, sortingOrder);
     AddFace(card, game);
-    card.gameButton().onClick.AddListener([this, &card] { OpenStorePage(card.bundleId()); });
     card.onDestroyed.AddListener([this, &card] { OnCardDestroyed(card); });
-    if (kind != HouseAdCard::Kind::Banner) {
-        m_card = &card;
-        HoldGame();
+    if (kind == HouseAdCard::Kind::Banner) {
+        card.gameButton().onClick.AddListener([this, &card] { OpenStorePage(card.bundleId()); });
+        return card;
     }
+    // A full-screen card opens the store once: taps that follow the first are the player
+    // coming back, not asking again.
+    card.gameButton().onClick.AddListener([this, &card, opened = false]() mutable {
+        if (!std::exchange(opened, true)) {
+            OpenStorePage(card.bundleId());
+        }
+    });
+    // It stops the game behind it, as a phone does while an advert's own screen is in front:
+    // game time stands still until the card is gone.
+    m_card = &card;
+    m_host.HoldGameTime(this);
     return card;
-}
-
-// A full-screen advert stops the game behind it, as a phone does while an advert's own screen
-// is in front: game time stands still until the card is gone.
-void HouseAds::HoldGame() {
-    if (!m_heldTimeScale) {
-        m_heldTimeScale = m_host.time().timeScale;
-        m_host.time().timeScale = 0.f;
-    }
-}
-
-void HouseAds::ReleaseGame() {
-    if (m_heldTimeScale) {
-        m_host.time().timeScale = *m_heldTimeScale;
-        m_heldTimeScale.reset();
-    }
 }
 
 void HouseAds::AddFace(HouseAdCard& card, size_t game) const {
@@ -288,7 +282,7 @@ void HouseAds::OnCardDestroyed(HouseAdCard& card) {
     }
     if (m_card == &card) {
         m_card = nullptr;
-        ReleaseGame();
+        m_host.ReleaseGameTime(this);
         if (m_video) {
             spdlog::info("HouseAds: rewarded video '{}' removed", m_video->placement);
             m_video.reset();
@@ -301,7 +295,7 @@ void HouseAds::CloseCard() {
         m_card->onDestroyed.RemoveAllListeners();
         m_card->Close();
         m_card = nullptr;
-        ReleaseGame();
+        m_host.ReleaseGameTime(this);
     }
 }
 

@@ -108,8 +108,6 @@ private:
     void OpenStorePage(const std::string& bundleId);
     void OnCardDestroyed(HouseAdCard& card);
     void CloseCard();
-    void HoldGame();
-    void ReleaseGame();
     void CloseInterstitial();
     void EndVideo(ShowResult result);
     void FailLater(std::function<void(ShowResult)> done);
@@ -127,8 +125,6 @@ private:
     std::optional<Video> m_video;
     // Results that wait for the next frame.
     std::vector<std::function<void()>> m_deferred;
-    // The game's time scale while a full-screen card holds it.
-    std::optional<float> m_heldTimeScale;
 };
 
 }  // namespace engine

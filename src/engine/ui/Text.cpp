@@ -20,32 +20,44 @@ void Text::SetWrap(bool wrap) {
     m_wrap = wrap;
 }
 
+const TextImage& Text::Image(const RectTransform& rect, float pixelsPerUnit) {
+    // Rendered at the output's resolution; the widget's own scale (a pulsing label) only
+    // stretches the glyphs, so it never re-renders them.
+    const TextImage::Key key{static_cast<int>(std::lround(m_fontSize * pixelsPerUnit)),
+                             m_wrap ? static_cast<int>(rect.rect().size.x * pixelsPerUnit) : 0,
+                             static_cast<int>(alignment) % 3};
+    if (!m_image || !m_image->Shows(m_text, key)) {
+        m_image = TextImage::Render(m_text, key);
+    }
+    return *m_image;
+}
+
+Rect Text::GlyphRect(const RectTransform& rect, float pixelsPerUnit) {
+    if (m_text.empty() || pixelsPerUnit <= 0.f) {
+        return {};
+    }
+    const Rect area = rect.rect();
+    Vec2 size = Image(rect, pixelsPerUnit).pixelSize() / pixelsPerUnit;
+    if (shrinkToFit && size.x > area.size.x && area.size.x > 0.f) {
+        size *= area.size.x / size.x;
+    }
+    const float left = area.min.x + (area.size.x - size.x) * HorizontalFactor(alignment);
+    const float top = area.max().y - (area.size.y - size.y) * VerticalFactorFromTop(alignment);
+    return Rect{{left, top - size.y}, size};
+}
+
 void Text::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) {
     const Color tinted = m_color * tint;
     const float pixelsPerUnit = draw.viewport().scale;
     if (m_text.empty() || tinted.a <= 0.f || pixelsPerUnit <= 0.f) {
         return;
     }
-    // Rendered at the output's resolution; the widget's own scale (a pulsing label) only
-    // stretches the glyphs, so it never re-renders them.
-    const Rect area = rect.rect();
-    const TextImage::Key key{static_cast<int>(std::lround(m_fontSize * pixelsPerUnit)),
-                             m_wrap ? static_cast<int>(area.size.x * pixelsPerUnit) : 0,
-                             static_cast<int>(alignment) % 3};
-    if (!m_image || !m_image->Shows(m_text, key)) {
-        m_image = TextImage::Render(m_text, key);
-    }
+    const Rect glyphs = GlyphRect(rect, pixelsPerUnit);
     if (!m_image->texture()) {
         return;
     }
-    Vec2 size = m_image->pixelSize() / pixelsPerUnit;
-    if (shrinkToFit && size.x > area.size.x && area.size.x > 0.f) {
-        size *= area.size.x / size.x;
-    }
-    const float left = area.min.x + (area.size.x - size.x) * HorizontalFactor(alignment);
-    const float top = area.max().y - (area.size.y - size.y) * VerticalFactorFromTop(alignment);
-    DrawQuad(draw, rect.localToCanvas(), Rect{{left, top - size.y}, size},
-             Rect{Vec2(0.f), Vec2(1.f)}, tinted, m_image->texture().get());
+    DrawQuad(draw, rect.localToCanvas(), glyphs, Rect{Vec2(0.f), Vec2(1.f)}, tinted,
+             m_image->texture().get());
 }
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
 
 #include <memory>
 #include <string>
@@ -31,8 +32,13 @@ public:
     bool shrinkToFit = false;
 
     void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) override;
+    // Where the glyphs land in the rect's own space when drawn at `pixelsPerUnit` output
+    // pixels a canvas unit: what a player sees of the label. Empty for an empty text.
+    Rect GlyphRect(const RectTransform& rect, float pixelsPerUnit);
 
 private:
+    const TextImage& Image(const RectTransform& rect, float pixelsPerUnit);
+
     std::string m_text;
     int m_fontSize = 40;
     bool m_wrap = true;

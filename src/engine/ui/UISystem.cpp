@@ -170,6 +170,7 @@ UISystem::UISystem(Host& host) : m_host(host) {
     m_canvases.reserve(32);
     m_playAreas.reserve(4);
     m_grids.reserve(32);
+    m_guards.reserve(8);
     ConnectOverlay();
 }
 
@@ -218,7 +219,25 @@ void UISystem::Dispatch(const Input::PointerEvent& report) {
     }
 }
 
+void UISystem::GuardPresses(const void* owner, float seconds) {
+    const double now = m_host.time().unscaledTime;
+    std::erase_if(m_guards, [&](const Guard& g) { return g.owner == owner || g.until <= now; });
+    m_guards.push_back({owner, now + double(seconds)});
+}
+
+void UISystem::EndGuard(const void* owner) {
+    std::erase_if(m_guards, [&](const Guard& g) { return g.owner == owner; });
+}
+
+bool UISystem::guardingPresses() const {
+    const double now = m_host.time().unscaledTime;
+    return std::ranges::any_of(m_guards, [&](const Guard& g) { return now < g.until; });
+}
+
 void UISystem::PointerDown(Vec2 position) {
+    if (guardingPresses()) {
+        return;
+    }
     if (m_pressed) {
         // A second press without a release: the first one ends where it was.
         PointerUp(m_gesture.position);

@@ -48,6 +48,14 @@ public:
     // The handler holding the current press, if any.
     PointerHandler* pressed() const { return m_pressed; }
 
+    // Presses that begin within `seconds` of unscaled time from now are ignored, while
+    // `owner` (the screen that just appeared) stays, and as long as any other guard runs.
+    // Releases and drags of a press already held go on.
+    void GuardPresses(const void* owner, float seconds);
+    // The owner has gone: a screen no longer there holds nothing back.
+    void EndGuard(const void* owner);
+    bool guardingPresses() const;
+
     // Lays out every grid now (after a change of cell size, say).
     void ForceUpdateCanvases();
     // Draws every active canvas, back to front.
@@ -77,6 +85,11 @@ private:
     std::vector<GridLayout*> m_grids;
     bool m_overlayConnected = false;
 
+    struct Guard {
+        const void* owner;
+        double until;
+    };
+    std::vector<Guard> m_guards;
     PointerHandler* m_pressed = nullptr;
     PointerEvent m_gesture;
     bool m_dragging = false;
