@@ -14,7 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "services/ZAdsMgr.h"
+#include "shop/ZRewardsMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -254,9 +256,24 @@ TEST_F(ScreenLayoutTest, TheShopScreensKeepTheirWidgetsApart) {
     Do("click btn_unlockclose");
     Do("wait 1");
 
+    // The menu's offer, taken out on the home screen, waits under the shop opened from there.
+    ZRewardsMgr::instance->m_currentLeaderboardTime = 0.f;
+    Do("step 1");
+    Do("click btn_menureward");
+    ASSERT_TRUE(Active("objectButtons"));
     Do("click btn_skins");
     Do("wait 1");
     ExpectApart("skin shop", {"ShopScene"}, {"skinGridView"});
+    const engine::Vec2 offer = host()
+                                   .scene()
+                                   .FindActive("btn_reward")
+                                   ->GetComponent<engine::ui::RectTransform>()
+                                   ->canvasRect()
+                                   .center();
+    const GameObject* front = engine::ui::UISystem::Of(host()).WidgetAt(offer);
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->transform().IsChildOf(host().scene().Find("ShopScene")->transform()))
+        << front->name() << " is in front of the shop";
     Do("click btn_roulette");
     Do("click btn_spin");
     Do("wait 1");
