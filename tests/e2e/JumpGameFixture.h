@@ -17,6 +17,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The real game, headless, driven in-process through the automation driver's commands. The
 // data folder outlives restarts of the game within one test.
@@ -71,6 +73,18 @@ protected:
         Do("click objectPrivacyPolicyOK");
         Do("click btn_play");
         Do("step 1");
+    }
+
+    // Starts again as a returning player past the privacy notice and the first attempt's
+    // tutorial, with `stored` on top.
+    void RestartReturning(const std::vector<std::pair<std::string, int>>& stored) {
+        host().prefs().SetInt("PrivacyPolicy", 1);
+        host().prefs().SetInt(ModeZeroKey(), 0);
+        for (const auto& [key, value] : stored) {
+            host().prefs().SetInt(key, value);
+        }
+        host().prefs().Save();
+        Restart();
     }
 
     // Steps until `done` holds, at most `seconds` of game time; false when it never did.

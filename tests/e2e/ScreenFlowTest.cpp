@@ -28,17 +28,6 @@ using Answer = engine::Driver::Answer;
 
 class ScreenFlowTest : public JumpGameTest {
 protected:
-    // A returning player past the first attempt's tutorial, with `stored` on top.
-    void Returning(const std::vector<std::pair<std::string, int>>& stored) {
-        host().prefs().SetInt("PrivacyPolicy", 1);
-        host().prefs().SetInt(ModeZeroKey(), 0);
-        for (const auto& [key, value] : stored) {
-            host().prefs().SetInt(key, value);
-        }
-        host().prefs().Save();
-        Restart();
-    }
-
     // Where a widget's centre is, for a finger to tap: the driver's points count from the top
     // of the canvas.
     std::string CentreOf(const std::string& name) {
@@ -118,7 +107,7 @@ TEST_F(ScreenFlowTest, PlayWaitsWhileAScreenOrAnAdvertCoversIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_startMode = c.mode;
-        Returning(c.stored);
+        RestartReturning(c.stored);
         Do("wait 1");
         const std::string character = c.cover();
         // What the cover itself sets up has settled.
@@ -139,7 +128,7 @@ TEST_F(ScreenFlowTest, PlayWaitsWhileAScreenOrAnAdvertCoversIt) {
 TEST_F(ScreenFlowTest, TheBackKeyClosesTheModeListAndLeavesTheScreenUnderIt) {
     for (const bool fromHome : {true, false}) {
         SCOPED_TRACE(fromHome ? "opened over the home screen" : "opened from play");
-        Returning({});
+        RestartReturning({});
         if (!fromHome) {
             Do("click btn_play");
         }
@@ -174,7 +163,7 @@ TEST_F(ScreenFlowTest, ATapAsAScreenAppearsPressesNothingOfIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Returning({});
+        RestartReturning({});
         Do("click btn_play");
         Do("wait 1");
         c.open();
@@ -189,7 +178,7 @@ TEST_F(ScreenFlowTest, ATapAsAScreenAppearsPressesNothingOfIt) {
         Do("tap " + at);
         EXPECT_TRUE(c.pressed()) << "a tap once the guard is over";
     }
-    Returning({});
+    RestartReturning({});
     Do("click btn_play");
     Do("click btn_home");
     Do("click btn_play");
@@ -198,7 +187,7 @@ TEST_F(ScreenFlowTest, ATapAsAScreenAppearsPressesNothingOfIt) {
 
 // A tap to jump as the new-agent notice takes the player home does not buy the agent.
 TEST_F(ScreenFlowTest, TappingOnAsTheNoticeGoesHomeSpendsNothing) {
-    Returning({{"Hit", 49}});
+    RestartReturning({{"Hit", 49}});
     Do("click btn_play");
     ASSERT_TRUE(StepUntil(20, [&] { return Active("rendererTutorial"); }));
     ASSERT_TRUE(StepUntil(5, [&] { return Active("objectHomeShop"); }));
@@ -212,7 +201,7 @@ TEST_F(ScreenFlowTest, TappingOnAsTheNoticeGoesHomeSpendsNothing) {
 // Every tap on an interstitial's game after the first is the player coming back from the
 // store: one opening per card.
 TEST_F(ScreenFlowTest, AnInterstitialOpensTheStoreOncePerCard) {
-    Returning({});
+    RestartReturning({});
     Do("click btn_play");
     Do("wait 1");
     for (int card = 1; card <= 2; ++card) {
@@ -280,7 +269,7 @@ TEST_F(ScreenFlowTest, TheCoinBarFillsByTheBalanceOverItsTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Returning({{"Hit", c.balance}});
+        RestartReturning({{"Hit", c.balance}});
         for (const std::string& command : c.commands) {
             Do(command);
         }

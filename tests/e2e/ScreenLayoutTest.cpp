@@ -194,16 +194,6 @@ protected:
             }
         }
     }
-
-    void Prepare(const std::vector<std::pair<std::string, int>>& stored) {
-        host().prefs().SetInt("PrivacyPolicy", 1);
-        host().prefs().SetInt(ModeZeroKey(), 0);
-        for (const auto& [key, value] : stored) {
-            host().prefs().SetInt(key, value);
-        }
-        host().prefs().Save();
-        Restart();
-    }
 };
 
 // The screens by their roots; a new widget on one of them is checked with the others.
@@ -242,7 +232,7 @@ TEST_F(ScreenLayoutTest, TheModeListFitsTitleCardsAndCloseButtonOnTheCanvas) {
 // A returning player with coins for a skin and more: the home screen calls out the ready skin,
 // its offer opens, and the shop, the gift and the roulette follow.
 TEST_F(ScreenLayoutTest, TheShopScreensKeepTheirWidgetsApart) {
-    Prepare({{"Hit", 1000}});
+    RestartReturning({{"Hit", 1000}});
     Do("click btn_play");
     Do("click btn_home");
     Do("wait 0.5");
@@ -287,7 +277,7 @@ TEST_F(ScreenLayoutTest, TheShopScreensKeepTheirWidgetsApart) {
 // the failure word, the continue offer, the results' reward offer and the new-agent notice
 // all show at once.
 TEST_F(ScreenLayoutTest, TheResultsStepKeepsItsNoticesApart) {
-    Prepare({{"Hit", 49}});
+    RestartReturning({{"Hit", 49}});
     Do("click btn_play");
     ASSERT_TRUE(StepUntil(20, [&] { return Active("rendererTutorial"); }));
     Do("wait 0.5");
