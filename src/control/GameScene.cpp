@@ -24,6 +24,7 @@
 #include "ui/ZAnimScaler.h"
 
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 // The controller's start-up, state, taps, level set-up and privacy notice.
 
