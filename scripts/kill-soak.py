@@ -11,6 +11,8 @@ After every kill, on both stores (prefs.db, gameservices.db): the full integrity
 no mode's best and no leaderboard's best is lower than before the run, the coins are not below
 zero, and no skin or agent became owned without the purchase count or the agents unlocked
 moving with it (each purchase saves the ownership, the payment and the count together).
+Leaderboards found behind their mode's saved best right after a kill are counted; at the end
+each lane runs once more without a kill, and then every leaderboard must hold its mode's best.
 Prints the figures and exits 1 when any check failed. Not part of ./test: it runs for minutes.
 """
 import argparse
@@ -90,6 +92,12 @@ def compare(before, after, where):
     return problems
 
 
+def behind(prefs, boards):
+    """Modes whose leaderboard is below the best the game saved for them."""
+    return [key for key, value in prefs.items() if key.startswith("score_") and as_int(value) > 0
+            and as_int(boards.get("lb_" + key[len("score_"):])) < as_int(value)]
+
+
 def seed_coins(data):
     """A first start, then coins to shop with, written as the game's store holds them."""
     subprocess.run([PROGRAM, "--headless", "--frames", "2", "--data-dir", data],
@@ -139,6 +147,7 @@ def lane(index, kills, seed, results):
         after = snapshot(data)
         where = f"lane {index} kill {kill} ({kind})"
         with LOCK:
+            results["behind"] += len(behind(after[0], after[1]))
             results["kills"] += 1 if ended is None else 0
             results["ended"] += 1 if ended is not None else 0
             if ended not in (None, 0):
@@ -146,7 +155,13 @@ def lane(index, kills, seed, results):
             results["problems"].extend(compare(state, after, where))
             results["bought"] += max(owned(after[0]) - owned(state[0]), 0)
         state = after
-    results["folders"].append(data)
+    subprocess.run([PROGRAM, "--headless", "--frames", "30", "--data-dir", data],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    prefs, boards, _, _ = snapshot(data)
+    with LOCK:
+        results["problems"].extend(f"lane {index} after a clean start: lb_{key[6:]} is behind {key}"
+                                   for key in behind(prefs, boards))
+        results["folders"].append(data)
 
 
 LOCK = threading.Lock()
@@ -162,7 +177,7 @@ def main():
     parser.add_argument("--program", default=os.path.join(ROOT, "build/default/tumbleroost"))
     options = parser.parse_args()
     PROGRAM = options.program
-    results = {"kills": 0, "ended": 0, "bought": 0, "problems": [], "folders": []}
+    results = {"kills": 0, "ended": 0, "bought": 0, "behind": 0, "problems": [], "folders": []}
     per_lane = [options.kills // options.lanes + (1 if i < options.kills % options.lanes else 0)
                 for i in range(options.lanes)]
     started = time.time()
@@ -173,7 +188,8 @@ def main():
     for thread in threads:
         thread.join()
     print(f"{results['kills']} kills, {results['ended']} runs that ended before their kill, "
-          f"{results['bought']} items bought, {len(results['problems'])} failed checks, "
+          f"{results['bought']} items bought, {results['behind']} leaderboards behind right "
+          f"after a kill, {len(results['problems'])} failed checks, "
           f"{time.time() - started:.0f} s")
     for problem in results["problems"][:50]:
         print(problem)

@@ -265,6 +265,43 @@ TEST_F(PrefsTest, AReadOnlyFolderLoadsTheProgressAndTurnsSavingOff) {
     EXPECT_EQ(Prefs::Open(file)->GetInt("Hit"), 250);
 }
 
+// A child process that saves to `store` in a loop, telling the parent on a pipe how it goes.
+class SavingChild {
+public:
+    // `run` is the child's whole life; it gets the store and the pipe's writing end.
+    SavingChild(const fs::path& store, void (*run)(Prefs& prefs, int reports)) {
+        int channel[2];
+        if (pipe(channel) != 0) {
+            return;
+        }
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(channel[0]);
+            run(*Prefs::Open(store), channel[1]);
+            _exit(0);
+        }
+        close(channel[1]);
+        m_reports = channel[0];
+    }
+    SavingChild(const SavingChild&) = delete;
+    SavingChild& operator=(const SavingChild&) = delete;
+    ~SavingChild() { close(m_reports); }
+
+    bool started() const { return m_pid > 0; }
+    int reports() const { return m_reports; }
+    // True when the SIGKILL is what ended the child.
+    bool Kill() {
+        kill(m_pid, SIGKILL);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_reports = -1;
+};
+
 // A child process saves large batches in a loop and is killed at a random moment, most
 // often in the middle of a save. The batch written last before the kill must be whole.
 TEST_F(PrefsTest, ProcessKilledDuringSaveKeepsEverySavedBatchWhole) {
@@ -278,32 +315,25 @@ TEST_F(PrefsTest, ProcessKilledDuringSaveKeepsEverySavedBatchWhole) {
 
     for (int round = 0; round < kRounds; ++round) {
         const fs::path store = dir / ("round" + std::to_string(round) + ".db");
-        int channel[2];
-        ASSERT_EQ(pipe(channel), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(channel[0]);
-            auto prefs = Prefs::Open(store);
+        SavingChild child(store, [](Prefs& prefs, int reports) {
             for (int batch = 1; batch < 100000; ++batch) {
-                for (const std::string& key : keys) {
-                    prefs->SetInt(key, batch);
+                for (int k = 0; k < kKeys; ++k) {
+                    prefs.SetInt("key" + std::to_string(k), batch);
                 }
-                prefs->SetString("batch", std::to_string(batch));
+                prefs.SetString("batch", std::to_string(batch));
                 const char saving = 'S';
                 const char saved = 'D';
-                if (write(channel[1], &saving, 1) != 1 || !prefs->Save() ||
-                    (prefs->Flush(), write(channel[1], &saved, 1) != 1)) {
+                if (write(reports, &saving, 1) != 1 || !prefs.Save() ||
+                    (prefs.Flush(), write(reports, &saved, 1) != 1)) {
                     _exit(2);
                 }
             }
-            _exit(0);
-        }
-        close(channel[1]);
+        });
+        ASSERT_TRUE(child.started());
         const int savesBeforeKill = std::uniform_int_distribution<int>(1, 5)(rng);
         int saves = 0;
         char note = 0;
-        while (saves < savesBeforeKill && read(channel[0], &note, 1) == 1) {
+        while (saves < savesBeforeKill && read(child.reports(), &note, 1) == 1) {
             saves += note == 'D';
         }
         ASSERT_EQ(saves, savesBeforeKill) << "the saving child ended early";
@@ -311,15 +341,11 @@ TEST_F(PrefsTest, ProcessKilledDuringSaveKeepsEverySavedBatchWhole) {
         std::atomic<int> spin{0};
         while (spin.fetch_add(1, std::memory_order_relaxed) < spins) {
         }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(child.Kill());
         // Saves the child finished before the kill, including those still in the pipe.
-        while (read(channel[0], &note, 1) == 1) {
+        while (read(child.reports(), &note, 1) == 1) {
             saves += note == 'D';
         }
-        close(channel[0]);
 
         engine::LogCapture::Instance().Clear();
         auto prefs = Prefs::Open(store);
@@ -411,41 +437,30 @@ TEST_F(PrefsTest, AKillLeavesTheSavesInOrderAndEveryOneThatWasWritten) {
     std::mt19937 rng(std::random_device{}());
     for (int round = 0; round < 4; ++round) {
         const fs::path store = dir / ("order" + std::to_string(round) + ".db");
-        int channel[2];
-        ASSERT_EQ(pipe(channel), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(channel[0]);
-            auto prefs = Prefs::Open(store);
+        SavingChild child(store, [](Prefs& prefs, int reports) {
             for (int32_t save = 1; save < 10'000'000; ++save) {
-                prefs->SetInt("key" + std::to_string(save % kKeys), save);
-                prefs->SetInt("last", save);
-                prefs->Save();
+                prefs.SetInt("key" + std::to_string(save % kKeys), save);
+                prefs.SetInt("last", save);
+                prefs.Save();
                 if (save % kReportEvery == 0) {
-                    prefs->Flush();
-                    if (write(channel[1], &save, sizeof save) != sizeof save) {
+                    prefs.Flush();
+                    if (write(reports, &save, sizeof save) != sizeof save) {
                         _exit(2);
                     }
                 }
             }
-            _exit(0);
-        }
-        close(channel[1]);
+        });
+        ASSERT_TRUE(child.started());
         const int reportsBeforeKill = std::uniform_int_distribution<int>(1, 40)(rng);
         int32_t written = 0;
         for (int report = 0; report < reportsBeforeKill; ++report) {
-            ASSERT_EQ(read(channel[0], &written, sizeof written), ssize_t(sizeof written));
+            ASSERT_EQ(read(child.reports(), &written, sizeof written), ssize_t(sizeof written));
         }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(child.Kill());
         int32_t report = 0;
-        while (read(channel[0], &report, sizeof report) == ssize_t(sizeof report)) {
+        while (read(child.reports(), &report, sizeof report) == ssize_t(sizeof report)) {
             written = report;
         }
-        close(channel[0]);
 
         engine::LogCapture::Instance().Clear();
         auto prefs = Prefs::Open(store);

@@ -98,24 +98,22 @@ void LocalGameServices::LoadAchievements(
 }
 
 void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboardId, Done done) {
+    RecordOnLeaderboard(score, leaderboardId, std::move(done), &GameServicesStore::RecordScore);
+}
+
+void LocalGameServices::RaiseBest(int64_t best, const std::string& leaderboardId, Done done) {
+    RecordOnLeaderboard(best, leaderboardId, std::move(done), &GameServicesStore::RaiseBest);
+}
+
+void LocalGameServices::RecordOnLeaderboard(int64_t score, const std::string& leaderboardId,
+                                            Done done, LeaderboardWrite write) {
     if (leaderboardId.empty()) {
         spdlog::warn("GameServices: score {} refused: no leaderboard id", score);
         Answer(std::move(done), false);
         return;
     }
-    Record([leaderboardId, score, time = Now()](
-               GameServicesStore& store) { return store.RecordScore(leaderboardId, score, time); },
-           std::move(done));
-}
-
-void LocalGameServices::RaiseBest(int64_t best, const std::string& leaderboardId, Done done) {
-    if (leaderboardId.empty()) {
-        spdlog::warn("GameServices: best {} refused: no leaderboard id", best);
-        Answer(std::move(done), false);
-        return;
-    }
-    Record([leaderboardId, best, time = Now()](
-               GameServicesStore& store) { return store.RaiseBest(leaderboardId, best, time); },
+    Record([leaderboardId, score, write, time = Now()](
+               GameServicesStore& store) { return (store.*write)(leaderboardId, score, time); },
            std::move(done));
 }
 

@@ -79,6 +79,9 @@ private:
     // Runs `call` at the start of a frame once every record asked for before it is written.
     void Later(std::function<void()> call);
     void Answer(Done done, bool result);
+    using LeaderboardWrite = bool (GameServicesStore::*)(std::string_view, int64_t, int64_t);
+    void RecordOnLeaderboard(int64_t score, const std::string& leaderboardId, Done done,
+                             LeaderboardWrite write);
     // Writes a record on the save worker; `done` gets its result on a later frame.
     void Record(std::function<bool(GameServicesStore&)> write, Done done);
     bool IsAchievement(const std::string& id) const;
