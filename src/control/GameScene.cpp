@@ -100,7 +100,11 @@ void GameScene::OnStart() {
     }
     const std::vector<LeaderboardData>& modes = ZGameMgr::instance->m_listLeaderboard;
     for (size_t n = 0; n < modes.size(); ++n) {
-        prefskeys::ReadInt(prefs, modes[n].saveName, prefskeys::ModeLevelRule(int(n)));
+        const int best =
+            prefskeys::ReadInt(prefs, modes[n].saveName, prefskeys::ModeLevelRule(int(n)));
+        if (best > 0) {
+            ZPlatformCenterMgr::Instance()->RaiseBest(best, modes[n].leaderboardAndroid);
+        }
     }
     host().time().targetFrameRate = 60;
     m_currentPurchaseCount = prefskeys::ReadInt(prefs, prefskeys::kCurrentPurchaseCount);
