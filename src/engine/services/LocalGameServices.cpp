@@ -57,12 +57,7 @@ std::string Status(const std::optional<GameServicesStore::Achievement>& record) 
 LocalGameServices::LocalGameServices(Host& host, Config config)
     : m_host(host),
       m_config(std::move(config)),
-      m_store(GameServicesStore::Open(DatabaseFile(host))),
-      m_playerName(host.platform().userName()) {
-    if (m_playerName.empty()) {
-        m_playerName = kDefaultPlayerName;
-    }
-}
+      m_store(GameServicesStore::Open(DatabaseFile(host))) {}
 
 LocalGameServices::~LocalGameServices() {
     if (m_screen) {
@@ -116,6 +111,10 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
         spdlog::info("GameServices: achievement '{}' unlocked", achievementId);
     }
     Answer(std::move(done), ok);
+}
+
+void LocalGameServices::SetPlayerName(const std::string& name) {
+    m_playerName = name;
 }
 
 void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {

@@ -15,12 +15,12 @@ namespace engine {
 
 class Host;
 
-// The game-services platform of the desktop build: the local player is the device's user,
-// and leaderboards and achievements are kept in "gameservices.db" beside the Prefs file (in
-// memory when the host saves nothing). Sign-in always succeeds. Every result reaches its
-// callback at the start of a later frame, never inside the call that asked, as a networked
-// platform's would. The leaderboard and achievement screens are full-screen UI panels built
-// when shown and closed with their button. A store that cannot be used is set aside with an
+// The game-services platform of the desktop build: the local player is named by the game
+// ("Player" until it is), and leaderboards and achievements are kept in "gameservices.db" beside
+// the Prefs file (in memory when the host saves nothing). Sign-in always succeeds. Every result
+// reaches its callback at the start of a later frame, never inside the call that asked, as a
+// networked platform's would. The leaderboard and achievement screens are full-screen UI panels
+// built when shown and closed with their button. A store that cannot be used is set aside with an
 // error line; the player never sees a failure.
 class LocalGameServices : public GameServices {
 public:
@@ -36,7 +36,7 @@ public:
     };
 
     static constexpr std::string_view kDatabaseName = "gameservices.db";
-    // The player's name when the device names no user.
+    // The player's name until the game names one.
     static constexpr std::string_view kDefaultPlayerName = "Player";
     static constexpr int kScreenSortingOrder = 1100;
     // Submissions listed under the best on a leaderboard screen.
@@ -55,6 +55,7 @@ public:
     void ReportProgress(const std::string& achievementId, double percent, Done done) override;
     void ShowLeaderboard(const std::string& leaderboardId) override;
     void ShowAchievements() override;
+    void SetPlayerName(const std::string& name) override;
 
     void OnFrameStart(Host& host) override;
 
@@ -78,7 +79,7 @@ private:
     Host& m_host;
     Config m_config;
     std::unique_ptr<GameServicesStore> m_store;
-    std::string m_playerName;
+    std::string m_playerName{kDefaultPlayerName};
     bool m_authenticated = false;
     GameServicesScreen* m_screen = nullptr;
     std::vector<std::function<void()>> m_later;
