@@ -4,7 +4,7 @@
 # mode list; then, for a returning player with savings and every agent bought (written into
 # the store with sqlite3; agents own the skins of their numbers too), the gift box turning, the
 # skin shop, the roulette's win and the unlock screen's reveal; then each pole mode in flight;
-# last, a continue in a pole mode.
+# then a continue in a pole mode; last, the settings panel and a classic run paused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/default/tumbleroost}
@@ -101,3 +101,27 @@ shot docs/continue-resumed.png
 quit
 COMMANDS
 echo "wrote docs/continue-offer.png and docs/continue-resumed.png"
+
+# The settings over the home screen, then a classic run paused by the window losing the focus.
+rm -rf "$data" && mkdir -p "$data"
+"$binary" --headless --driver --seed 7 --data-dir "$data" --mode 3 >/dev/null <<COMMANDS
+step 30
+click btn_privacy_accept
+click objectPrivacyPolicyOK
+step 30
+click btn_settings
+wait 0.3
+shot docs/settings.png
+click btn_settingsclose
+click btn_play
+wait 0.5
+key space
+wait 0.4
+key space
+wait 0.3
+focus off
+step 1
+shot docs/pause.png
+quit
+COMMANDS
+echo "wrote docs/settings.png and docs/pause.png"

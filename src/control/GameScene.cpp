@@ -41,6 +41,9 @@ GameScene::~GameScene() {
 void GameScene::OnCreate() {
     instance = this;
     ZGameMgr::controllerInGame = [] { return instance && instance->m_isInGame; };
+    ZGameMgr::controllerInRun = [] {
+        return instance && instance->m_eState == GAME_STATE::SHOOT && !instance->m_isAtMenu;
+    };
     host().time().targetFrameRate = 60;
     engine::Prefs& prefs = host().prefs();
     prefskeys::CheckStoredValues(prefs);

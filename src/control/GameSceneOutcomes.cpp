@@ -5,6 +5,7 @@
 #include "app/ZCameraMgr.h"
 #include "app/ZGameMgr.h"
 #include "app/ZObjectMgr.h"
+#include "app/ZSettingsMgr.h"
 #include "control/GameSceneSupport.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
@@ -277,6 +278,9 @@ void GameScene::PulseMessage(float seconds) {
     tweens.Cancel(word);
     const engine::Vec3 start(0.5f, 0.5f, 1.f);
     word.transform().SetLocalScale(start);
+    if (ZSettingsMgr::ReducedMotion()) {
+        return;
+    }
     tweens.Scale(word, start + engine::Vec3(0.2f), seconds)
         .SetLoops(2, engine::LoopType::PingPong)
         .SetEase(engine::Ease::InOutCubic);

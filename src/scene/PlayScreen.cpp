@@ -4,6 +4,7 @@
 // the advert banner.
 #include "app/PauseScene.h"
 #include "app/ResultsScene.h"
+#include "app/ZAudioMgr.h"
 #include "app/ZButton.h"
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
@@ -67,8 +68,6 @@ constexpr float kNoticeScale = 0.4f;
 // World texts sort in front of the stage's art.
 constexpr int kPopupSortingOrder = 100;
 constexpr float kPopupDistance = 10.f;
-
-constexpr const char* kPrivacyPolicyUrl = "https://orvo.games/privacy";
 
 // The play screen's texts stand over whatever the stage shows behind them: a dark rim keeps
 // them legible, white clouds included.
@@ -332,16 +331,34 @@ void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
     panel.SetActive(false);
 }
 
-// The pause overlay: a panel of the application manager, which hides it at start.
-void BuildPauseOverlay(UiBuilder& ui, engine::Host& host) {
+// The pause overlay: a panel of the application manager, which hides it at start. Its resume
+// button gives way to the count-in before play goes on.
+void BuildPauseOverlay(UiBuilder& ui, engine::Host& host, GameObject& main) {
     GameObject& overlay = ui.Canvas("PauseScene", kPauseSortingOrder);
     PauseScene& panel = overlay.AddComponent<PauseScene>();
     ui.Backdrop(overlay, "pauseDim", pal::kDim);
-    ui.ShadowedLabel(overlay, "textPaused", "PAUSED", {360.f, 760.f}, {600.f, 110.f}, 90);
-    ui.PictureButton(overlay, "btn_resume", sprites::kButtonPlay, {360.f, 560.f}, {380.f, 130.f},
-                     [] { GameScene::instance->Resume(); });
+    GameObject& menu = StretchedGroup(ui, overlay, "pauseMenu");
+    ui.ShadowedLabel(menu, "textPaused", "PAUSED", {360.f, 760.f}, {600.f, 110.f}, 90);
+    const auto click = SoundAt(host, sounds::kButton);
+    ui.PictureButton(menu, "btn_resume", sprites::kButtonPlay, {360.f, 560.f}, {380.f, 130.f},
+                     [click] {
+                         ZAudioMgr::Instance()->PlaySFX(click);
+                         ZGameMgr::instance->ResumeAfterCountIn();
+                     });
+    engine::ui::Text& countIn =
+        ui.Label(overlay, "textCountIn", "", {360.f, 680.f}, {400.f, 300.f}, 240, pal::kSun);
+    countIn.gameObject().SetActive(false);
+    // A run's own pause, left of the home button.
+    GameObject& pause =
+        ui.PictureButton(main, "btn_pause", sprites::kButtonPause, {540.f, kTopRowY},
+                         {100.f, 100.f}, [] { ZGameMgr::instance->Pause(); })
+            .gameObject();
+    pause.SetActive(false);
     if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
         mgr->m_pauseObject = &overlay;
+        mgr->m_pauseMenu = &menu;
+        mgr->m_textCountIn = &countIn;
+        mgr->m_pauseButton = &pause;
         mgr->AddScene(&panel);
     } else {
         spdlog::error("PlayScreen: no application manager to take the pause overlay");
@@ -413,7 +430,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     BuildSuccessPanel(ui, host, game);
     BuildNewAgentNotice(ui, game);
     BuildPrivacyPanel(ui, root, game);
-    BuildPauseOverlay(ui, host);
+    BuildPauseOverlay(ui, host, main);
     BuildCoinPopups(host, game);
 
     SetColours(game);

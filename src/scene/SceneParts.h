@@ -94,5 +94,11 @@ void BuildArcadePanel(engine::Host& host, GameScene& game);
 // The rewards manager and its offers, the reward button in front of the play and home screens,
 // and the gift button of the home screen.
 void BuildRewardOffers(engine::Host& host, GameScene& game);
+// The player's settings and their panel over the home screen (after the game services, which
+// take the player's name).
+void BuildSettings(engine::Host& host);
+
+// The privacy policy page, linked from the privacy notice and the settings.
+inline constexpr const char* kPrivacyPolicyUrl = "https://orvo.games/privacy";
 
 }  // namespace scene
