@@ -1,6 +1,7 @@
 // The home screen the game opens on: one agent at a time on a night-blue stage, arrows to page
 // through the roster, and one big button that buys the next agent or starts play.
 #include "app/HomeScene.h"
+#include "app/SettingsScene.h"
 #include "app/ZButton.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -34,11 +35,11 @@ namespace pal = palette;
 // In front of the play screen, behind the privacy notice.
 constexpr int kHomeSortingOrder = 10;
 // Top to bottom, each in its own band: the coin counter's row with the menu buttons, the title
-// between a free place at the left (for a further round button) and the ready skin's badge
-// at the right, the agent's number, portrait, name and description, the band the menu's
-// reward offer shows in, and the action button with the menu's gift beside it, above the
-// advert banner.
+// between the settings button at the left and the ready skin's badge at the right, the agent's
+// number, portrait, name and description, the band the menu's reward offer shows in, and the
+// action button between the arcade's way in and the menu's gift, above the advert banner.
 constexpr Vec2 kTitleAt{360.f, 1110.f};
+constexpr Vec2 kSettingsAt{64.f, 1110.f};
 constexpr Vec2 kReadyBadgeAt{640.f, 1110.f};
 constexpr float kReadyBadge = 100.f;
 constexpr float kAgentNoY = 1024.f;
@@ -100,6 +101,8 @@ void BuildMenuButtons(UiBuilder& ui, GameObject& root) {
                      {96.f, 96.f}, [] { GameScene::instance->OpenLeaderboard(); });
     ui.PictureButton(root, "btn_achievements", sprites::kButtonAchievements, {656.f, kTopRowY},
                      {96.f, 96.f}, [] { GameScene::instance->OpenAchievements(); });
+    ui.PictureButton(root, "btn_settings", sprites::kButtonSettings, kSettingsAt, {96.f, 96.f},
+                     [] { SettingsScene::instance->Open(); });
 }
 
 // The badge of a skin ready to unlock: it opens the full-screen offer of a random skin.
