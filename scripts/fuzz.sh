@@ -24,7 +24,7 @@ cmake --build --preset fuzz -j "${TUMBLEROOST_JOBS:-4}"
 
 mkdir -p build/fuzz/findings
 status=0
-for target in game_list driver_command; do
+for target in game_list driver_command store; do
   scratch=build/fuzz/corpus/$target
   mkdir -p "$scratch"
   echo "== fuzz_$target for ${seconds}s"

@@ -101,6 +101,9 @@ void GameScene::OnStart() {
     for (size_t n = 0; n < modes.size(); ++n) {
         prefskeys::ReadInt(prefs, modes[n].saveName, prefskeys::ModeLevelRule(int(n)));
     }
+    // The last mode played is only kept, never read back: the game opens on the first mode.
+    prefskeys::ReadInt(prefs, prefskeys::kMode.name,
+                       prefskeys::kMode.rule.Below(int(m_listGamesceneInstance.size())));
     host().time().targetFrameRate = 60;
     m_currentPurchaseCount = prefskeys::ReadInt(prefs, prefskeys::kCurrentPurchaseCount);
     m_currentHits = prefskeys::ReadInt(prefs, prefskeys::kHit);

@@ -1,5 +1,6 @@
 #include "modes/KVGamesceneLevelMode.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZAudioMgr.h"
 #include "app/ZCameraMgr.h"
 #include "app/ZObjectMgr.h"
@@ -95,12 +96,13 @@ void KVGamesceneLevelMode::BuildLevel() {
     currentXIndex = 0;
     m_currentPoles.Clear();
     m_placedPoles = 0;
+    // The best is stored: at the int limit the next level stays there.
     const int best = Game().GetBestScore();
-    m_PipesLeft = m_CurrentLevel = best + 1;
+    m_PipesLeft = m_CurrentLevel = prefskeys::SaturatingAdd(best, 1);
     for (int i = 0; i < rules().openingBlocks; ++i) {
         SpawnBlock();
     }
-    for (int i = std::min(best + 2, kPolesAhead); i > 0; --i) {
+    for (int i = std::min(prefskeys::SaturatingAdd(best, 2), kPolesAhead); i > 0; --i) {
         CreatePipeOrTree();
     }
 }
