@@ -58,7 +58,7 @@ bool WriteStore(std::string_view input) {
         return false;
     }
     const engine::SqliteDatabase::Messages messages{"StoreFuzzer", "", ""};
-    return engine::SqliteDatabase::Open(file, messages, [&](engine::SqliteDatabase& db) {
+    return engine::SqliteDatabase::Open(file, messages, {}, [&](engine::SqliteDatabase& db) {
                engine::SqliteStatement insert =
                    db.Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
                for (size_t start = 0; start < input.size();) {

@@ -18,6 +18,7 @@
 #include "flight/PoleObject.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -105,6 +106,10 @@ void KVGamesceneLevelMode::BuildLevel() {
     for (int i = std::min(prefskeys::SaturatingAdd(best, 2), kPolesAhead); i > 0; --i) {
         CreatePipeOrTree();
     }
+}
+
+std::string KVGamesceneLevelMode::CounterLabel() const {
+    return "LEVEL " + std::to_string(m_CurrentLevel);
 }
 
 float KVGamesceneLevelMode::CameraSizeForLevel() const {

@@ -66,7 +66,7 @@ TEST(PrefsKeysTest, AStoredIntegerBeyondTheIntRangeReadsAsItsKeysDefault) {
     const auto file = folder.path() / "prefs.db";
     engine::Prefs::Open(file)->Save();
     const engine::SqliteDatabase::Messages messages{"Test", "", ""};
-    ASSERT_TRUE(engine::SqliteDatabase::Open(file, messages, [](engine::SqliteDatabase& raw) {
+    ASSERT_TRUE(engine::SqliteDatabase::Open(file, messages, {}, [](engine::SqliteDatabase& raw) {
         return raw.Execute(
             "INSERT INTO prefs (key, value) VALUES ('Hit', 2147483648), ('Level', -2147483649), "
             "('currentBird', 9223372036854775807), ('attempts', 2147483647)");

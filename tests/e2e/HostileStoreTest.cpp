@@ -89,7 +89,7 @@ protected:
         if (const int64_t* wide = std::get_if<int64_t>(&value)) {
             const engine::SqliteDatabase::Messages messages{"Test", "", ""};
             ASSERT_TRUE(
-                engine::SqliteDatabase::Open(file, messages, [&](engine::SqliteDatabase& db) {
+                engine::SqliteDatabase::Open(file, messages, {}, [&](engine::SqliteDatabase& db) {
                     for (const StoredKey& key : StoredKeys()) {
                         const std::string sql =
                             "INSERT OR REPLACE INTO prefs (key, value) VALUES ('" + key.name +

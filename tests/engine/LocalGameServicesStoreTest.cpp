@@ -157,7 +157,7 @@ TEST_P(LocalGameServicesStoreHostileTest, ARecordNoGameWritesIsMendedOnceWithOne
         ASSERT_TRUE(store->RecordProgress("ach_onetry", 100.0, 9));
     }
     const engine::SqliteDatabase::Messages messages{"Test", "", ""};
-    ASSERT_TRUE(engine::SqliteDatabase::Open(file, messages, [&](engine::SqliteDatabase& raw) {
+    ASSERT_TRUE(engine::SqliteDatabase::Open(file, messages, {}, [&](engine::SqliteDatabase& raw) {
         return std::all_of(c.sql.begin(), c.sql.end(),
                            [&](const char* sql) { return raw.Execute(sql); });
     }));
