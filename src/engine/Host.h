@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Display.h"
 #include "engine/HostSystem.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -61,6 +62,7 @@ public:
     Time& time() { return m_time; }
     const Time& time() const { return m_time; }
     Input& input() { return m_input; }
+    Display& display() { return m_display; }
     Tweens& tweens() { return *m_tweens; }
     Routines& routines() { return *m_routines; }
     Prefs& prefs() { return *m_prefs; }
@@ -137,6 +139,7 @@ private:
     HostConfig m_config;
     Time m_time;
     Input m_input;
+    Display m_display;
     Random m_random;
     std::unique_ptr<platform::Platform> m_platform;
     // Outlives every store that writes on it.

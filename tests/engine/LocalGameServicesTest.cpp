@@ -48,16 +48,19 @@ protected:
     }
     void TearDown() override { host.reset(); }
 
-    // A run of the game on the test's data folder, its device user named `user`.
-    LocalGameServices& Start(const std::string& user = "ada") {
+    // A run of the game on the test's data folder, its player named `player` by the game
+    // (nothing names one when it is empty).
+    LocalGameServices& Start(const std::string& player = "ada") {
         host.reset();
-        auto platform = std::make_unique<engine::platform::RecordingPlatform>(dir);
-        platform->SetUserName(user);
         engine::HostConfig config;
         config.dataDir = dir;
-        config.platform = std::move(platform);
+        config.platform = std::make_unique<engine::platform::RecordingPlatform>(dir);
         host = std::make_unique<engine::Host>(std::move(config));
-        return host->AddSystem(std::make_unique<LocalGameServices>(*host, kGame));
+        auto& services = host->AddSystem(std::make_unique<LocalGameServices>(*host, kGame));
+        if (!player.empty()) {
+            services.SetPlayerName(player);
+        }
+        return services;
     }
 
     // A press and release at a point of the screen (canvas units, y down), a frame each.
@@ -88,7 +91,7 @@ protected:
 };
 
 struct PlayerCase {
-    const char* deviceUser;
+    const char* named;
     const char* player;
 };
 
@@ -96,7 +99,7 @@ class LocalGameServicesPlayerTest : public LocalGameServicesTest,
                                     public ::testing::WithParamInterface<PlayerCase> {};
 
 TEST_P(LocalGameServicesPlayerTest, EveryResultArrivesOnALaterFrame) {
-    LocalGameServices& services = Start(GetParam().deviceUser);
+    LocalGameServices& services = Start(GetParam().named);
     std::vector<std::string> results;
     const auto note = [&](std::string what) {
         return [&results, what](bool ok) { results.push_back(what + (ok ? " ok" : " failed")); };

@@ -31,6 +31,9 @@ public:
     virtual void ReportProgress(const std::string& achievementId, double percent, Done done) = 0;
     virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
     virtual void ShowAchievements() = 0;
+    // The name the game's player chose, shown on the screens. A platform whose players sign
+    // in with accounts of their own keeps the account's name.
+    virtual void SetPlayerName(const std::string& /*name*/) {}
 };
 
 }  // namespace engine

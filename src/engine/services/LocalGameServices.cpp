@@ -57,13 +57,7 @@ std::string Status(const std::optional<GameServicesStore::Achievement>& record) 
 }  // namespace
 
 LocalGameServices::LocalGameServices(Host& host, Config config)
-    : m_host(host),
-      m_config(std::move(config)),
-      m_worker(host.sharedSaveWorker()),
-      m_playerName(host.platform().userName()) {
-    if (m_playerName.empty()) {
-        m_playerName = kDefaultPlayerName;
-    }
+    : m_host(host), m_config(std::move(config)), m_worker(host.sharedSaveWorker()) {
     // Opening checks the whole file, and a first start makes it: off the frame too.
     m_worker->Post([this, file = DatabaseFile(host)] { m_store = GameServicesStore::Open(file); });
 }
@@ -140,6 +134,10 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
             return ok;
         },
         std::move(done));
+}
+
+void LocalGameServices::SetPlayerName(const std::string& name) {
+    m_playerName = name;
 }
 
 void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {

@@ -16,14 +16,15 @@ namespace engine {
 class Host;
 class SaveWorker;
 
-// The game-services platform of the desktop build: the local player is the device's user,
-// and leaderboards and achievements are kept in "gameservices.db" beside the Prefs file (in
-// memory when the host saves nothing). Sign-in always succeeds. Records are written on the
-// host's save worker, after the saves handed to it before them. Every result reaches its
-// callback at the start of a later frame, never inside the call that asked, as a networked
-// platform's would, once its record is written, and in the order of the calls. The leaderboard and
-// achievement screens are full-screen UI panels built when shown and closed with their button. A
-// store that cannot be used is set aside with an error line; the player never sees a failure.
+// The game-services platform of the desktop build: the local player is named by the game
+// ("Player" until it is), and leaderboards and achievements are kept in "gameservices.db" beside
+// the Prefs file (in memory when the host saves nothing). Sign-in always succeeds. Every result
+// reaches its callback at the start of a later frame, never inside the call that asked, as a
+// networked platform's would. The leaderboard and achievement screens are full-screen UI panels
+// built when shown and closed with their button. Records are written on the host's save worker,
+// after the saves handed to it before them, and a result reaches its callback once its record is
+// written, in the order of the calls. A store that cannot be used is set aside with an error line;
+// the player never sees a failure.
 class LocalGameServices : public GameServices {
 public:
     struct Listing {
@@ -38,7 +39,7 @@ public:
     };
 
     static constexpr std::string_view kDatabaseName = "gameservices.db";
-    // The player's name when the device names no user.
+    // The player's name until the game names one.
     static constexpr std::string_view kDefaultPlayerName = "Player";
     static constexpr int kScreenSortingOrder = 1100;
     // Submissions listed under the best on a leaderboard screen.
@@ -58,6 +59,7 @@ public:
     void ReportProgress(const std::string& achievementId, double percent, Done done) override;
     void ShowLeaderboard(const std::string& leaderboardId) override;
     void ShowAchievements() override;
+    void SetPlayerName(const std::string& name) override;
 
     void OnFrameStart(Host& host) override;
 
@@ -96,7 +98,7 @@ private:
     // Opened and written on the save worker; read on the main thread only once the worker is
     // idle.
     std::unique_ptr<GameServicesStore> m_store;
-    std::string m_playerName;
+    std::string m_playerName{kDefaultPlayerName};
     bool m_authenticated = false;
     GameServicesScreen* m_screen = nullptr;
     std::vector<Due> m_later;
