@@ -4,6 +4,7 @@
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SaveWorker.h"
 #include "engine/Scene.h"
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/services/GameServicesScreen.h"
@@ -114,6 +115,7 @@ TEST_P(LocalGameServicesPlayerTest, EveryResultArrivesOnALaterFrame) {
     EXPECT_TRUE(results.empty());
     EXPECT_FALSE(services.authenticated());
 
+    host->saveWorker().Flush();
     host->Step();
     EXPECT_EQ(results, (std::vector<std::string>{"signed in ok", "score ok", "no board failed",
                                                  "unlock ok", "unknown failed", "loaded 6"}));
@@ -135,7 +137,7 @@ TEST_F(LocalGameServicesTest, NewBestScoresAndUnlocksSurviveARestart) {
     }
     first.ReportScore(3, "lb_classic", nullptr);
     first.ReportProgress("ach_level100", 100.0, nullptr);
-    host->Step();
+    host->saveWorker().Flush();
     EXPECT_TRUE(fs::exists(dir / "gameservices.db"));
 
     LocalGameServices& second = Start();
@@ -157,6 +159,7 @@ TEST_F(LocalGameServicesTest, NewBestScoresAndUnlocksSurviveARestart) {
             }
         }
     });
+    host->saveWorker().Flush();
     host->Step();
     EXPECT_EQ(unlocked, (std::vector<std::string>{"ach_level100"}));
 }
@@ -166,6 +169,7 @@ TEST_F(LocalGameServicesTest, AnAchievementUnlockedTwiceIsRecordedOnce) {
     std::vector<bool> results;
     for (int i = 0; i < 2; ++i) {
         services.ReportProgress("ach_collector", 100.0, [&](bool ok) { results.push_back(ok); });
+        host->saveWorker().Flush();
         host->Step();
     }
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
