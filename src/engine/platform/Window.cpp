@@ -317,7 +317,10 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
 }
 
 void Window::HandleKey(const SDL_Event& event) {
-    if (event.key.repeat) {
+    // Held keys repeat only where typing wants it: Backspace rubs out one character after another.
+    const bool rubbingOut =
+        m_host.input().textInputActive() && event.key.keysym.sym == SDLK_BACKSPACE;
+    if (event.key.repeat && !rubbingOut) {
         return;
     }
     const std::string name = KeyName(event.key.keysym.sym);
