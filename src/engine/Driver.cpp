@@ -356,10 +356,12 @@ Driver::Answer Driver::Shot(const Command& c) {
         throw CommandError("a file name cannot hold a NUL byte");
     }
     const std::filesystem::path file{std::string(c.rest)};
-    if (!RenderSystem::Of(m_host).Screenshot(file)) {
+    const PictureWrite written = RenderSystem::Of(m_host).Screenshot(file);
+    if (!written) {
         std::error_code ec;
         const std::filesystem::path whole = std::filesystem::absolute(file, ec);
-        throw CommandError("could not write '" + (ec ? file : whole).string() + "'");
+        throw CommandError("could not write '" + (ec ? file : whole).string() +
+                           "': " + written.failure);
     }
     return {{"ok", true}, {"file", file.string()}};
 }

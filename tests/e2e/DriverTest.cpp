@@ -243,7 +243,14 @@ TEST_F(DriverTest, ShotErrorsNameTheWholePath) {
     const json relative = Run("shot file/x.png");
     std::filesystem::current_path(before);
     EXPECT_EQ(relative["error"],
-              "could not write '" + (folder.path() / "file/x.png").string() + "'");
+              "could not write '" + (folder.path() / "file/x.png").string() + "': Not a directory");
+}
+
+TEST_F(DriverTest, AShotOnAFullDeviceIsAnErrorWithTheReason) {
+    const json answer = Run("shot /dev/full");
+    EXPECT_FALSE(answer["ok"]);
+    EXPECT_EQ(answer["error"], "could not write '/dev/full': No space left on device");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the device is left alone";
 }
 
 TEST_F(DriverTest, RunAnswersLineByLineUntilQuit) {

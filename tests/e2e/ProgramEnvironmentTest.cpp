@@ -120,6 +120,21 @@ TEST(ProgramEnvironmentTest, ASmallFileSizeLimitIsAFullDiskNotACrash) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+TEST(ProgramEnvironmentTest, AShotPastTheFileSizeLimitAnswersWhyAndLeavesNoPartialFile) {
+    const support::TestFolder folder("tumbleroost-env");
+    const fs::path picture = folder.path() / "shot.png";
+    ProgramSetup setup = ProgramSetup::WithFileSizeLimit(16 * 1024);
+    setup.input = "shot " + picture.string() + "\nquit\n";
+    const ProgramRun run =
+        RunGame({"--headless", "--driver", "--data-dir", (folder.path() / "data").string()}, setup);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("{\"ok\":false,\"error\":\"could not write '" + picture.string() +
+                           "': File too large\"}"),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(picture));
+}
+
 TEST(ProgramEnvironmentTest, VersionIsPrinted) {
     const ProgramRun run = RunGame({"--version"});
     EXPECT_EQ(run.exitCode, 0);
