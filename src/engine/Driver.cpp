@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Host.h"
+#include "engine/HostStats.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -115,7 +116,8 @@ const std::vector<Driver::Entry>& Driver::Commands() {
         {"key", &Driver::Key},     {"pause", &Driver::Pause},   {"resume", &Driver::Resume},
         {"focus", &Driver::Focus}, {"state", &Driver::State},   {"prefs", &Driver::Prefs},
         {"text", &Driver::Text},   {"active", &Driver::Active}, {"find", &Driver::Find},
-        {"log", &Driver::Log},     {"shot", &Driver::Shot},     {"quit", &Driver::Quit},
+        {"log", &Driver::Log},     {"shot", &Driver::Shot},     {"stats", &Driver::Stats},
+        {"quit", &Driver::Quit},
     };
     return commands;
 }
@@ -364,6 +366,20 @@ Driver::Answer Driver::Shot(const Command& c) {
                            "': " + written.failure);
     }
     return {{"ok", true}, {"file", file.string()}};
+}
+
+Driver::Answer Driver::Stats(const Command& c) {
+    ExpectWords(c.words, 0, "stats");
+    const HostStats stats = HostStats::Of(m_host);
+    return {{"ok", true},
+            {"stats",
+             {{"objects", stats.objects},
+              {"activeObjects", stats.activeObjects},
+              {"bodies", stats.bodies},
+              {"awakeBodies", stats.awakeBodies},
+              {"textures", stats.textures},
+              {"textureBytes", stats.textureBytes},
+              {"rssKiB", stats.rssKiB}}}};
 }
 
 Driver::Answer Driver::Quit(const Command& c) {
