@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "modes/KVGamesceneInstance.h"
 #include "modes/PoleModeRules.h"
+#include "modes/PoleRing.h"
 
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
 protected:
     // Hooks where a mode's structure differs, in the order a set-up and a pole meet them.
     //
+    // The copies the mode takes from the pool, made at its first set-up (a start makes only
+    // what the first screen shows).
+    virtual void BuildPools();
     // Before every set-up, the soft one that changes nothing included.
     virtual void BeforeSetup() {}
     // The level: the opening poles, then the opening ground blocks.
@@ -121,6 +125,8 @@ protected:
     static void AdvanceCursor(int& cursor, const std::vector<int>& list);
 
 private:
+    // Passed poles far enough behind the character to be out of view go back to the pool.
+    void HandBackPassedPoles();
     void ResetCharacter();
     void PlaceCamera(const engine::Vec3& offset);
     float NextHeight(int difficulty);
@@ -128,4 +134,7 @@ private:
     void SetParallax(bool moving);
 
     const PoleModeRules* m_rules;
+    bool m_poolsBuilt = false;
+    // The poles handed out since the set-up and not handed back, oldest first.
+    PoleRing m_polesOut;
 };
