@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Host.h"
+#include "engine/HostStats.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -117,7 +118,7 @@ const std::vector<Driver::Entry>& Driver::Commands() {
         {"resume", &Driver::Resume}, {"focus", &Driver::Focus}, {"state", &Driver::State},
         {"prefs", &Driver::Prefs},   {"audio", &Driver::Audio}, {"text", &Driver::Text},
         {"active", &Driver::Active}, {"find", &Driver::Find},   {"log", &Driver::Log},
-        {"shot", &Driver::Shot},     {"quit", &Driver::Quit},
+        {"shot", &Driver::Shot},     {"stats", &Driver::Stats}, {"quit", &Driver::Quit},
     };
     return commands;
 }
@@ -379,12 +380,28 @@ Driver::Answer Driver::Shot(const Command& c) {
         throw CommandError("a file name cannot hold a NUL byte");
     }
     const std::filesystem::path file{std::string(c.rest)};
-    if (!RenderSystem::Of(m_host).Screenshot(file)) {
+    const PictureWrite written = RenderSystem::Of(m_host).Screenshot(file);
+    if (!written) {
         std::error_code ec;
         const std::filesystem::path whole = std::filesystem::absolute(file, ec);
-        throw CommandError("could not write '" + (ec ? file : whole).string() + "'");
+        throw CommandError("could not write '" + (ec ? file : whole).string() +
+                           "': " + written.failure);
     }
     return {{"ok", true}, {"file", file.string()}};
+}
+
+Driver::Answer Driver::Stats(const Command& c) {
+    ExpectWords(c.words, 0, "stats");
+    const HostStats stats = HostStats::Of(m_host);
+    return {{"ok", true},
+            {"stats",
+             {{"objects", stats.objects},
+              {"activeObjects", stats.activeObjects},
+              {"bodies", stats.bodies},
+              {"awakeBodies", stats.awakeBodies},
+              {"textures", stats.textures},
+              {"textureBytes", stats.textureBytes},
+              {"rssKiB", stats.rssKiB}}}};
 }
 
 Driver::Answer Driver::Quit(const Command& c) {
