@@ -22,8 +22,6 @@ namespace engine::platform {
 
 namespace {
 
-constexpr std::string_view kMarketDetails = "market://details?id=";
-
 // systemd-run --user needs the user's service manager, reached over the user bus.
 bool UserServiceManagerReachable() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -60,13 +58,6 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path folder)
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
-
-std::string DesktopPlatform::DesktopLink(const std::string& url) {
-    if (url.starts_with(kMarketDetails)) {
-        return std::string(kStoreWebPage) + url.substr(kMarketDetails.size());
-    }
-    return url;
-}
 
 std::string DesktopPlatform::userName() const {
     if (const char* user = std::getenv("USER"); user && user[0] != '\0') {
