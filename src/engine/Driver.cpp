@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -364,7 +365,16 @@ Driver::Answer Driver::Active(const Command& c) {
 Driver::Answer Driver::Find(const Command& c) {
     const GameObject& object = Object(c);
     const Vec3 p = object.transform().position();
-    return {{"ok", true}, {"position", {p.x, p.y, p.z}}, {"active", object.activeInHierarchy()}};
+    Answer answer = {
+        {"ok", true}, {"position", {p.x, p.y, p.z}}, {"active", object.activeInHierarchy()}};
+    // Where a UI object is drawn, for taps at its place: its top-left corner and size in the
+    // canvas points `tap` takes (y down; the UI's own rects count y up).
+    if (const auto* rect = object.GetComponent<ui::RectTransform>()) {
+        const ui::Rect drawn = rect->canvasRect();
+        answer["rect"] = {drawn.min.x, Viewport::kCanvasHeight - drawn.max().y, drawn.size.x,
+                          drawn.size.y};
+    }
+    return answer;
 }
 
 Driver::Answer Driver::Log(const Command& c) {

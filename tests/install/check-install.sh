@@ -13,7 +13,7 @@ desktop-file-validate "$prefix/share/applications/$app.desktop"
 grep -qx "Exec=$prefix/games/tumbleroost" "$prefix/share/applications/$app.desktop" ||
   { echo "the desktop entry does not start the installed program"; exit 1; }
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
-for size in 16 22 24 32 48 64 128 256 512; do
+for size in 16 22 24 32 48 64 128 192 256 512; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
   file "$icon" | grep -q "PNG image data, $size x $size" || { echo "bad icon $icon"; exit 1; }
 done

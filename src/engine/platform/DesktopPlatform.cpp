@@ -21,8 +21,6 @@ namespace engine::platform {
 
 namespace {
 
-constexpr std::string_view kMarketDetails = "market://details?id=";
-
 // systemd-run --user needs the user's service manager, reached over the user bus.
 bool UserServiceManagerReachable() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");

@@ -284,8 +284,10 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             m_host.SetApplicationFocus(false);
             break;
-        // A minimised window is the desktop's version of an app in the background.
+        // A minimised window (a hidden page in a browser) is the desktop's version of an app
+        // in the background.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             if (!m_minimised) {
                 m_minimised = true;
                 m_host.SetApplicationPaused(true);
@@ -293,6 +295,7 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
             if (m_minimised) {
                 m_minimised = false;
                 m_host.SetApplicationPaused(false);
