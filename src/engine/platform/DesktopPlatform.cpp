@@ -58,13 +58,6 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path folder)
 
 DesktopPlatform::~DesktopPlatform() = default;
 
-std::string DesktopPlatform::DesktopLink(const std::string& url) {
-    if (url.starts_with(kMarketDetails)) {
-        return std::string(kStoreWebPage) + url.substr(kMarketDetails.size());
-    }
-    return url;
-}
-
 void DesktopPlatform::Poll() {
     Platform::Poll();
     m_processes.Poll();
