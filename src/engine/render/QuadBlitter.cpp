@@ -1,5 +1,7 @@
 #include "engine/render/QuadBlitter.h"
 
+#include "engine/render/PixelMix.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -121,58 +123,17 @@ bool Clear(uint64_t vertical) {
     return (vertical >> 48) == 0;
 }
 
-// The bytes at bits 0-7 and 16-23 of `lanes` each times `by` (at most 255) over 255, truncated:
-// (v + v / 256 + 1) / 256 is v / 255 exactly for every product of two bytes.
-uint32_t ScaleLanes(uint32_t lanes, uint32_t by) {
-    const uint32_t v = lanes * by;
-    return ((v + ((v >> 8) & 0x00FF00FF) + 0x00010001) >> 8) & 0x00FF00FF;
-}
-
-// Red, green and blue of an XRGB pixel each times `by` over 255.
-uint32_t ScaleColor(uint32_t xrgb, uint32_t by) {
-    return ScaleLanes(xrgb & 0x00FF00FF, by) | (ScaleLanes((xrgb >> 8) & 0xFF, by) << 8);
-}
-
-uint32_t Scale(uint32_t value, uint32_t by) {
-    return value * by / 255;
-}
-
-uint32_t AddSaturated(uint32_t a, uint32_t b) {
-    uint32_t sum = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        sum |= std::min(255u, ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
-    }
-    return sum;
-}
-
-// Red, green and blue of an XRGB pixel each times `by` over 256, truncated.
-uint32_t WeighColor(uint32_t xrgb, uint32_t by) {
-    return (((xrgb & 0x00FF00FF) * by >> 8) & 0x00FF00FF) | ((((xrgb >> 8) & 0xFF) * by) & 0xFF00);
-}
-
-using Formula = QuadBlitter::Formula;
-
-template <Formula kFormula>
-uint32_t Mixed(uint32_t below, uint32_t xrgb, uint32_t a) {
-    uint32_t mixed = xrgb;
-    if constexpr (kFormula == Formula::Added) {
-        mixed = AddSaturated(a < 255 ? ScaleColor(xrgb, a) : xrgb, below);
-    } else if (a < 255 && kFormula == Formula::Modulated) {
-        mixed = ScaleColor(xrgb, a) + ScaleColor(below, 255 - a);
-    } else if (a < 255) {
-        mixed = WeighColor(xrgb, a) + WeighColor(below, 255 - a);
-    }
-    return (below & 0xFF000000u) | mixed;
-}
+using pixels::Formula;
+using pixels::Mixed;
+using pixels::Scale;
 
 // An RGBA pixel (bytes r, g, b, a from the low end) as XRGB, its colour tinted.
 uint32_t TintedColor(uint32_t rgba, QuadBlitter::Tint tint, bool tinted) {
-    const uint32_t xrgb = __builtin_bswap32(rgba) >> 8;
+    const uint32_t xrgb = pixels::ToXrgb(rgba);
     if (!tinted) {
         return xrgb;
     }
-    return (Scale(xrgb >> 16, tint.r) << 16) | (Scale((xrgb >> 8) & 255, tint.g) << 8) |
-           Scale(xrgb & 255, tint.b);
+    return pixels::Modulate(xrgb, (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b);
 }
 
 QuadBlitter::Rect Intersect(const QuadBlitter::Rect& a, const QuadBlitter::Rect& b) {

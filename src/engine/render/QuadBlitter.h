@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/PixelMix.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -39,11 +41,7 @@ public:
         uint8_t a = 255;
     };
     enum class Mix { Blend, Add };
-    // How a colour at some alpha is mixed over what is below, as SDL's software blitters mix
-    // it: an untinted copy through the per-pixel alpha blitter (weights over 256), a tinted copy
-    // or a fill through the general one (the colour times its alpha over 255 plus what is
-    // below times the rest), light added as the colour times its alpha.
-    enum class Formula { PixelAlpha, Modulated, Added };
+    using Formula = pixels::Formula;
 
     // Later drawing goes into `pixels` (none: nothing is drawn).
     void SetTarget(Pixels pixels) { m_pixels = pixels; }
