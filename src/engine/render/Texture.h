@@ -52,6 +52,8 @@ public:
 
     // The uploaded copy for `target`, made on first use.
     SDL_Texture* For(RenderTarget& target);
+    // The surface's pixels in this area were drawn on: the uploaded copies take them.
+    void PixelsChanged(int x, int y, int width, int height);
 
 private:
     Texture(int width, int height, SDL_Surface* surface, std::function<SDL_Surface*()> make);
