@@ -160,4 +160,41 @@ TEST(VectorSpriteTest, WideBoxGetsProportionalPixels) {
     EXPECT_EQ(wide.pixelHeight(), 32);
 }
 
+// One recipe drawn at two sizes gets a picture of each size, each pixel as the art at that
+// resolution shades it; its own size gives its own texture, and past the sizes a sprite keeps,
+// the texture is drawn scaled.
+TEST(VectorSpriteTest, SpriteIsRasterisedAtTheSizeItIsDrawn) {
+    const VectorSprite wide =
+        VectorSprite({2.f, 1.f}, 40)
+            .Circle({-0.4f, 0.f}, 0.45f, Color(1.f, 0.5f, 0.f, 1.f))
+            .RoundedRect({0.5f, 0.f}, {0.8f, 0.6f}, 0.1f, Color(0.f, 0.f, 1.f, 1.f));
+    const auto sprite = wide.Rasterise();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->TextureFor({40.f, 20.f}), sprite->texture().get());
+    for (const int resolution : {96, 24}) {
+        engine::Texture* sized = sprite->TextureFor(
+            {static_cast<float>(resolution), static_cast<float>(resolution / 2)});
+        ASSERT_TRUE(sized);
+        EXPECT_EQ(sized->width(), resolution);
+        EXPECT_EQ(sized->height(), resolution / 2);
+        const VectorSprite art = wide.AtResolution(resolution);
+        for (int y = 0; y < resolution / 2; y += 3) {
+            for (int x = 0; x < resolution; x += 3) {
+                const Color expected = art.Shade(x, y);
+                const Color actual = sized->Pixel(x, y);
+                ASSERT_NEAR(actual.a, expected.a, 0.01f) << x << "," << y;
+                if (expected.a > 0.5f) {
+                    ASSERT_NEAR(actual.r, expected.r, 0.01f) << x << "," << y;
+                    ASSERT_NEAR(actual.b, expected.b, 0.01f) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(sprite->TextureFor({static_cast<float>(resolution), 0.f}), sized)
+            << "the same size again is the same picture";
+    }
+    EXPECT_NE(sprite->TextureFor({60.f, 30.f}), sprite->texture().get());
+    EXPECT_EQ(sprite->TextureFor({80.f, 40.f}), sprite->texture().get())
+        << "past the sizes kept, the texture is drawn scaled";
+}
+
 }  // namespace

@@ -285,9 +285,17 @@ std::string VectorSprite::Recipe() const {
     return bytes;
 }
 
+VectorSprite VectorSprite::AtResolution(int resolution) const {
+    VectorSprite copy = *this;
+    copy.m_resolution = resolution;
+    return copy;
+}
+
 std::shared_ptr<Sprite> VectorSprite::Rasterise() const {
     auto texture = SpriteCache::TextureOf(*this);
-    return texture ? std::make_shared<Sprite>(std::move(texture), m_size, m_pivot) : nullptr;
+    return texture ? std::make_shared<Sprite>(std::move(texture), m_size, m_pivot,
+                                              std::make_shared<const VectorSprite>(*this))
+                   : nullptr;
 }
 
 }  // namespace engine

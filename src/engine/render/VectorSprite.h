@@ -62,6 +62,9 @@ public:
     VectorSprite& Pivot(Vec2 pivot);
 
     Vec2 size() const { return m_size; }
+    int resolution() const { return m_resolution; }
+    // The same art at another resolution.
+    VectorSprite AtResolution(int resolution) const;
     const std::vector<Shape>& shapes() const { return m_shapes; }
     int pixelWidth() const;
     int pixelHeight() const;
