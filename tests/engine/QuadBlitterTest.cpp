@@ -2,6 +2,8 @@
 // scaled up and down, mirrored, tinted, translucent, added, partly off the picture and clipped.
 #include "engine/render/QuadBlitter.h"
 
+#include "support/PixelDifference.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -89,15 +91,6 @@ void DrawWithSdl(const Case& c, std::vector<uint8_t>& rgba, std::vector<uint32_t
     SDL_FreeSurface(target);
 }
 
-int Difference(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) -
-                                         static_cast<int>((b >> shift) & 255)));
-    }
-    return worst;
-}
-
 class QuadBlitterTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(QuadBlitterTest, DrawsWhatSdlDraws) {
@@ -132,7 +125,7 @@ TEST_P(QuadBlitterTest, DrawsWhatSdlDraws) {
     int worst = 0;
     int changed = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        worst = std::max(worst, Difference(drawn[i], expected[i]));
+        worst = std::max(worst, support::ChannelDifference(drawn[i], expected[i]));
         changed += (drawn[i] & 0xFFFFFFu) != background[i];
     }
     EXPECT_EQ(worst, 0) << "the largest difference of a channel";
@@ -160,7 +153,7 @@ TEST(QuadBlitterFillTest, FillsWhatSdlFills) {
     blitter.Fill({0, 0, kWidth, kHeight}, {-10, 30, 90, 200}, {200, 40, 120, 150});
     int worst = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        worst = std::max(worst, Difference(drawn[i], expected[i]));
+        worst = std::max(worst, support::ChannelDifference(drawn[i], expected[i]));
     }
     EXPECT_EQ(worst, 0);
     EXPECT_NE(drawn, background);

@@ -8,6 +8,8 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
+#include "support/PixelDifference.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -144,15 +146,6 @@ std::vector<uint32_t> DrawnIntoPixels(const Case& c, engine::Texture* texture) {
     return Pixels(*target);
 }
 
-int Difference(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) -
-                                         static_cast<int>((b >> shift) & 255)));
-    }
-    return worst;
-}
-
 class TriangleSpansTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TriangleSpansTest, DrawsWhatSdlDraws) {
@@ -168,7 +161,7 @@ TEST_P(TriangleSpansTest, DrawsWhatSdlDraws) {
     int changed = 0;
     int covered = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        worst = std::max(worst, Difference(drawn[i], expected[i]));
+        worst = std::max(worst, support::ChannelDifference(drawn[i], expected[i]));
         changed += drawn[i] != before[i];
         covered += (drawn[i] != before[i]) != (expected[i] != before[i]);
     }

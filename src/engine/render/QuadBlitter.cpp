@@ -136,18 +136,18 @@ uint32_t TintedColor(uint32_t rgba, QuadBlitter::Tint tint, bool tinted) {
     return pixels::Modulate(xrgb, (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b);
 }
 
-QuadBlitter::Rect Intersect(const QuadBlitter::Rect& a, const QuadBlitter::Rect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w);
-    const int bottom = std::min(a.y + a.h, b.y + b.h);
+}  // namespace
+
+QuadBlitter::Rect QuadBlitter::Rect::Intersect(const Rect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    const int right = std::min(x + w, other.x + other.w);
+    const int bottom = std::min(y + h, other.y + other.h);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-}  // namespace
-
 QuadBlitter::Rect QuadBlitter::Visible(Rect clip, Rect dst) const {
-    return Intersect(Intersect(dst, clip), {0, 0, m_pixels.width, m_pixels.height});
+    return dst.Intersect(clip).Intersect({0, 0, m_pixels.width, m_pixels.height});
 }
 
 void QuadBlitter::Fill(Rect clip, Rect dst, Tint tint) const {
@@ -166,7 +166,7 @@ void QuadBlitter::Fill(Rect clip, Rect dst, Tint tint) const {
 
 void QuadBlitter::Copy(Rect clip, const Picture& picture, Rect src, Rect dst, bool flipX,
                        bool flipY, Tint tint, Mix mix) {
-    src = Intersect(src, {0, 0, picture.width, picture.height});
+    src = src.Intersect({0, 0, picture.width, picture.height});
     const Rect shown = Visible(clip, dst);
     if (!m_pixels.data || !picture.rgba || src.w == 0 || src.h == 0 || shown.w == 0 ||
         shown.h == 0 || tint.a == 0) {

@@ -33,6 +33,8 @@ public:
         int y = 0;
         int w = 0;
         int h = 0;
+        // The part inside `other` (empty: no width or height).
+        Rect Intersect(const Rect& other) const;
     };
     struct Tint {
         uint8_t r = 255;

@@ -278,14 +278,6 @@ void DrawSpan(uint32_t* out, int count, const Shading& shading, const TexelWalk&
     }
 }
 
-QuadBlitter::Rect Intersect(const QuadBlitter::Rect& a, const QuadBlitter::Rect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w);
-    const int bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 // Texel coordinates on the far edge of the corners' box are pulled in by one (a coordinate of 1
 // lands on the last texel, not past it), and kept on the picture.
 void PullIn(std::array<TriangleSpans::Corner, 3>& corners, int width, int height) {
@@ -338,10 +330,10 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
     }
     const int left = std::min({a.x, b.x, c.x});
     const int top = std::min({a.y, b.y, c.y});
-    const QuadBlitter::Rect box = Intersect(
-        Intersect({left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top},
-                  clip),
-        {0, 0, m_pixels.width, m_pixels.height});
+    const QuadBlitter::Rect reach{left, top, std::max({a.x, b.x, c.x}) - left,
+                                  std::max({a.y, b.y, c.y}) - top};
+    const QuadBlitter::Rect box =
+        reach.Intersect(clip).Intersect({0, 0, m_pixels.width, m_pixels.height});
     if (box.w == 0 || box.h == 0) {
         return;
     }
