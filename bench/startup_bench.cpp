@@ -2,8 +2,8 @@
 //
 // Whole programs: a bare `tumbleroost --help` (the floor: loading the program and its
 // libraries), a headless start to its first frame with an empty and with a filled sprite cache,
-// and (when a display is there) a windowed start to its first shown frame. Compare each start
-// with the floor of the same run.
+// a player's first start (no stores yet), and (when a display is there) a windowed start to its
+// first shown frame. Compare each start with the floor of the same run.
 //
 // TUMBLEROOST_PROGRAM in the environment names another build of the game to start.
 //
@@ -106,6 +106,23 @@ void BM_HeadlessFirstFrame(benchmark::State& state) {
     fs::remove_all(data);
 }
 BENCHMARK(BM_HeadlessFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A player's very first start: no stores yet (the sprite cache as the last run left it), so
+// the start makes both stores and writes the defaults.
+void BM_HeadlessFirstStart(benchmark::State& state) {
+    const fs::path cache = ScratchFolder("first-start");
+    const fs::path data = ScratchFolder("first-start-data");
+    RunGame(state, {"--headless", "--frames", "1", "--data-dir", data.string()}, cache);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(data);
+        state.ResumeTiming();
+        RunGame(state, {"--headless", "--frames", "1", "--data-dir", data.string()}, cache);
+    }
+    fs::remove_all(cache);
+    fs::remove_all(data);
+}
+BENCHMARK(BM_HeadlessFirstStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WindowedFirstFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {

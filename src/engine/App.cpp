@@ -89,7 +89,7 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, const char* const* arg
             },
             "");
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    cli.set_version_flag("--version", std::string("tumbleroost ") + TUMBLEROOST_VERSION);
+    cli.set_version_flag("--version", kVersionText);
     cli.add_option("--renderer", options.renderer,
                    "Window renderer: auto (default: accelerated unless that is a software GL, "
                    "then SDL's software one), software, accelerated, or an SDL render driver")

@@ -7,6 +7,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/StateReporter.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/Button.h"
@@ -110,12 +111,13 @@ Driver::Driver(Host& host, std::istream& in, std::ostream& out, FrameRunner runF
 
 const std::vector<Driver::Entry>& Driver::Commands() {
     static const std::vector<Entry> commands = {
-        {"step", &Driver::Step},   {"wait", &Driver::Wait},     {"tap", &Driver::Tap},
-        {"down", &Driver::Down},   {"up", &Driver::Up},         {"click", &Driver::Click},
-        {"key", &Driver::Key},     {"pause", &Driver::Pause},   {"resume", &Driver::Resume},
-        {"focus", &Driver::Focus}, {"state", &Driver::State},   {"prefs", &Driver::Prefs},
-        {"text", &Driver::Text},   {"active", &Driver::Active}, {"find", &Driver::Find},
-        {"log", &Driver::Log},     {"shot", &Driver::Shot},     {"quit", &Driver::Quit},
+        {"step", &Driver::Step},     {"wait", &Driver::Wait},   {"tap", &Driver::Tap},
+        {"down", &Driver::Down},     {"up", &Driver::Up},       {"click", &Driver::Click},
+        {"key", &Driver::Key},       {"type", &Driver::Type},   {"pause", &Driver::Pause},
+        {"resume", &Driver::Resume}, {"focus", &Driver::Focus}, {"state", &Driver::State},
+        {"prefs", &Driver::Prefs},   {"audio", &Driver::Audio}, {"text", &Driver::Text},
+        {"active", &Driver::Active}, {"find", &Driver::Find},   {"log", &Driver::Log},
+        {"shot", &Driver::Shot},     {"quit", &Driver::Quit},
     };
     return commands;
 }
@@ -286,6 +288,15 @@ Driver::Answer Driver::Key(const Command& c) {
     return FrameAnswer();
 }
 
+Driver::Answer Driver::Type(const Command& c) {
+    if (c.rest.empty()) {
+        throw CommandError("usage: type TEXT");
+    }
+    m_host.input().QueueText(c.rest);
+    RunFrames(1);
+    return FrameAnswer();
+}
+
 Driver::Answer Driver::Pause(const Command& c) {
     ExpectWords(c.words, 0, "pause");
     m_host.SetApplicationPaused(true);
@@ -322,6 +333,18 @@ Driver::Answer Driver::Prefs(const Command& c) {
         std::visit([&](const auto& value) { prefs[entry.key] = value; }, entry.value);
     }
     return {{"ok", true}, {"prefs", std::move(prefs)}};
+}
+
+Driver::Answer Driver::Audio(const Command& c) {
+    ExpectWords(c.words, 0, "audio");
+    const AudioSystem& audio = AudioSystem::Of(m_host);
+    Answer voices = Answer::array();
+    for (AudioSystem::VoiceId voice = 0; voice < audio.voiceCount(); ++voice) {
+        if (audio.InUse(voice)) {
+            voices.push_back({{"playing", audio.IsPlaying(voice)}, {"gain", audio.Gain(voice)}});
+        }
+    }
+    return {{"ok", true}, {"muted", audio.muted()}, {"voices", std::move(voices)}};
 }
 
 Driver::Answer Driver::Text(const Command& c) {

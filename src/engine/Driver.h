@@ -66,12 +66,16 @@ private:
     Answer Up(const Command& c);
     Answer Click(const Command& c);
     Answer Key(const Command& c);
+    // Types text into the text field being edited (nothing is taken while none is).
+    Answer Type(const Command& c);
     Answer Pause(const Command& c);
     Answer Resume(const Command& c);
     // The window gains (on) or loses (off) the focus, as when the player leaves for a link.
     Answer Focus(const Command& c);
     Answer State(const Command& c);
     Answer Prefs(const Command& c);
+    // The sound players' voices: whether each plays and the gain it plays at.
+    Answer Audio(const Command& c);
     Answer Text(const Command& c);
     Answer Active(const Command& c);
     Answer Find(const Command& c);

@@ -17,6 +17,7 @@
 #include "flight/PoleObject.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -103,6 +104,10 @@ void KVGamesceneLevelMode::BuildLevel() {
     for (int i = std::min(best + 2, kPolesAhead); i > 0; --i) {
         CreatePipeOrTree();
     }
+}
+
+std::string KVGamesceneLevelMode::CounterLabel() const {
+    return "LEVEL " + std::to_string(m_CurrentLevel);
 }
 
 float KVGamesceneLevelMode::CameraSizeForLevel() const {

@@ -35,6 +35,10 @@ constexpr float kMessageRise = 7.f;
 constexpr float kMessageSeconds = 0.5f;
 constexpr float kCoinFadeDelay = 0.2f;
 constexpr float kCoinFadeSeconds = 0.5f;
+// A continued run waits this far before the pole it had yet to pass, a little under the
+// middle of its gap, so that one flap carries it through.
+constexpr float kContinueLead = 30.f;
+constexpr float kContinueBelowGap = 8.f;
 
 // Death exclamations by a draw from [0, 100): the first whose bound the draw reaches.
 struct DeathWord {
@@ -133,18 +137,25 @@ void PoleModeBase::SpawnInitialBlocks() {
     }
 }
 
+engine::Vec3 PoleModeBase::CharacterStart() const {
+    const GameScene& game = Game();
+    return game.m_objectCharacterRoot ? game.m_objectCharacterRoot->transform().position()
+                                      : m_scriptCharacter->transform().position();
+}
+
 void PoleModeBase::ResetCharacter() {
+    ResetCharacterAt(CharacterStart());
+}
+
+void PoleModeBase::ResetCharacterAt(const engine::Vec3& at) {
     KVCharacter& character = *m_scriptCharacter;
     character.Reset();
-    GameScene& game = Game();
-    if (game.m_objectCharacterRoot) {
-        character.transform().SetPosition(game.m_objectCharacterRoot->transform().position());
-    }
+    character.transform().SetPosition(at);
     if (engine::Rigidbody2D* body = character.m_RigidBody2D) {
         body->SetIsKinematic(true);
         body->SetVelocity({0.f, 0.f});
         body->SetAngularVelocity(0.f);
-        const FlightPreset* preset = FindFlightPreset(game.m_birdType);
+        const FlightPreset* preset = FindFlightPreset(Game().m_birdType);
         if (rules().presetGravity && preset && preset->gravityScale) {
             body->SetGravityScale(*preset->gravityScale);
         }
@@ -157,6 +168,44 @@ void PoleModeBase::ResetCharacter() {
                     rules().hoverSeconds)
         .SetEase(engine::Ease::InOutCubic)
         .SetLoops(-1, engine::LoopType::PingPong);
+}
+
+bool PoleModeBase::ContinueRun() {
+    if (m_eModeState != MODE_STATE_LEVEL::DIE) {
+        return false;
+    }
+    engine::Vec3 at = CharacterStart();
+    at.x = m_deathX;
+    if (PoleObject* pole = NextPoleToPass()) {
+        pole->OpenGap();
+        const engine::Vec3 gap = pole->transform().position();
+        at.x = gap.x - kContinueLead;
+        at.y = gap.y - kContinueBelowGap;
+    }
+    ResetCharacterAt(at);
+    if (m_objectMessage) {
+        host().tweens().Cancel(*m_objectMessage);
+        m_objectMessage->transform().SetLocalPosition(kMessageAway);
+    }
+    m_eModeState = MODE_STATE_LEVEL::IDLE;
+    FollowCamera();
+    return true;
+}
+
+PoleObject* PoleModeBase::NextPoleToPass() const {
+    const auto copies = ZObjectMgr::Instance()->objectContainer.find(m_prefabPoles->name());
+    if (copies == ZObjectMgr::Instance()->objectContainer.end()) {
+        return nullptr;
+    }
+    PoleObject* next = nullptr;
+    for (engine::GameObject* copy : copies->second) {
+        auto* pole = copy->activeInHierarchy() ? copy->GetComponent<PoleObject>() : nullptr;
+        if (pole && !pole->isHit &&
+            (!next || pole->transform().position().x < next->transform().position().x)) {
+            next = pole;
+        }
+    }
+    return next;
 }
 
 engine::Camera* PoleModeBase::GameCamera() const {
@@ -197,6 +246,9 @@ void PoleModeBase::Gamescene_ButtonDown() {
     if (m_eModeState == MODE_STATE_LEVEL::IDLE) {
         m_eModeState = MODE_STATE_LEVEL::INGAME;
         body->SetIsKinematic(false);
+        // A run sets off at the mode's speed, a continued one too: past a level's last pole
+        // the mode no longer drives the speed, and the character coasts on what it has.
+        DriveForwardSpeed();
         OnRunStarted();
     }
     SetParallax(true);
@@ -212,14 +264,20 @@ void PoleModeBase::Gamescene_Update() {
     if (m_eModeState != MODE_STATE_LEVEL::INGAME) {
         return;
     }
+    if (DrivesForwardSpeed()) {
+        DriveForwardSpeed();
+    }
+    FollowCamera();
+}
+
+void PoleModeBase::DriveForwardSpeed() {
     const FlightPreset* preset = FindFlightPreset(Game().m_birdType);
     engine::Rigidbody2D* body = m_scriptCharacter->m_RigidBody2D;
-    if (preset && rules().forwardSpeed && body && DrivesForwardSpeed()) {
+    if (preset && rules().forwardSpeed && body) {
         if (const std::optional<float>& speed = preset->*rules().forwardSpeed) {
             body->SetVelocity({*speed, body->velocity().y});
         }
     }
-    FollowCamera();
 }
 
 void PoleModeBase::Gamescene_Die() {
@@ -229,6 +287,7 @@ void PoleModeBase::Gamescene_Die() {
     engine::Tweens& tweens = host().tweens();
     tweens.DelayedCall(
         kCoinFadeDelay, [this] { Coin_Fadeout(); }, &gameObject());
+    m_deathX = m_scriptCharacter->transform().position().x;
     ShowDeathMessage();
     SetParallax(false);
     m_eModeState = MODE_STATE_LEVEL::DIE;
@@ -245,7 +304,10 @@ void PoleModeBase::ShowDeathMessage() {
         return;
     }
     engine::Vec3 at = m_scriptCharacter->transform().position() + kMessageOffset;
-    at.y = std::min(at.y, kMessageHighest);
+    // The highest place is a height among the poles, whose frame is the pool's root.
+    const float poleFloor =
+        m_rootSpawnedObjects ? m_rootSpawnedObjects->transform().position().y : 0.f;
+    at.y = std::min(at.y, poleFloor + kMessageHighest);
     m_objectMessage->transform().SetPosition(at);
     if (auto* text = m_objectMessage->GetComponent<engine::TextMesh>()) {
         engine::Color color = text->color();

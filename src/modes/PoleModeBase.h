@@ -36,6 +36,9 @@ public:
     void Gamescene_Unloadlevel() override;
     bool ScoreEndsAttempt() const override { return false; }
     std::optional<MODE_STATE_LEVEL> ModeState() const override { return m_eModeState; }
+    // The character waits, hovering, just before the pole it had yet to pass, the gap of that
+    // pole open; the next tap flies on with the run's points.
+    bool ContinueRun() override;
 
     // Places the next pole ahead and returns it (the last spawned pole).
     PoleObject* SpawnPole(bool isHard = false);
@@ -121,11 +124,20 @@ protected:
     static void AdvanceCursor(int& cursor, const std::vector<int>& list);
 
 private:
+    // Where the character waits for a run's first tap.
+    engine::Vec3 CharacterStart() const;
     void ResetCharacter();
+    // The character's reset at `at`, held there hovering until the first tap.
+    void ResetCharacterAt(const engine::Vec3& at);
+    void DriveForwardSpeed();
+    // The nearest pole not yet passed, none when every pole placed was.
+    PoleObject* NextPoleToPass() const;
     void PlaceCamera(const engine::Vec3& offset);
     float NextHeight(int difficulty);
     void ShowDeathMessage();
     void SetParallax(bool moving);
 
     const PoleModeRules* m_rules;
+    // Where the last death struck, for a continue.
+    float m_deathX = 0.f;
 };

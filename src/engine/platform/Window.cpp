@@ -152,9 +152,18 @@ Window::Window(Host& host, SDL_Window* window, SDL_Renderer* renderer)
     RefreshOutputSize();
     RenderSystem::Of(m_host).UseWindowRenderer(m_renderer, m_viewport.pixelWidth,
                                                m_viewport.pixelHeight);
+    m_host.display().Attach(
+        [this](bool fullscreen) {
+            return SDL_SetWindowFullscreen(m_window,
+                                           fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+        },
+        (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+    // SDL starts with text input on; the game asks for it only while a text field is edited.
+    SDL_StopTextInput();
 }
 
 Window::~Window() {
+    m_host.display().Detach();
     // The render system must let go of the renderer before it is destroyed.
     if (auto* render = m_host.system<RenderSystem>()) {
         render->UseWindowRenderer(nullptr, static_cast<int>(Viewport::kCanvasWidth),
@@ -187,6 +196,14 @@ Vec2 Window::FingerToCanvas(float x, float y) const {
 }
 
 void Window::PumpEvents() {
+    const bool textWanted = m_host.input().textInputActive();
+    if (textWanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (textWanted) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         Handle(event);
@@ -215,6 +232,9 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             HandleKey(event);
+            break;
+        case SDL_TEXTINPUT:
+            m_host.input().QueueText(event.text.text);
             break;
         // Touches also arrive as mouse events, and on phones mice as touches: each is taken
         // from its own kind only.

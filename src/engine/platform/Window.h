@@ -30,8 +30,9 @@ struct WindowSettings {
 // The desktop window: a resizable portrait window with a renderer (chosen as RendererSetting
 // says; vsync where it has it) that the host's render system draws into. Its events reach the host
 // as a phone's would: mouse and touch as one pointer in canvas points (letterboxed like the
-// picture), keys by lower-case name with Escape as the back key, minimising as going to the
-// background, closing as quitting.
+// picture), keys by lower-case name with Escape as the back key, typed text while the game asks
+// for text input, minimising as going to the background, closing as quitting. It carries out the
+// host display's full-screen changes.
 class Window {
 public:
     // Null when no window can be made (the reason is logged).

@@ -4,9 +4,25 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
+#include <array>
 #include <cmath>
 
 namespace engine::ui {
+
+namespace {
+
+// The rim is the glyphs drawn in its colour, pushed out all round.
+constexpr float kDiagonal = 0.70710678f;
+constexpr std::array<Vec2, 8> kRimDirections{{{1.f, 0.f},
+                                              {-1.f, 0.f},
+                                              {0.f, 1.f},
+                                              {0.f, -1.f},
+                                              {kDiagonal, kDiagonal},
+                                              {-kDiagonal, kDiagonal},
+                                              {kDiagonal, -kDiagonal},
+                                              {-kDiagonal, -kDiagonal}}};
+
+}  // namespace
 
 void Text::SetText(std::string text) {
     m_text = std::move(text);
@@ -54,18 +70,28 @@ void Text::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint)
     const float left = area.min.x + (area.size.x - size.x) * HorizontalFactor(alignment);
     const float top = area.max().y - (area.size.y - size.y) * VerticalFactorFromTop(alignment);
     const glm::mat3 toCanvas = rect.localToCanvas();
-    for (const GlyphAtlas::Placed& glyph : m_layout.glyphs) {
-        Texture* sheet = GlyphAtlas::SheetOf(look, glyph.sheet);
-        if (!sheet) {
-            continue;
+    // Every glyph, moved by `offset` canvas units, in `color`.
+    const auto drawGlyphs = [&](Vec2 offset, const Color& color) {
+        for (const GlyphAtlas::Placed& glyph : m_layout.glyphs) {
+            Texture* sheet = GlyphAtlas::SheetOf(look, glyph.sheet);
+            if (!sheet) {
+                continue;
+            }
+            const Vec2 sheetSize(static_cast<float>(sheet->width()),
+                                 static_cast<float>(sheet->height()));
+            const Vec2 at{left + glyph.position.x * unitsPerPixel,
+                          top - (glyph.position.y + glyph.size.y) * unitsPerPixel};
+            DrawQuad(draw, toCanvas, Rect{at + offset, glyph.size * unitsPerPixel},
+                     Rect{glyph.texel / sheetSize, glyph.size / sheetSize}, color, sheet);
         }
-        const Vec2 sheetSize(static_cast<float>(sheet->width()),
-                             static_cast<float>(sheet->height()));
-        const Vec2 at{left + glyph.position.x * unitsPerPixel,
-                      top - (glyph.position.y + glyph.size.y) * unitsPerPixel};
-        DrawQuad(draw, toCanvas, Rect{at, glyph.size * unitsPerPixel},
-                 Rect{glyph.texel / sheetSize, glyph.size / sheetSize}, tinted, sheet);
+    };
+    if (outlineWidth > 0.f) {
+        const Color rim(Vec3(outlineColor), outlineColor.a * tinted.a);
+        for (const Vec2& direction : kRimDirections) {
+            drawGlyphs(direction * outlineWidth, rim);
+        }
     }
+    drawGlyphs(Vec2(0.f), tinted);
 }
 
 }  // namespace engine::ui
