@@ -5,7 +5,6 @@
 #include "engine/render/VectorSprite.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -17,37 +16,26 @@ Texture* Sprite::TextureFor(Vec2 pixels) {
     if (!m_recipe) {
         return m_texture.get();
     }
-    // The recipe's resolution counts pixels along the longer side of its box.
     constexpr float kLargest = 2048.f;
-    const Vec2 box = m_recipe->size();
-    const float along = std::clamp(box.x >= box.y ? pixels.x : pixels.y, 1.f, kLargest);
-    const int resolution = static_cast<int>(std::lround(along));
-    if (resolution == m_recipe->resolution()) {
+    const glm::ivec2 size(glm::round(glm::clamp(pixels, Vec2(1.f), Vec2(kLargest))));
+    if (size == glm::ivec2(m_recipe->pixelWidth(), m_recipe->pixelHeight())) {
         return m_texture.get();
     }
     for (const Sized& sized : m_sized) {
-        if (sized.resolution == resolution) {
+        if (sized.pixels == size) {
             return sized.texture.get();
         }
     }
     if (m_sized.size() >= kMostSizes) {
         return m_texture.get();
     }
-    auto texture = SpriteCache::TextureOf(m_recipe->AtResolution(resolution));
+    auto texture = SpriteCache::TextureOf(m_recipe->AtPixels(size.x, size.y));
     if (!texture) {
         return m_texture.get();
     }
     texture->SetBlend(m_texture->blend());
-    m_sized.push_back({resolution, std::move(texture)});
+    m_sized.push_back({size, std::move(texture)});
     return m_sized.back().texture.get();
-}
-
-std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit) {
-    if (!texture) {
-        return nullptr;
-    }
-    const Vec2 size = Vec2(texture->width(), texture->height()) / std::max(pixelsPerUnit, 1e-3f);
-    return std::make_shared<Sprite>(std::move(texture), size);
 }
 
 }  // namespace engine

@@ -27,14 +27,14 @@ public:
     Vec2 pivot() const { return m_pivot; }
 
     // The picture to draw the sprite `pixels` large (width and height in output pixels): vector
-    // art rasterised again at that size, through the sprite cache, so it is copied without
-    // resampling. A few sizes are kept for each sprite; past them, and for a sprite without a
-    // recipe, the texture is drawn scaled.
+    // art rasterised again at that size (stretched with the rect), through the sprite cache,
+    // so it is copied without resampling. A few sizes are kept for each sprite; past them, and for
+    // a sprite without a recipe, the texture is drawn scaled.
     Texture* TextureFor(Vec2 pixels);
 
 private:
     struct Sized {
-        int resolution = 0;
+        glm::ivec2 pixels{0};
         std::shared_ptr<Texture> texture;
     };
     static constexpr size_t kMostSizes = 3;
