@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
     Copies, QuadBlitterTest,
     testing::Values(
         Case{"same_size", 40, 30, {10, 20, 40, 30}, kWhite},
+        Case{"same_size_tinted", 41, 30, {10, 20, 41, 30}, {106, 91, 216, 179}},
+        Case{"same_size_added", 23, 30, {70, 20, 23, 30}, {200, 255, 120, 200}, false, false, true},
         Case{"shrunk", 36, 36, {30, 30, 16, 16}, kWhite},
         Case{"shrunk_unevenly", 80, 80, {5, 5, 70, 47}, kWhite},
         Case{"grown", 20, 24, {12, 8, 93, 77}, kWhite},

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The arithmetic of SDL's software blitters on 32-bit XRGB pixels (0x00RRGGBB, the top byte
 // left alone), shared by everything that draws straight into a software target.
@@ -66,5 +69,64 @@ template <Formula kFormula>
     return (Scale(xrgb >> 16, by >> 16) << 16) | (Scale((xrgb >> 8) & 255, (by >> 8) & 255) << 8) |
            Scale(xrgb & 255, by & 255);
 }
+
+// One pixel: an RGBA texel modulated by an RGBA colour (each channel times the other over
+// 255), mixed over `below` by the general or the added formula.
+template <Formula kFormula>
+[[gnu::always_inline]] inline uint32_t Shade(uint32_t below, uint32_t texel, uint32_t color) {
+    uint32_t xrgb = ToXrgb(texel);
+    if (color != 0xFFFFFFFFu) {
+        xrgb = Modulate(xrgb, ToXrgb(color));
+    }
+    const uint32_t a = Scale(texel >> 24, color >> 24);
+    if (a == 0) {
+        return below;
+    }
+    return Mixed<kFormula>(below, xrgb, a);
+}
+
+#if defined(__SSE2__)
+// Each 16-bit lane (a product of two bytes) over 255, truncated, as ScaleLanes.
+[[gnu::always_inline]] inline __m128i Over255(__m128i v) {
+    const __m128i rounded =
+        _mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8));
+    return _mm_srli_epi16(rounded, 8);
+}
+
+// Two pixels' worth of Shade in 16-bit lanes: texels and colours as r, g, b, a; below and the
+// result as b, g, r, x.
+template <Formula kFormula>
+[[gnu::always_inline]] inline __m128i ShadeTwo(__m128i below, __m128i texels, __m128i colors) {
+    const __m128i modulated = Over255(_mm_mullo_epi16(texels, colors));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xFF), 0xFF);
+    // r, g, b, a -> b, g, r, a, as the target holds them.
+    const __m128i color = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xC6), 0xC6);
+    const __m128i premultiplied = Over255(_mm_mullo_epi16(color, alpha));
+    if constexpr (kFormula == Formula::Added) {
+        return _mm_add_epi16(premultiplied, below);
+    } else {
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+        return _mm_add_epi16(premultiplied, Over255(_mm_mullo_epi16(below, rest)));
+    }
+}
+
+// Four pixels of Shade at once, texels and colours four to a register.
+template <Formula kFormula>
+[[gnu::always_inline]] inline void ShadeFour(uint32_t* out, __m128i texels, __m128i colors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    const __m128i low =
+        ShadeTwo<kFormula>(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi8(texels, zero),
+                           _mm_unpacklo_epi8(colors, zero));
+    const __m128i high =
+        ShadeTwo<kFormula>(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi8(texels, zero),
+                           _mm_unpackhi_epi8(colors, zero));
+    // Packing saturates what light added past 255; the top byte stays what was below.
+    const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i mixed = _mm_packus_epi16(low, high);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_or_si128(_mm_andnot_si128(keep, mixed), _mm_and_si128(keep, below)));
+}
+#endif
 
 }  // namespace engine::pixels

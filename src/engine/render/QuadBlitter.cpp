@@ -206,6 +206,30 @@ void QuadBlitter::Copy(Rect clip, const Picture& picture, Rect src, Rect dst, bo
     }
 }
 
+template <QuadBlitter::Formula kFormula>
+void QuadBlitter::DrawDirectRow(const Row& row, uint32_t* out, Tint tint) const {
+    const uint32_t color = uint32_t{tint.r} | (uint32_t{tint.g} << 8) | (uint32_t{tint.b} << 16) |
+                           (uint32_t{tint.a} << 24);
+    const size_t count = m_columns.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    for (; i + 4 <= count; i += 4) {
+        const uint32_t t0 = Load(row.upper + m_columns[i].first);
+        const uint32_t t1 = Load(row.upper + m_columns[i + 1].first);
+        const uint32_t t2 = Load(row.upper + m_columns[i + 2].first);
+        const uint32_t t3 = Load(row.upper + m_columns[i + 3].first);
+        pixels::ShadeFour<kFormula>(out + i,
+                                    _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1),
+                                                   static_cast<int>(t2), static_cast<int>(t3)),
+                                    colors);
+    }
+#endif
+    for (; i < count; ++i) {
+        out[i] = pixels::Shade<kFormula>(out[i], Load(row.upper + m_columns[i].first), color);
+    }
+}
+
 QuadBlitter::RowDrawer QuadBlitter::ChooseRow(Sampling sampling, Formula formula) {
     static constexpr RowDrawer kDrawers[3][3] = {
         {&QuadBlitter::DrawRow<Sampling::Direct, Formula::PixelAlpha>,
@@ -222,6 +246,11 @@ QuadBlitter::RowDrawer QuadBlitter::ChooseRow(Sampling sampling, Formula formula
 
 template <QuadBlitter::Sampling kSampling, QuadBlitter::Formula kFormula>
 void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted) {
+    if constexpr (kSampling == Sampling::Direct && kFormula != Formula::PixelAlpha) {
+        // Unscaled through the general formula: the triangles' mixing, four pixels at a time.
+        DrawDirectRow<kFormula>(row, out, tint);
+        return;
+    }
     if constexpr (kSampling == Sampling::Widened) {
         const uint32_t first = m_columns.front().first / 4;
         const uint32_t last = m_columns.back().second / 4;

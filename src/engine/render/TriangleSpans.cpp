@@ -6,9 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace engine {
 namespace {
@@ -103,65 +100,10 @@ int64_t Channel(const TriangleSpans::Corner& corner, int k) {
     return (Rgba(corner.color) >> (8 * k)) & 255;
 }
 
-// One pixel: an RGBA texel modulated by an RGBA colour, mixed over `below`.
-template <Mix kMix>
-uint32_t Shade(uint32_t below, uint32_t texel, uint32_t color) {
-    uint32_t xrgb = pixels::ToXrgb(texel);
-    if (color != 0xFFFFFFFFu) {
-        xrgb = pixels::Modulate(xrgb, pixels::ToXrgb(color));
-    }
-    const uint32_t a = pixels::Scale(texel >> 24, color >> 24);
-    if (a == 0) {
-        return below;
-    }
-    constexpr pixels::Formula kFormula =
-        kMix == Mix::Add ? pixels::Formula::Added : pixels::Formula::Modulated;
-    return pixels::Mixed<kFormula>(below, xrgb, a);
+// How SDL mixes a triangle's pixels for each way of mixing.
+constexpr pixels::Formula FormulaOf(Mix mix) {
+    return mix == Mix::Add ? pixels::Formula::Added : pixels::Formula::Modulated;
 }
-
-#if defined(__SSE2__)
-// Each 16-bit lane (a product of two bytes) over 255, truncated, as pixels::ScaleLanes.
-[[gnu::always_inline]] inline __m128i Over255(__m128i v) {
-    const __m128i rounded =
-        _mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8));
-    return _mm_srli_epi16(rounded, 8);
-}
-
-// Two pixels' worth of Shade in 16-bit lanes: texels and colours as r, g, b, a; below and the
-// result as b, g, r, x.
-template <Mix kMix>
-[[gnu::always_inline]] inline __m128i ShadeTwo(__m128i below, __m128i texels, __m128i colors) {
-    const __m128i modulated = Over255(_mm_mullo_epi16(texels, colors));
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xFF), 0xFF);
-    // r, g, b, a -> b, g, r, a, as the target holds them.
-    const __m128i color = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xC6), 0xC6);
-    const __m128i premultiplied = Over255(_mm_mullo_epi16(color, alpha));
-    if constexpr (kMix == Mix::Add) {
-        return _mm_add_epi16(premultiplied, below);
-    } else {
-        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-        return _mm_add_epi16(premultiplied, Over255(_mm_mullo_epi16(below, rest)));
-    }
-}
-
-// Four pixels of Shade at once, texels and colours four to a register.
-template <Mix kMix>
-[[gnu::always_inline]] inline void ShadeFour(uint32_t* out, __m128i texels, __m128i colors) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-    const __m128i low =
-        ShadeTwo<kMix>(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi8(texels, zero),
-                       _mm_unpacklo_epi8(colors, zero));
-    const __m128i high =
-        ShadeTwo<kMix>(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi8(texels, zero),
-                       _mm_unpackhi_epi8(colors, zero));
-    // Packing saturates what light added past 255; the top byte stays what was below.
-    const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i mixed = _mm_packus_epi16(low, high);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_or_si128(_mm_andnot_si128(keep, mixed), _mm_and_si128(keep, below)));
-}
-#endif
 
 // What a triangle samples and how its colour changes across it.
 struct Shading {
@@ -225,11 +167,11 @@ void FillSpan(uint32_t* out, int count, uint32_t color) {
     const __m128i white = _mm_set1_epi32(-1);
     const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
     for (; done + 4 <= count; done += 4) {
-        ShadeFour<kMix>(out + done, white, colors);
+        pixels::ShadeFour<FormulaOf(kMix)>(out + done, white, colors);
     }
 #endif
     for (; done < count; ++done) {
-        out[done] = Shade<kMix>(out[done], 0xFFFFFFFFu, color);
+        out[done] = pixels::Shade<FormulaOf(kMix)>(out[done], 0xFFFFFFFFu, color);
     }
 }
 
@@ -247,16 +189,17 @@ void ShadeSpan(uint32_t* out, int count, TexelWalk texels, Colors colors) {
         const uint32_t c1 = colors.Next();
         const uint32_t c2 = colors.Next();
         const uint32_t c3 = colors.Next();
-        ShadeFour<kMix>(out + done,
-                        _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1),
-                                       static_cast<int>(t2), static_cast<int>(t3)),
-                        _mm_setr_epi32(static_cast<int>(c0), static_cast<int>(c1),
-                                       static_cast<int>(c2), static_cast<int>(c3)));
+        pixels::ShadeFour<FormulaOf(kMix)>(
+            out + done,
+            _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
+                           static_cast<int>(t3)),
+            _mm_setr_epi32(static_cast<int>(c0), static_cast<int>(c1), static_cast<int>(c2),
+                           static_cast<int>(c3)));
     }
 #endif
     for (; done < count; ++done) {
         const uint32_t texel = texels.Next();
-        out[done] = Shade<kMix>(out[done], texel, colors.Next());
+        out[done] = pixels::Shade<FormulaOf(kMix)>(out[done], texel, colors.Next());
     }
 }
 
