@@ -52,6 +52,8 @@ public:
 
     // The uploaded copy for `target`, made on first use.
     SDL_Texture* For(RenderTarget& target);
+    // The surface's pixels in this area were drawn on: the uploaded copies take them.
+    void PixelsChanged(int x, int y, int width, int height);
 
     // Textures alive, and the bytes of their pixels: those kept and every uploaded copy.
     static uint64_t LiveCount();
