@@ -24,14 +24,17 @@ cmake --build --preset fuzz -j "${TUMBLEROOST_JOBS:-4}"
 
 mkdir -p build/fuzz/findings
 status=0
-for target in game_list driver_command; do
+for target in game_list driver_command store; do
   scratch=build/fuzz/corpus/$target
   mkdir -p "$scratch"
   echo "== fuzz_$target for ${seconds}s"
-  # -timeout and -rss_limit_mb turn a hang or runaway memory into a finding; -max_len lets a
-  # driver line pass its 64 KiB limit.
+  # -timeout and -rss_limit_mb turn a hang or runaway memory into a finding (the store target
+  # plays the whole game, a few seconds an input); -max_len lets a driver line pass its 64 KiB
+  # limit.
+  timeout=10
+  [ "$target" != store ] || timeout=60
   build/fuzz/fuzz/fuzz_$target "$scratch" "fuzz/corpus/$target" -dict="fuzz/dict/$target.dict" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=70000 \
+    -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -max_len=70000 \
     -artifact_prefix=build/fuzz/findings/ -print_final_stats=1 || status=1
 done
 [ $status -eq 0 ] || echo "A finding is in build/fuzz/findings/ (replay: build/fuzz/fuzz/fuzz_<target> FILE)" >&2

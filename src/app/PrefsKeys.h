@@ -73,6 +73,8 @@ inline constexpr std::array<IntKey, 9> kControllerKeys = {kHit,
                                                           kCurrentUnlockedBird};
 
 // Ownership of skins and agents (they share the index space) and of balls: 1 owned, 0 not.
+// The agents' keys are created at the first start; every skin's key, past them too, is read
+// through the same rule (BirdOwnership).
 inline constexpr IntKeyFamily kBirdBought{"birdbought", 8, {1, 0, 1}, {0, 0, 1}};
 inline constexpr IntKeyFamily kBallBought{"ballbought", 10, {1, 0, 1}, {0, 0, 1}};
 

@@ -110,6 +110,9 @@ void GameScene::OnStart() {
             ZPlatformCenterMgr::Instance()->RaiseBest(best, modes[n].leaderboardAndroid);
         }
     }
+    // The last mode played is only kept, never read back: the game opens on the first mode.
+    prefskeys::ReadInt(prefs, prefskeys::kMode.name,
+                       prefskeys::kMode.rule.Below(int(m_listGamesceneInstance.size())));
     host().time().targetFrameRate = 60;
     m_currentPurchaseCount = prefskeys::ReadInt(prefs, prefskeys::kCurrentPurchaseCount);
     m_currentHits = prefskeys::ReadInt(prefs, prefskeys::kHit);

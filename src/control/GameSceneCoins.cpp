@@ -65,7 +65,9 @@ void GameScene::AddCoins(int index, bool /*playSound*/) {
 
 void GameScene::SettleBar() {
     SetBarColor(m_currentHits < GetCurrentShopPrice() ? m_colorFullBarYellow : m_colorFullBarFull);
-    if (m_currentHits < HomeShopScene::instance->GetCurrentAgentPrice() || m_isUnlocking) {
+    // With every agent owned there is nothing to call the player home for, however rich.
+    if (EveryAgentUnlocked() || m_currentHits < HomeShopScene::instance->GetCurrentAgentPrice() ||
+        m_isUnlocking) {
         return;
     }
     if (m_rendererTutorial) {

@@ -116,7 +116,8 @@ void GameScene::Die() {
     if (m_scriptGamesceneInstance->RunIsBest()) {
         trySetHighScore();
     }
-    ZAnalytics::Instance()->SendEarnCoinsEvent(modeName, float(m_currentLevel - m_currentScore));
+    ZAnalytics::Instance()->SendEarnCoinsEvent(modeName,
+                                               float(m_currentLevel) - float(m_currentScore));
     m_currentAds = prefskeys::SaturatingAdd(m_currentAds, 1);
     m_currentAttempts = prefskeys::SaturatingAdd(m_currentAttempts, 1);
     host().prefs().SetInt(AttemptsKey(), m_currentAttempts);

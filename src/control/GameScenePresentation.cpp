@@ -48,8 +48,12 @@ void GameScene::ShowShopFromAuto() {
     if (m_rendererTutorial) {
         m_rendererTutorial->gameObject().SetActive(false);
     }
+    // The last agent may have been bought while the notice showed: the home screen then stays
+    // on the agent it shows.
     HomeShopScene* home = HomeShopScene::instance;
-    home->m_currentCharIndex = home->GetCurrentAgentUnlocked();
+    if (!EveryAgentUnlocked()) {
+        home->m_currentCharIndex = home->GetCurrentAgentUnlocked();
+    }
     home->UpdateChar();
     ShowHomeShop();
 }

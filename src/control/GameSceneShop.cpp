@@ -113,6 +113,10 @@ bool GameScene::ConfirmBirdPurchase(int count) {
         spdlog::info("GameScene: {} coins do not buy skin {}", m_currentHits, count);
         return false;
     }
+    if (BirdOwnership(host().prefs()).IsOwned(count)) {
+        spdlog::warn("GameScene: skin {} is owned already; nothing is taken", count);
+        return false;
+    }
     m_currentHits -= GetCurrentShopPrice();
     StoreCoins();
     CountPurchase(count);

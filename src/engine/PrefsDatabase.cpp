@@ -16,14 +16,8 @@ constexpr const char* kSchema[] = {
 constexpr SqliteSalvage::Table kTables[] = {{"prefs", "key"}};
 constexpr SqliteDatabase::Shape kShape{kSchema, kTables};
 
-int ClampToInt(int64_t value) {
-    if (value > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
+bool FitsInt(int64_t value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 }  // namespace
@@ -82,7 +76,14 @@ bool PrefsDatabase::ReadAll(SqliteDatabase& db, std::vector<Row>& rows) {
         const std::string_view key = select.Text(0);
         switch (select.ColumnType(1)) {
             case SqliteStatement::Type::Integer:
-                rows.emplace_back(key, ClampToInt(select.Int64(1)));
+                // No key of the game holds a number that large: it reads as missing, so the
+                // key's own default applies.
+                if (!FitsInt(select.Int64(1))) {
+                    spdlog::warn("Prefs: \"{}\" = {} is beyond the int range, ignored", key,
+                                 select.Int64(1));
+                    break;
+                }
+                rows.emplace_back(key, static_cast<int>(select.Int64(1)));
                 break;
             case SqliteStatement::Type::Text:
                 rows.emplace_back(key, std::string(select.Text(1)));

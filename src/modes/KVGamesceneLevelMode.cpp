@@ -1,5 +1,6 @@
 #include "modes/KVGamesceneLevelMode.h"
 
+#include "app/PrefsKeys.h"
 #include "app/ZAudioMgr.h"
 #include "app/ZCameraMgr.h"
 #include "app/ZObjectMgr.h"
@@ -70,14 +71,18 @@ float KVGamesceneLevelMode::GapFor(const GapContext& context) {
 void KVGamesceneLevelMode::OnCreate() {
     PoleModeBase::OnCreate();
     m_BirdRigidBody2D = m_scriptCharacter ? m_scriptCharacter->m_RigidBody2D : nullptr;
-    if (m_FireworkObject) {
-        ZObjectMgr::Instance()->AddNewObject(m_FireworkObject->name(), kFireworkCopies,
-                                             m_rootSpawnedObjects);
-    }
     if (m_referenceBirdTree) {
         engine::GameObject& tree = scene().Instantiate(*m_referenceBirdTree, m_rootSpawnedObjects);
         tree.SetActive(false);
         m_BirdTreeToLand = &tree.transform();
+    }
+}
+
+void KVGamesceneLevelMode::BuildPools() {
+    PoleModeBase::BuildPools();
+    if (m_FireworkObject) {
+        ZObjectMgr::Instance()->Reserve(m_FireworkObject->name(), kFireworkCopies,
+                                        m_rootSpawnedObjects);
     }
 }
 
@@ -96,12 +101,13 @@ void KVGamesceneLevelMode::BuildLevel() {
     currentXIndex = 0;
     m_currentPoles.Clear();
     m_placedPoles = 0;
+    // The best is stored: at the int limit the next level stays there.
     const int best = Game().GetBestScore();
-    m_PipesLeft = m_CurrentLevel = best + 1;
+    m_PipesLeft = m_CurrentLevel = prefskeys::SaturatingAdd(best, 1);
     for (int i = 0; i < rules().openingBlocks; ++i) {
         SpawnBlock();
     }
-    for (int i = std::min(best + 2, kPolesAhead); i > 0; --i) {
+    for (int i = std::min(prefskeys::SaturatingAdd(best, 2), kPolesAhead); i > 0; --i) {
         CreatePipeOrTree();
     }
 }

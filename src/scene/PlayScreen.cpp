@@ -61,9 +61,9 @@ constexpr float kPlayFieldHeight = 460.f;
 // The first-play hint and its caption, between the tries counter and the failure word.
 constexpr Vec2 kHintAt{330.f, 800.f};
 constexpr Vec2 kHintSize{260.f, 187.f};
-// Where the "+n" of the last coin change shows, right of the coin counter and clear of the
-// column of the level counter's caption.
-constexpr Vec2 kCoinPopup{440.f, kTopRowY};
+// Where the "+n" of the last coin change shows: right of the coin counter, left of the pause
+// button, above the level counter's caption.
+constexpr Vec2 kCoinPopup{372.f, kTopRowY};
 // The notice of a new agent is drawn large and shown at this scale; it pulses above it.
 constexpr float kNoticeScale = 0.4f;
 // World texts sort in front of the stage's art.

@@ -8,7 +8,7 @@ std::string BirdOwnership::Key(int index) {
 }
 
 bool BirdOwnership::IsOwned(int index) const {
-    return m_prefs.GetInt(Key(index)) >= 1;
+    return prefskeys::ReadInt(m_prefs, Key(index), prefskeys::kBirdBought.Rule(index)) == 1;
 }
 
 void BirdOwnership::Own(int index) {
@@ -18,7 +18,15 @@ void BirdOwnership::Own(int index) {
 int BirdOwnership::CountBought(int count) const {
     int bought = 0;
     for (int index = 0; index < count; ++index) {
-        bought += m_prefs.GetInt(Key(index)) == 1 ? 1 : 0;
+        bought += IsOwned(index) ? 1 : 0;
     }
     return bought;
+}
+
+int BirdOwnership::FirstUnowned(int count) const {
+    int index = 0;
+    while (index < count && IsOwned(index)) {
+        ++index;
+    }
+    return index;
 }

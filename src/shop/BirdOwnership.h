@@ -6,9 +6,11 @@ namespace engine {
 class Prefs;
 }
 
-// Which skins and agents the player owns. Both share one index space: owning index n (a skin
-// bought in the shop, or agent n bought on the home screen) sets the key "birdbought" + n, so
-// buying agent 3 also gives skin 3.
+// Which skins and agents the player owns, the one place both are read from. Both share one
+// index space: owning index n (a skin bought or won in the shop, or agent n bought on the home
+// screen) sets the key "birdbought" + n, so buying agent 3 also gives skin 3 and winning skin 3
+// gives agent 3. A stored value other than 0 or 1 (an edited or damaged store) logs one warning
+// and reads as the key's default.
 class BirdOwnership {
 public:
     explicit BirdOwnership(engine::Prefs& prefs) : m_prefs(prefs) {}
@@ -18,8 +20,10 @@ public:
 
     bool IsOwned(int index) const;
     void Own(int index);
-    // Indices below `count` owned by a plain purchase (key value exactly 1).
+    // Indices below `count` that are owned.
     int CountBought(int count) const;
+    // The first index below `count` that is not owned; `count` when every one is.
+    int FirstUnowned(int count) const;
 
 private:
     engine::Prefs& m_prefs;

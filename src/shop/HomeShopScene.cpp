@@ -52,6 +52,11 @@ void HomeShopScene::OnStart() {
     m_currentCharUnlocked =
         ReadOrCreate(prefs, prefskeys::kCurrentAgentUnlocked,
                      prefskeys::kCurrentAgentUnlocked.rule.Below(agentCount() + 1));
+    const int stored = m_currentCharUnlocked;
+    if (FollowOwnedAgents()) {
+        spdlog::warn("Prefs: \"{}\" = {} disagrees with the agents owned; using {}",
+                     prefskeys::kCurrentAgentUnlocked.name, stored, m_currentCharUnlocked);
+    }
     m_currentCharIndex = m_currentAgentSelected =
         ReadOrCreate(prefs, prefskeys::kCurrentAgentSelected,
                      prefskeys::kCurrentAgentSelected.rule.Below(agentCount()));
@@ -64,7 +69,19 @@ int HomeShopScene::agentCount() const {
     return static_cast<int>(GameScene::instance->m_listAgents.size());
 }
 
+bool HomeShopScene::FollowOwnedAgents() {
+    const int next = BirdOwnership(host().prefs()).FirstUnowned(agentCount());
+    if (next == m_currentCharUnlocked) {
+        return false;
+    }
+    m_currentCharUnlocked = next;
+    host().prefs().SetInt(prefskeys::kCurrentAgentUnlocked.name, m_currentCharUnlocked);
+    return true;
+}
+
 void HomeShopScene::UpdateChar() {
+    // A skin won in the shop may have given the next agent meanwhile.
+    FollowOwnedAgents();
     const AgentBird& agent = GameScene::instance->m_listAgents[m_currentCharIndex];
     m_currentAgentSelected = m_currentCharIndex;
     m_imageChar->sprite = agent.imagePortrait;
@@ -104,14 +121,17 @@ void HomeShopScene::Page(int step) {
 void HomeShopScene::PlayButton() {
     GameScene* game = GameScene::instance;
     engine::Prefs& prefs = host().prefs();
+    BirdOwnership owned(prefs);
     const int index = m_currentCharIndex;
     const int price = GameScene::instance->m_listAgents[index].price;
-    if (index == m_currentCharUnlocked && game->GetCurrentCoins() >= price) {
+    // An agent owned already is never paid for again: it plays.
+    if (index == m_currentCharUnlocked && !owned.IsOwned(index) &&
+        game->GetCurrentCoins() >= price) {
         m_imagePlay->sprite = m_spritePlay;
         m_imageChar->SetColor(kOwnedTint);
         m_textPrice->gameObject().SetActive(false);
-        BirdOwnership(prefs).Own(index);
-        m_currentCharUnlocked += 1;
+        owned.Own(index);
+        m_currentCharUnlocked = owned.FirstUnowned(agentCount());
         prefs.SetInt(prefskeys::kCurrentAgentUnlocked.name, m_currentCharUnlocked);
         game->SubtractCoins(price);
         prefs.Save();
@@ -120,7 +140,7 @@ void HomeShopScene::PlayButton() {
         game->m_isUnlocking = false;
         return;
     }
-    if (!BirdOwnership(prefs).IsOwned(index)) {
+    if (!owned.IsOwned(index)) {
         PlaySound(m_audioWrong);
         return;
     }

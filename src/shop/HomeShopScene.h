@@ -63,5 +63,8 @@ public:
 
 private:
     int agentCount() const;
+    // The next agent to buy is the first one not owned (the stored number only mirrors it);
+    // true when that moved it.
+    bool FollowOwnedAgents();
     void Page(int step);
 };

@@ -17,6 +17,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 ShopScene* ShopScene::instance = nullptr;
 
 namespace {
@@ -102,6 +104,7 @@ void ShopScene::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
 void ShopScene::SetupScene(bool p_isUnlock) {
     GameScene& game = *GameScene::instance;
     engine::Tweens& tweens = host().tweens();
+    ReadGiftPosition();
     if (m_textName) {
         m_textName->gameObject().transform().SetLocalScale(engine::Vec3(1.f));
         tweens.Cancel(m_textName->gameObject());
@@ -214,10 +217,18 @@ void ShopScene::SelectBird() {
     }
 }
 
+void ShopScene::ReadGiftPosition() {
+    const int entries = int(GameScene::instance->m_listToRandomUnlock.size());
+    const prefskeys::IntRule rule = prefskeys::kCurrentUnlockedBird.rule;
+    currentUnlockedBird = prefskeys::ReadInt(host().prefs(), prefskeys::kCurrentUnlockedBird.name,
+                                             entries > 0 ? rule.Below(entries) : rule);
+}
+
 int ShopScene::NextGiftPosition() const {
     const GameScene& game = *GameScene::instance;
     const BirdOwnership owned(host().prefs());
-    for (int p = currentUnlockedBird + 1; p < int(game.m_listToRandomUnlock.size()); ++p) {
+    const int entries = int(game.m_listToRandomUnlock.size());
+    for (int p = std::clamp(currentUnlockedBird, -1, entries - 1) + 1; p < entries; ++p) {
         if (!owned.IsOwned(game.m_listToRandomUnlock[p])) {
             return p;
         }

@@ -79,6 +79,9 @@ public:
     int currentShopRarity = 0;
 
 private:
+    // The stored position in the gift order, within the order (an edited store may hold any
+    // number there; it is mended once).
+    void ReadGiftPosition();
     void RefreshButtons();
     void ShowOffers();
     void SetRarity(int rarity);

@@ -38,6 +38,11 @@ const char* RewardTypeName(REWARD_TYPES type) {
 namespace {
 
 namespace keys = prefskeys;
+// A first start the local clock can have read: not before the clock's epoch, and not after
+// today (a day of slack for a clock moved back across time zones).
+constexpr std::chrono::local_seconds kEarliestFirstStart =
+    std::chrono::local_days(std::chrono::year(1970) / 1 / 1);
+constexpr std::chrono::hours kClockShiftAllowed{24};
 constexpr const char* kNoOffer = "ITS AWESOME";
 constexpr const char* kEarn = "EARN +";
 const engine::Vec3 kButtonPopScale(0.8f);
@@ -189,9 +194,12 @@ void ZRewardsMgr::LoadFirstStart() {
     }
     const std::string stored = keys::ReadString(prefs, keys::kRewardDaily, "");
     std::optional<std::chrono::local_seconds> loaded = RewardDate::Parse(stored);
-    if (!loaded) {
-        spdlog::warn("ZRewardsMgr: stored first start '{}' is not a date; starting from now",
-                     stored);
+    const char* refused = !loaded ? "is not a date"
+                          : *loaded < kEarliestFirstStart || *loaded > Now() + kClockShiftAllowed
+                              ? "lies before 1970 or after today"
+                              : nullptr;
+    if (refused) {
+        spdlog::warn("ZRewardsMgr: stored first start '{}' {}; starting from now", stored, refused);
         loaded = Now();
         prefs.SetString(key, RewardDate::Format(*loaded));
     }

@@ -104,8 +104,8 @@ void ZUnlockManager::BuyBirdFromScreen(int p_itemId) {
 }
 
 void ZUnlockManager::UnlockBirdAnim() {
-    GameScene& game = *GameScene::instance;
-    if (!game.CanAffordShopPrice()) {
+    // Paid first: a balance short of the price, or a skin owned already, shows nothing.
+    if (!GameScene::instance->ConfirmBirdPurchase(m_itemId)) {
         PlaySound(m_audioWrong);
         return;
     }
@@ -124,7 +124,6 @@ void ZUnlockManager::UnlockBirdAnim() {
     SetText(m_textPaninda, "");
     Show(m_objectPanindaButton, false);
     PlaySound(m_audioButton);
-    game.ConfirmBirdPurchase(m_itemId);
 }
 
 void ZUnlockManager::UnlockBirdAnim2() {

@@ -1,6 +1,8 @@
 #include "app/PrefsKeys.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SqliteDatabase.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,33 @@ TEST(PrefsKeysTest, StoredValueReadThroughItsRule) {
         EXPECT_EQ(prefs->GetInt("key", -100), c.read)
             << c.what << ": the store holds the value read";
     }
+}
+
+// An integer no key can hold (the file was edited) reads as missing, with one warning, so
+// the key's own default applies.
+TEST(PrefsKeysTest, AStoredIntegerBeyondTheIntRangeReadsAsItsKeysDefault) {
+    engine::InitLogging();
+    support::TestFolder folder("tumbleroost-prefskeys");
+    const auto file = folder.path() / "prefs.db";
+    engine::Prefs::Open(file)->Save();
+    const engine::SqliteDatabase::Messages messages{"Test", "", ""};
+    ASSERT_TRUE(engine::SqliteDatabase::Open(file, messages, {}, [](engine::SqliteDatabase& raw) {
+        return raw.Execute(
+            "INSERT INTO prefs (key, value) VALUES ('Hit', 2147483648), ('Level', -2147483649), "
+            "('currentBird', 9223372036854775807), ('attempts', 2147483647)");
+    }));
+    engine::LogCapture::Instance().Clear();
+    auto prefs = engine::Prefs::Open(file);
+    for (const prefskeys::IntKey& key :
+         {prefskeys::kHit, prefskeys::kLevel, prefskeys::kCurrentBird}) {
+        SCOPED_TRACE(key.name);
+        EXPECT_FALSE(prefs->HasKey(key.name));
+        EXPECT_EQ(prefskeys::ReadInt(*prefs, key), key.rule.fallback);
+        EXPECT_TRUE(
+            engine::LogCapture::Instance().Contains("Prefs: \"" + std::string(key.name) + "\" = "));
+    }
+    EXPECT_EQ(prefs->GetInt("attempts"), INT_MAX) << "the int maximum itself is a value";
+    EXPECT_EQ(engine::LogCapture::Instance().Peek().size(), 3u);
 }
 
 TEST(PrefsKeysTest, MissingKeyReadsItsDefaultAndIsCreatedOnlyWhenAsked) {

@@ -11,6 +11,7 @@
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundPlayer.h"
@@ -117,6 +118,14 @@ protected:
 
     // Builds the scene (every behaviour is created, the controller's keys get their defaults)
     // and runs the first frame, in which everything starts, the controller last.
+    // A store where agents 0 to count - 1 are bought, as buying them in order leaves it.
+    void OwnAgentsBelow(int count) {
+        for (int agent = 1; agent < count; ++agent) {
+            host.prefs().SetInt("birdbought" + std::to_string(agent), 1);
+        }
+        host.prefs().SetInt("currentAgentUnlocked", count);
+    }
+
     void Start() {
         Build();
         host.Step();

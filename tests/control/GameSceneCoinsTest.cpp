@@ -113,7 +113,7 @@ TEST_F(GameSceneCoinsTest, ReachingTheAgentPriceNoticesOnceAndOpensTheHomeScreen
 }
 
 TEST_F(GameSceneCoinsTest, OneAgentLeftSubtractShowsFullAddShowsTheRatio) {
-    host.prefs().SetInt("currentAgentUnlocked", 2);
+    OwnAgentsBelow(2);
     StartWithCoins(250);
     game->SubtractCoins(100);
     EXPECT_EQ(game->GetCurrentCoins(), 150);
@@ -126,7 +126,7 @@ TEST_F(GameSceneCoinsTest, OneAgentLeftSubtractShowsFullAddShowsTheRatio) {
 }
 
 TEST_F(GameSceneCoinsTest, EveryAgentOwnedShowsAFullBarAgainstNineNineNineNine) {
-    host.prefs().SetInt("currentAgentUnlocked", 3);
+    OwnAgentsBelow(3);
     StartWithCoins(40);
     EXPECT_EQ(game->m_textHit->text(), "40/9999");
     game->AddCoins(5, false);
@@ -134,6 +134,31 @@ TEST_F(GameSceneCoinsTest, EveryAgentOwnedShowsAFullBarAgainstNineNineNineNine) 
     EXPECT_EQ(bar->color(), kBarFull);
     StepSeconds(4.f);
     EXPECT_FALSE(NoticeShowing());
+}
+
+TEST_F(GameSceneCoinsTest, ARichPlayerOwningEveryAgentIsNeverCalledHome) {
+    OwnAgentsBelow(3);
+    StartWithCoins(20000);
+    game->AddCoins(5, false);
+    StepSeconds(4.f);
+    EXPECT_FALSE(NoticeShowing());
+    EXPECT_FALSE(game->m_isUnlocking);
+    EXPECT_FALSE(homeObject->activeSelf());
+}
+
+TEST_F(GameSceneCoinsTest, TheLastAgentBoughtWhileTheNoticeShowsKeepsTheHomeScreenOnIt) {
+    OwnAgentsBelow(2);
+    StartWithCoins(295);
+    game->AddCoins(5, false);
+    StepSeconds(0.25f);
+    ASSERT_TRUE(NoticeShowing());
+    home->CharPrev();
+    home->PlayButton();
+    ASSERT_EQ(home->GetCurrentAgentUnlocked(), 3);
+    StepSeconds(4.f);
+    EXPECT_TRUE(homeObject->activeSelf());
+    EXPECT_EQ(home->m_currentCharIndex, 2);
+    EXPECT_EQ(home->m_textName->text(), game->m_listAgents[2].name);
 }
 
 TEST_F(GameSceneCoinsTest, SkinSpendCountsAPurchaseAndShowsTheNextSkinPrice) {

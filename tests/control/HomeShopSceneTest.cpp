@@ -1,5 +1,6 @@
 #include "ControlFixture.h"
 
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ TEST_F(HomeShopSceneTest, ShortOfCoinsOrBeyondTheNextNothingIsBought) {
 }
 
 TEST_F(HomeShopSceneTest, EveryAgentOwnedPricesNineNineNineNine) {
-    host.prefs().SetInt("currentAgentUnlocked", 3);
+    OwnAgentsBelow(3);
     Start();
     EXPECT_EQ(home->GetCurrentAgentPrice(), 9999);
     for (int i = 0; i < 3; ++i) {
@@ -120,6 +121,51 @@ TEST_F(HomeShopSceneTest, EveryAgentOwnedPricesNineNineNineNine) {
         home->CharNext();
     }
 }
+
+// The next agent to buy lags its ownership: the store says so at start (an edited store, a
+// renamed key), or a skin of the agent's index was won in the shop since.
+struct OwnedAgentCase {
+    const char* label;
+    bool ownedBeforeStart;
+    friend void PrintTo(const OwnedAgentCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class HomeShopSceneOwnedAgentTest : public ControlFixture,
+                                    public ::testing::WithParamInterface<OwnedAgentCase> {};
+
+TEST_P(HomeShopSceneOwnedAgentTest, AnAgentOwnedAlreadyIsNeverPaidForAgainAndPlays) {
+    engine::LogCapture::Instance().Clear();
+    host.prefs().SetInt("Hit", 5000);
+    if (GetParam().ownedBeforeStart) {
+        host.prefs().SetInt("birdbought1", 1);
+    }
+    Start();
+    if (!GetParam().ownedBeforeStart) {
+        host.prefs().SetInt("birdbought1", 1);
+    }
+    home->CharNext();
+    EXPECT_EQ(home->GetCurrentAgentUnlocked(), 2);
+    EXPECT_EQ(host.prefs().GetInt("currentAgentUnlocked"), 2);
+    EXPECT_EQ(home->m_imagePlay->sprite, spritePlay);
+    EXPECT_FALSE(home->m_textPrice->gameObject().activeSelf());
+    EXPECT_EQ(engine::LogCapture::Instance().Contains(
+                  "\"currentAgentUnlocked\" = 1 disagrees with the agents owned; using 2"),
+              GetParam().ownedBeforeStart);
+    home->PlayButton();
+    EXPECT_EQ(game->GetCurrentCoins(), 5000);
+    EXPECT_EQ(host.prefs().GetInt("Hit"), 5000);
+    EXPECT_FALSE(homeObject->activeSelf()) << "an owned agent starts the game";
+    // The next one is sold as before.
+    home->CharNext();
+    home->PlayButton();
+    EXPECT_EQ(game->GetCurrentCoins(), 4700);
+    EXPECT_EQ(home->GetCurrentAgentUnlocked(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lags, HomeShopSceneOwnedAgentTest,
+                         ::testing::Values(OwnedAgentCase{"stored_at_start", true},
+                                           OwnedAgentCase{"won_since", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(HomeShopSceneTest, AutomaticOpeningShowsTheNextAgentToBuy) {
     Start();

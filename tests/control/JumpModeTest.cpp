@@ -73,7 +73,7 @@ protected:
 
     void StartWith(int agentSelected, int agentsUnlocked, int level = 0) {
         host.prefs().SetInt("currentAgentSelected", agentSelected);
-        host.prefs().SetInt("currentAgentUnlocked", agentsUnlocked);
+        OwnAgentsBelow(agentsUnlocked);
         host.prefs().SetInt(kSaveName, level);
         Start();
         game->m_objectPoleManager = &poles->gameObject();
@@ -157,7 +157,7 @@ TEST_P(JumpModeAgentTest, ResetTakesLookAndSpeedFromTheAgents) {
     } else {
         EXPECT_FLOAT_EQ(scale, character->m_currentScale);
     }
-    EXPECT_FLOAT_EQ(character->m_RigidBody2D->gravityScale(), c.unlocked > 0 ? 1.2f : 1.f);
+    EXPECT_FLOAT_EQ(character->m_RigidBody2D->gravityScale(), 1.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AgentCase{"type_2", 2, 3, 2, 3.5f, true},
                       // The speed comes from the agent at the index modulo the unlocked count.
                       AgentCase{"shown_beyond_unlocked", 5, 3, 5, 3.5f, true},
-                      AgentCase{"none_unlocked_keeps_defaults", 4, 0, 0, 0.f, false}),
+                      // Agent 0 is always owned: a stored 0 reads as 1.
+                      AgentCase{"stored_zero_reads_as_one", 4, 0, 4, 4.f, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct SizeCase {

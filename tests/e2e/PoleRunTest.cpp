@@ -246,22 +246,25 @@ TEST_F(PoleRunTest, TheCountersAndCaptionsReadOverWhite) {
     }
 }
 
-TEST_F(PoleRunTest, TheCoinPopupStaysOffTheCaptionsAsTheyAreAndSwollen) {
+TEST_F(PoleRunTest, TheCoinPopupStaysClearOfTheCaptionsAndTheTopRow) {
     Play(modes::kClassic);
+    Do("tap 360 900");
     GameScene& game = *GameScene::instance;
-    game.AddCoins(10, false);
+    game.AddCoins(100, false);
     Do("step 1");
-    ASSERT_EQ(game.m_textMeshCoin->text(), "+10");
+    ASSERT_EQ(game.m_textMeshCoin->text(), "+100");
     const engine::Vec2 at =
         game.m_textMeshCoin->gameObject().GetComponent<CanvasPin>()->canvasPoint;
     const engine::Vec2 block = game.m_textMeshCoin->blockSize();
     const engine::ui::Rect popup{{at.x, at.y - 0.5f * block.y}, block};
+    for (const char* name : {"coinCounter", "btn_pause", "btn_home"}) {
+        EXPECT_FALSE(RectOf(name).Overlaps(popup)) << name;
+    }
     // The level mode's finish swells the counter's block to 1.2.
     for (const float swell : {1.f, 1.2f}) {
         game.getScorePanelRect()->transform().SetLocalScale({swell, swell, 1.f});
         for (const char* name : {"textLevel", "textScore", "textBest"}) {
-            const engine::ui::Rect caption = RectOf(name);
-            EXPECT_FALSE(caption.Overlaps(popup)) << name << " at " << swell;
+            EXPECT_FALSE(RectOf(name).Overlaps(popup)) << name << " at " << swell;
         }
     }
 }

@@ -6,7 +6,12 @@
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/Host.h"
+#include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
 #include "modes/PWCharacter.h"
@@ -16,9 +21,11 @@
 #include "scene/ModeRoster.h"
 #include "support/ModeSwitch.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -87,6 +94,43 @@ TEST(AllocationTest, SteadyDrawnFramesOfTheHomeScreenAllocateNothing) {
     AllocationCounter count;
     drawnFrames(60);
     EXPECT_EQ(count.count(), 0);
+}
+
+// A label changing to other digits (a score, a coin counter) is drawn from glyphs already in
+// the atlas: nothing is shaped or rendered and nothing allocated, and the new digits show.
+TEST(AllocationTest, AChangedTextDrawsWithoutAllocating) {
+    if (!engine::Font::Path()) {
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    engine::Host host;
+    auto& render = engine::RenderSystem::Of(host);
+    engine::GameObject& canvas = host.scene().CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    auto& rect =
+        host.scene().CreateObject("Score", &canvas).AddComponent<engine::ui::RectTransform>();
+    rect.sizeDelta = {600.f, 160.f};
+    auto& label = rect.gameObject().AddComponent<engine::ui::Text>();
+    label.SetFontSize(90);
+    // A hash of the frame's pixels.
+    const auto drawn = [&](const char* text) {
+        label.SetText(text);
+        host.Step();
+        const engine::RenderTarget* target = render.RenderFrame();
+        uint64_t hash = 14695981039346656037ull;
+        const SDL_Surface* pixels = target ? target->surface() : nullptr;
+        for (int i = 0; pixels && i < pixels->pitch * pixels->h; ++i) {
+            hash = (hash ^ static_cast<const uint8_t*>(pixels->pixels)[i]) * 1099511628211ull;
+        }
+        return hash;
+    };
+    drawn("0123456789");
+    const uint64_t twelve = drawn("12");
+    AllocationCounter count;
+    const uint64_t changed = drawn("21");
+    const uint64_t back = drawn("12");
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_NE(changed, twelve) << "the new digits show";
+    EXPECT_EQ(back, twelve);
 }
 
 // The jump mode in play on the real scene, the bot at the controls: the agent runs, jumps and

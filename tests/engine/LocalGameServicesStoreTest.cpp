@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/SqliteDatabase.h"
 #include "engine/services/GameServicesStore.h"
 #include "support/TestFolder.h"
 
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -65,6 +68,118 @@ TEST_F(LocalGameServicesStoreTest, HistoryKeepsTheLatestSubmissionsAndTheBestIts
     EXPECT_EQ(store->History("lb_classic", 10), (std::vector<GameServicesStore::Score>{{7, 1}}));
     EXPECT_FALSE(store->Best("lb_extreme"));
 }
+
+// A record of an edited or damaged file that no game can have written: one warning, the
+// record's sound value in the file, and the other records as they were.
+struct HostileRecordCase {
+    const char* label;
+    std::vector<const char*> sql;
+    const char* warning;
+    std::function<void(const GameServicesStore&)> check;
+    friend void PrintTo(const HostileRecordCase& c, std::ostream* os) { *os << c.label; }
+};
+
+void BestDropped(const GameServicesStore& store) {
+    EXPECT_FALSE(store.Best("lb_jump"));
+    EXPECT_EQ(store.History("lb_jump", 10).size(), 2u);
+}
+
+void Progress(const GameServicesStore& store, double percent, std::optional<int64_t> unlockedAt) {
+    const auto record = store.FindAchievement("ach_level100");
+    ASSERT_TRUE(record);
+    EXPECT_DOUBLE_EQ(record->percent, percent);
+    EXPECT_EQ(record->unlockedAt, unlockedAt);
+    EXPECT_DOUBLE_EQ(store.FindAchievement("ach_onetry")->percent, 100.0) << "left alone";
+}
+
+// What a NaN reads back as: SQLite keeps no NaN, a forged one reads as NULL.
+const std::vector<const char*> kNullProgress = {
+    "DROP TABLE achievements",
+    "CREATE TABLE achievements (id TEXT PRIMARY KEY NOT NULL, progress REAL, "
+    "unlocked_at INTEGER) WITHOUT ROWID",
+    "INSERT INTO achievements VALUES ('ach_level100', NULL, NULL), ('ach_onetry', 100, 9)",
+};
+
+const HostileRecordCase kHostileRecords[] = {
+    {"best_text",
+     {"UPDATE leaderboards SET best = 'abc'"},
+     "the best of 'lb_jump' (abc at 20)",
+     BestDropped},
+    {"best_past_int",
+     {"UPDATE leaderboards SET best = 9223372036854775807"},
+     "(9223372036854775807 at 20) is no score",
+     BestDropped},
+    {"best_negative", {"UPDATE leaderboards SET best = -1"}, "(-1 at 20) is no score", BestDropped},
+    {"best_time_past_year_9999",
+     {"UPDATE leaderboards SET time = 9223372036854775807"},
+     "(57 at 9223372036854775807) is no score",
+     BestDropped},
+    {"submission_text",
+     {"UPDATE scores SET score = 'x' WHERE score = 12"},
+     "a submission on 'lb_jump' (x at 10)",
+     [](const GameServicesStore& store) {
+         EXPECT_EQ(store.History("lb_jump", 10), (std::vector<GameServicesStore::Score>{{57, 20}}));
+         EXPECT_EQ(store.Best("lb_jump"), (GameServicesStore::Score{57, 20}));
+     }},
+    {"progress_nan", kNullProgress, "achievement 'ach_level100' holds progress ''",
+     [](const GameServicesStore& store) { Progress(store, 0.0, std::nullopt); }},
+    {"progress_text",
+     {"UPDATE achievements SET progress = 'NaN' WHERE id = 'ach_level100'"},
+     "holds progress 'NaN'",
+     [](const GameServicesStore& store) { Progress(store, 0.0, std::nullopt); }},
+    {"progress_infinite",
+     {"UPDATE achievements SET progress = 1e999 WHERE id = 'ach_level100'"},
+     "holds progress 'Inf'",
+     [](const GameServicesStore& store) { Progress(store, 0.0, std::nullopt); }},
+    {"unlock_time_past_year_9999",
+     {"UPDATE achievements SET progress = 100, unlocked_at = 9223372036854775807 WHERE id = "
+      "'ach_level100'"},
+     "unlocked at '9223372036854775807'",
+     [](const GameServicesStore& store) { Progress(store, 100.0, 0); }},
+    {"unlocked_progress_text",
+     {"UPDATE achievements SET progress = 'full', unlocked_at = 5 WHERE id = 'ach_level100'"},
+     "holds progress 'full' unlocked at '5'",
+     [](const GameServicesStore& store) { Progress(store, 100.0, 5); }},
+};
+
+class LocalGameServicesStoreHostileTest : public LocalGameServicesStoreTest,
+                                          public ::testing::WithParamInterface<HostileRecordCase> {
+};
+
+TEST_P(LocalGameServicesStoreHostileTest, ARecordNoGameWritesIsMendedOnceWithOneWarning) {
+    const HostileRecordCase& c = GetParam();
+    const fs::path file = dir / "gameservices.db";
+    {
+        const auto store = GameServicesStore::Open(file);
+        ASSERT_TRUE(store->RecordScore("lb_jump", 12, 10));
+        ASSERT_TRUE(store->RecordScore("lb_jump", 57, 20));
+        ASSERT_TRUE(store->RecordProgress("ach_level100", 40.0, 30));
+        ASSERT_TRUE(store->RecordProgress("ach_onetry", 100.0, 9));
+    }
+    const engine::SqliteDatabase::Messages messages{"Test", "", ""};
+    ASSERT_TRUE(engine::SqliteDatabase::Open(file, messages, {}, [&](engine::SqliteDatabase& raw) {
+        return std::all_of(c.sql.begin(), c.sql.end(),
+                           [&](const char* sql) { return raw.Execute(sql); });
+    }));
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        engine::LogCapture::Instance().Clear();
+        const auto store = GameServicesStore::Open(file);
+        std::vector<std::string> lines = engine::LogCapture::Instance().Peek();
+        std::erase_if(lines, [](const std::string& line) {
+            return !line.ends_with("; dropped") && !line.ends_with("; mended");
+        });
+        ASSERT_EQ(lines.size(), opening == 0 ? 1u : 0u) << "mended in the file";
+        if (opening == 0) {
+            EXPECT_NE(lines[0].find(c.warning), std::string::npos) << lines[0];
+        }
+        c.check(*store);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LocalGameServicesStoreHostileTest,
+                         ::testing::ValuesIn(kHostileRecords),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct UnusableFileCase {
     const char* label;

@@ -2,6 +2,8 @@
 // scaled up and down, mirrored, tinted, translucent, added, partly off the picture and clipped.
 #include "engine/render/QuadBlitter.h"
 
+#include "support/PixelDifference.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -89,15 +91,6 @@ void DrawWithSdl(const Case& c, std::vector<uint8_t>& rgba, std::vector<uint32_t
     SDL_FreeSurface(target);
 }
 
-int Difference(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) -
-                                         static_cast<int>((b >> shift) & 255)));
-    }
-    return worst;
-}
-
 class QuadBlitterTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(QuadBlitterTest, DrawsWhatSdlDraws) {
@@ -132,7 +125,7 @@ TEST_P(QuadBlitterTest, DrawsWhatSdlDraws) {
     int worst = 0;
     int changed = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        worst = std::max(worst, Difference(drawn[i], expected[i]));
+        worst = std::max(worst, support::ChannelDifference(drawn[i], expected[i]));
         changed += (drawn[i] & 0xFFFFFFu) != background[i];
     }
     EXPECT_EQ(worst, 0) << "the largest difference of a channel";
@@ -160,7 +153,7 @@ TEST(QuadBlitterFillTest, FillsWhatSdlFills) {
     blitter.Fill({0, 0, kWidth, kHeight}, {-10, 30, 90, 200}, {200, 40, 120, 150});
     int worst = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        worst = std::max(worst, Difference(drawn[i], expected[i]));
+        worst = std::max(worst, support::ChannelDifference(drawn[i], expected[i]));
     }
     EXPECT_EQ(worst, 0);
     EXPECT_NE(drawn, background);
@@ -172,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
     Copies, QuadBlitterTest,
     testing::Values(
         Case{"same_size", 40, 30, {10, 20, 40, 30}, kWhite},
+        Case{"same_size_tinted", 41, 30, {10, 20, 41, 30}, {106, 91, 216, 179}},
+        Case{"same_size_added", 23, 30, {70, 20, 23, 30}, {200, 255, 120, 200}, false, false, true},
         Case{"shrunk", 36, 36, {30, 30, 16, 16}, kWhite},
         Case{"shrunk_unevenly", 80, 80, {5, 5, 70, 47}, kWhite},
         Case{"grown", 20, 24, {12, 8, 93, 77}, kWhite},

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -158,6 +159,44 @@ TEST(VectorSpriteTest, WideBoxGetsProportionalPixels) {
     const VectorSprite wide({4.f, 1.f}, 128);
     EXPECT_EQ(wide.pixelWidth(), 128);
     EXPECT_EQ(wide.pixelHeight(), 32);
+}
+
+// One recipe drawn at two sizes, and stretched, gets a picture of each size, each pixel as the
+// art at that size shades it; its own size gives its own texture, and past the sizes a sprite
+// keeps, the texture is drawn scaled.
+TEST(VectorSpriteTest, SpriteIsRasterisedAtTheSizeItIsDrawn) {
+    const VectorSprite wide =
+        VectorSprite({2.f, 1.f}, 40)
+            .Circle({-0.4f, 0.f}, 0.45f, Color(1.f, 0.5f, 0.f, 1.f))
+            .RoundedRect({0.5f, 0.f}, {0.8f, 0.6f}, 0.1f, Color(0.f, 0.f, 1.f, 1.f));
+    const auto sprite = wide.Rasterise();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->TextureFor({40.f, 20.f}), sprite->texture().get());
+    for (const auto& [width, height] : {std::pair{96, 48}, std::pair{24, 12}, std::pair{60, 60}}) {
+        const Vec2 drawn(static_cast<float>(width), static_cast<float>(height));
+        engine::Texture* sized = sprite->TextureFor(drawn);
+        ASSERT_TRUE(sized);
+        EXPECT_EQ(sized->width(), width);
+        EXPECT_EQ(sized->height(), height);
+        const VectorSprite art = wide.AtPixels(width, height);
+        for (int y = 0; y < height; y += 3) {
+            for (int x = 0; x < width; x += 3) {
+                const Color expected = art.Shade(x, y);
+                const Color actual = sized->Pixel(x, y);
+                ASSERT_NEAR(actual.a, expected.a, 0.01f) << x << "," << y;
+                if (expected.a > 0.5f) {
+                    ASSERT_NEAR(actual.r, expected.r, 0.01f) << x << "," << y;
+                    ASSERT_NEAR(actual.b, expected.b, 0.01f) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(sprite->TextureFor(drawn), sized) << "the same size again is the same picture";
+    }
+    // Stretched to a square, the circle's left edge moves with the box: the middle of the
+    // left half is inside it in both.
+    EXPECT_GT(sprite->TextureFor({60.f, 60.f})->Pixel(18, 30).a, 0.9f);
+    EXPECT_EQ(sprite->TextureFor({80.f, 40.f}), sprite->texture().get())
+        << "past the sizes kept, the texture is drawn scaled";
 }
 
 }  // namespace

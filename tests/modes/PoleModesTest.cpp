@@ -145,6 +145,17 @@ TEST_F(LevelModeTest, ADeathAfterTheLastPoleBeforeTheTreeKeepsTheBest) {
     EXPECT_EQ(game->GetBestScore(), 2);
 }
 
+TEST_F(LevelModeTest, ABestAtTheIntLimitSetsUpTheLastLevelInFull) {
+    for (const int best : {INT_MAX - 1, INT_MAX}) {
+        SCOPED_TRACE(best);
+        SetBest(numbers::kLevel, best);
+        auto& mode = SwitchTo<KVGamesceneLevelMode>(numbers::kLevel);
+        EXPECT_EQ(mode.m_CurrentLevel, INT_MAX);
+        EXPECT_EQ(mode.PipesLeft(), INT_MAX);
+        EXPECT_EQ(Poles().size(), size_t(KVGamesceneLevelMode::kPolesAhead));
+    }
+}
+
 TEST_F(LevelModeTest, CameraSizeWidensByBandsOfFiveLevelsUpToTheLastEntry) {
     struct Case {
         int best;

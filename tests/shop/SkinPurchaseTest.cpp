@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <ostream>
 #include <string>
 
@@ -134,6 +136,48 @@ TEST_F(SkinPurchaseTest, TheGiftOrderPassesOverSkinsAlreadyOwnedAndEndsHidden) {
     EXPECT_EQ(host.prefs().GetInt("currentUnlockedBird"), 3);
     EXPECT_EQ(shop->m_textRarity->text(), "RARE");
     EXPECT_EQ(host.prefs().GetInt("currentPurchaseCount"), game->m_currentPurchaseCount);
+}
+
+// A gift position at or past the end of the gift order (an edited store; the int limit once
+// made every opening of the shop overflow) is mended once, and the gifts start over.
+class GiftPositionTest : public ShopFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GiftPositionTest, AStoredPositionPastTheGiftOrderIsMendedOnceAndTheGiftsStartOver) {
+    engine::LogCapture::Instance().Clear();
+    SeedCoins(10000);
+    host.prefs().SetInt("currentUnlockedBird", GetParam());
+    StartShop();
+    for (int opening = 0; opening < 2; ++opening) {
+        game->ShowSkinShop();
+        shop->Back();
+    }
+    EXPECT_EQ(host.prefs().GetInt("currentUnlockedBird"), 0);
+    const auto lines = engine::LogCapture::Instance().Peek();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("Prefs: \"currentUnlockedBird\"");
+                            }),
+              1);
+    game->ShowSkinShop();
+    EXPECT_TRUE(shop->m_objectButton->activeSelf());
+    RunGift();
+    EXPECT_EQ(game->GetCurrentSelectedBird(), 2) << "the first gift of the order";
+}
+
+// The fixture's gift order has six entries.
+INSTANTIATE_TEST_SUITE_P(PastTheOrder, GiftPositionTest,
+                         ::testing::Values(6, INT_MAX - 1, INT_MAX));
+
+TEST_F(SkinPurchaseTest, AnOwnedSkinOnTheUnlockScreenIsNotPaidForAgain) {
+    SeedCoins(1000);
+    host.prefs().SetInt(BirdOwnership::Key(2), 1);
+    StartShop();
+    unlock->ShowUnlock(2, game->GetCurrentShopPrice());
+    unlock->UnlockBirdAnim();
+    StepSeconds(5.f);
+    EXPECT_EQ(game->GetCurrentCoins(), 1000);
+    EXPECT_EQ(game->m_currentPurchaseCount, 0);
+    EXPECT_FALSE(unlock->m_objectUnlockPlayButton->activeSelf());
 }
 
 TEST_F(SkinPurchaseTest, WearingNeedsOwnershipAndShowsOnlyTheWornBody) {

@@ -11,7 +11,9 @@
 #include "shop/RewardDate.h"
 #include "shop/ZRewardsMgr.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -233,13 +235,43 @@ TEST_F(ZRewardsMgrTest, TheOneTimeResetClearsRateAndMoreGamesOnlyWithoutItsMarke
     }
 }
 
-TEST_F(ZRewardsMgrTest, AStoredFirstStartThatIsNoDateIsReplacedWithNowAndAWarning) {
-    host.prefs().SetString("rewardDaily", "12/25/2026 10:00:00 AM");
+struct StoredFirstStartCase {
+    const char* stored;
+    // The warning's reason; empty when the stored date is kept.
+    const char* refused;
+    friend void PrintTo(const StoredFirstStartCase& c, std::ostream* os) { *os << c.stored; }
+};
+
+class ZRewardsMgrFirstStartTest : public ZRewardsMgrTest,
+                                  public ::testing::WithParamInterface<StoredFirstStartCase> {};
+
+TEST_P(ZRewardsMgrFirstStartTest, AStoredFirstStartTheClockCannotHaveReadIsReplacedWithNow) {
+    const StoredFirstStartCase& c = GetParam();
+    SCOPED_TRACE(c.stored);
+    engine::LogCapture::Instance().Clear();
+    host.prefs().SetString("rewardDaily", c.stored);
     StartRewards();
-    EXPECT_EQ(host.prefs().GetString("rewardDaily"), "2026-12-25 10:00:00");
-    EXPECT_EQ(rewards->m_loadedDate, kFirstStart);
-    EXPECT_TRUE(engine::LogCapture::Instance().Contains("is not a date"));
+    const std::string kept = std::string(c.refused).empty() ? c.stored : "2026-12-25 10:00:00";
+    EXPECT_EQ(host.prefs().GetString("rewardDaily"), kept);
+    const auto lines = engine::LogCapture::Instance().Peek();
+    const auto warnings = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("ZRewardsMgr: stored first start");
+    });
+    EXPECT_EQ(warnings, std::string(c.refused).empty() ? 0 : 1);
+    EXPECT_TRUE(engine::LogCapture::Instance().Contains(c.refused));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ZRewardsMgrFirstStartTest,
+    ::testing::Values(StoredFirstStartCase{"12/25/2026 10:00:00 AM", "is not a date"},
+                      StoredFirstStartCase{"0001-01-01 00:00:00", "before 1970 or after today"},
+                      StoredFirstStartCase{"1969-12-31 23:59:59", "before 1970 or after today"},
+                      StoredFirstStartCase{"9999-12-31 23:59:59", "before 1970 or after today"},
+                      StoredFirstStartCase{"2026-12-26 10:00:01", "before 1970 or after today"},
+                      // The day of slack for a clock set back, and the epoch itself.
+                      StoredFirstStartCase{"2026-12-26 10:00:00", ""},
+                      StoredFirstStartCase{"1970-01-01 00:00:00", ""}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(ZRewardsMgrTest, TheTimeDifferenceIsTheMinutesPartOfTheTimeToADayAfterTheFirstStart) {
     StartRewards();

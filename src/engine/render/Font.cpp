@@ -1,7 +1,5 @@
 #include "engine/render/Font.h"
 
-#include "engine/render/Texture.h"
-
 #include <SDL_ttf.h>
 #include <spdlog/spdlog.h>
 
@@ -91,7 +89,9 @@ struct OpenFonts {
     }
 };
 
-TTF_Font* OpenFont(int pixelSize) {
+}  // namespace
+
+TTF_Font* Font::Open(int pixelSize) {
     static OpenFonts open;
     auto& fonts = open.bySize;
     if (auto it = fonts.find(pixelSize); it != fonts.end()) {
@@ -113,47 +113,13 @@ TTF_Font* OpenFont(int pixelSize) {
     return font;
 }
 
-int ToTtf(Font::Align align) {
-    switch (align) {
-        case Font::Align::Center:
-            return TTF_WRAPPED_ALIGN_CENTER;
-        case Font::Align::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        case Font::Align::Left:
-            break;
-    }
-    return TTF_WRAPPED_ALIGN_LEFT;
-}
-
-}  // namespace
-
 const std::optional<std::filesystem::path>& Font::Path() {
     static const std::optional<std::filesystem::path> path = Locate();
     return path;
 }
 
-std::shared_ptr<Texture> Font::Render(const std::string& utf8, int pixelSize, Align align,
-                                      int wrapWidth) {
-    if (utf8.empty()) {
-        return nullptr;
-    }
-    TTF_Font* font = OpenFont(pixelSize);
-    if (!font) {
-        return nullptr;
-    }
-    TTF_SetFontWrappedAlign(font, ToTtf(align));
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, std::max(wrapWidth, 0));
-    if (!surface) {
-        spdlog::warn("render: cannot draw the text \"{}\": {}", utf8, TTF_GetError());
-        return nullptr;
-    }
-    return Texture::FromSurface(surface);
-}
-
 int Font::LineHeight(int pixelSize) {
-    TTF_Font* font = OpenFont(pixelSize);
+    TTF_Font* font = Open(pixelSize);
     return font ? TTF_FontLineSkip(font) : 0;
 }
 

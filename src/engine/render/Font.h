@@ -1,15 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <string>
+
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-class Texture;
-
-// Text pictures made with SDL2_ttf in DejaVu Sans, which is found on the machine at run time
+// DejaVu Sans through SDL2_ttf, which is found on the machine at run time
 // ($TUMBLEROOST_FONT, then the usual font folders). Without the font, text is not drawn and
 // one warning says so. Fonts stay open until the process ends.
 class Font {
@@ -19,10 +17,8 @@ public:
     // The font file, looked up once; nothing when it is not installed.
     static const std::optional<std::filesystem::path>& Path();
 
-    // White text on transparent, lines split at '\n' and, when `wrapWidth` > 0, wrapped at
-    // that many pixels. Null when there is no font or the text is empty.
-    static std::shared_ptr<Texture> Render(const std::string& utf8, int pixelSize,
-                                           Align align = Align::Left, int wrapWidth = 0);
+    // The font opened at `pixelSize` (kept open); null without a font.
+    static TTF_Font* Open(int pixelSize);
     // Distance between baselines of two lines at `pixelSize`; zero without a font.
     static int LineHeight(int pixelSize);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleSpans.h"
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
@@ -92,6 +93,21 @@ QuadBlitter::Pixels SoftwarePixels(const RenderTarget& target) {
     return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
+QuadBlitter::Tint TintOf(uint32_t color) {
+    uint8_t bytes[4];
+    std::memcpy(bytes, &color, sizeof bytes);
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+QuadBlitter::Picture PictureOf(const SDL_Surface* surface) {
+    return {static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
+}
+
+QuadBlitter::Mix MixOf(const Texture& texture) {
+    return texture.blend() == Texture::Blend::Additive ? QuadBlitter::Mix::Add
+                                                       : QuadBlitter::Mix::Blend;
+}
+
 }  // namespace
 
 void GeometryQueue::Begin(RenderTarget& target, const Clip& picture) {
@@ -100,6 +116,12 @@ void GeometryQueue::Begin(RenderTarget& target, const Clip& picture) {
     m_clip.reset();
     m_vertices.clear();
     m_runs.clear();
+    // Drawn straight into the pixels, textures are read where they are: nothing is uploaded.
+    m_pixels = m_skipHidden ? SoftwarePixels(target) : QuadBlitter::Pixels{};
+    m_whiteOnTarget = nullptr;
+    if (m_pixels.data) {
+        return;
+    }
     if (!m_white) {
         m_white = WhitePixel();
     }
@@ -119,8 +141,8 @@ void GeometryQueue::Add(Texture* texture, std::span<const Vertex> vertices,
     if (!m_target) {
         return;
     }
-    SDL_Texture* sdlTexture = texture ? texture->For(*m_target) : nullptr;
-    if (texture && !sdlTexture) {
+    SDL_Texture* sdlTexture = texture && !m_pixels.data ? texture->For(*m_target) : nullptr;
+    if (texture && (m_pixels.data ? !texture->surface() : !sdlTexture)) {
         return;
     }
     if (m_skipHidden) {
@@ -132,7 +154,7 @@ void GeometryQueue::Add(Texture* texture, std::span<const Vertex> vertices,
             vertices = vertices.subspan(cover);
         }
     }
-    if (m_runs.empty() || m_runs.back().texture != sdlTexture || m_runs.back().clip != m_clip) {
+    if (m_runs.empty() || m_runs.back().source != texture || m_runs.back().clip != m_clip) {
         // A run left empty (all its triangles dropped) is taken over.
         const Run run{texture, sdlTexture, m_clip, m_vertices.size(), OpaqueTexture(texture)};
         if (!m_runs.empty() && m_runs.back().firstVertex == m_vertices.size()) {
@@ -242,8 +264,12 @@ void GeometryQueue::Submit() {
         return;
     }
     SDL_Renderer* renderer = m_target->renderer();
-    m_pixels = m_skipHidden ? SoftwarePixels(*m_target) : QuadBlitter::Pixels{};
     m_blitter.SetTarget(m_pixels);
+    m_spans.SetTarget(m_pixels);
+    if (m_pixels.data) {
+        // What SDL was handed before (the clear) is drawn first.
+        SDL_RenderFlush(renderer);
+    }
     std::optional<Clip> applied;
     bool first = true;
     for (size_t i = 0; i < m_runs.size(); ++i) {
@@ -266,23 +292,22 @@ void GeometryQueue::Submit() {
 }
 
 void GeometryQueue::Draw(const Run& run, size_t end) {
+    if (!m_pixels.data) {
+        DrawTriangles(run, run.firstVertex, end);
+        return;
+    }
     // Rectangles are told apart as SDL's software renderer tells them: each pair of triangles
     // in turn, a pair that does not tile one moving on by a single triangle.
-    size_t handedOn = run.firstVertex;
-    if (m_pixels.data) {
-        const Vertex* corners[2] = {};
-        for (size_t first = run.firstVertex; first + 6 <= end;) {
-            if (!FormsRectangle(first, corners)) {
-                first += 3;
-                continue;
-            }
-            DrawTriangles(run, handedOn, first);
+    const Vertex* corners[2] = {};
+    for (size_t first = run.firstVertex; first + 3 <= end;) {
+        if (first + 6 <= end && FormsRectangle(first, corners)) {
             DrawRectangle(run, *corners[0], *corners[1]);
             first += 6;
-            handedOn = first;
+        } else {
+            DrawTriangle(run, &m_vertices[first]);
+            first += 3;
         }
     }
-    DrawTriangles(run, handedOn, end);
 }
 
 void GeometryQueue::DrawTriangles(const Run& run, size_t first, size_t end) const {
@@ -348,32 +373,51 @@ bool GeometryQueue::FormsRectangle(size_t first, const Vertex* corners[2]) const
 
 void GeometryQueue::DrawRectangle(const Run& run, const Vertex& topLeft,
                                   const Vertex& bottomRight) {
-    // What SDL was handed before is drawn first.
-    SDL_RenderFlush(m_target->renderer());
-    const Clip area = run.clip ? *run.clip : Clip{0, 0, m_pixels.width, m_pixels.height};
-    const QuadBlitter::Rect clip{area.x, area.y, area.w, area.h};
     // Rounded as SDL rounds a rectangle's corners and its texture coordinates.
     const QuadBlitter::Rect dst{static_cast<int>(topLeft.pixel.x),
                                 static_cast<int>(topLeft.pixel.y),
                                 static_cast<int>(bottomRight.pixel.x - topLeft.pixel.x),
                                 static_cast<int>(bottomRight.pixel.y - topLeft.pixel.y)};
-    uint8_t bytes[4];
-    std::memcpy(bytes, &topLeft.color, sizeof bytes);
-    const QuadBlitter::Tint tint{bytes[0], bytes[1], bytes[2], bytes[3]};
+    const QuadBlitter::Tint tint = TintOf(topLeft.color);
     const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
     if (!picture) {
         // SDL fills at least a pixel each way.
-        m_blitter.Fill(clip, {dst.x, dst.y, std::max(dst.w, 1), std::max(dst.h, 1)}, tint);
+        m_blitter.Fill(ClipOf(run), {dst.x, dst.y, std::max(dst.w, 1), std::max(dst.h, 1)}, tint);
         return;
     }
     const TexelSpan across = Texels(topLeft.uv.x, bottomRight.uv.x, picture->w);
     const TexelSpan down = Texels(topLeft.uv.y, bottomRight.uv.y, picture->h);
     const QuadBlitter::Rect src{across.first, down.first, across.count, down.count};
-    const QuadBlitter::Picture pixels{static_cast<const uint8_t*>(picture->pixels), picture->w,
-                                      picture->h, picture->pitch};
-    m_blitter.Copy(clip, pixels, src, dst, across.mirrored, down.mirrored, tint,
-                   run.source->blend() == Texture::Blend::Additive ? QuadBlitter::Mix::Add
-                                                                   : QuadBlitter::Mix::Blend);
+    m_blitter.Copy(ClipOf(run), PictureOf(picture), src, dst, across.mirrored, down.mirrored, tint,
+                   MixOf(*run.source));
+}
+
+void GeometryQueue::DrawTriangle(const Run& run, const Vertex* corners) {
+    const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
+    TriangleSpans::Corner spans[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vertex& v = corners[i];
+        // Truncated as SDL truncates corners and texture coordinates (far off the picture, kept
+        // where the arithmetic stays exact).
+        constexpr float kFar = 1 << 20;
+        spans[i].x = static_cast<int>(std::clamp(v.pixel.x, -kFar, kFar));
+        spans[i].y = static_cast<int>(std::clamp(v.pixel.y, -kFar, kFar));
+        if (picture) {
+            spans[i].u =
+                static_cast<int>(std::clamp(v.uv.x, 0.f, 1.f) * static_cast<float>(picture->w));
+            spans[i].v =
+                static_cast<int>(std::clamp(v.uv.y, 0.f, 1.f) * static_cast<float>(picture->h));
+        }
+        spans[i].color = TintOf(v.color);
+    }
+    const QuadBlitter::Picture pixels = picture ? PictureOf(picture) : QuadBlitter::Picture{};
+    m_spans.Draw(ClipOf(run), picture ? &pixels : nullptr, spans[0], spans[1], spans[2],
+                 run.source ? MixOf(*run.source) : QuadBlitter::Mix::Blend);
+}
+
+QuadBlitter::Rect GeometryQueue::ClipOf(const Run& run) const {
+    const Clip area = run.clip ? *run.clip : Clip{0, 0, m_pixels.width, m_pixels.height};
+    return {area.x, area.y, area.w, area.h};
 }
 
 void GeometryQueue::DrawSpan(SDL_Texture* texture, size_t first, size_t end, bool unblended) const {

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/render/QuadBlitter.h"
+#include "engine/render/TriangleSpans.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,8 +26,9 @@ class Texture;
 // corner at full alpha) are drawn without blending, which gives the same pixels with less work
 // (SDL's software renderer blends each untextured triangle through a temporary picture); the
 // other untextured triangles are drawn tinting a white pixel, which SDL blends straight into
-// the output. On a software target, axis-aligned rectangles of one colour are drawn straight
-// into its pixels by a QuadBlitter (as SDL would draw them, without its temporary pictures).
+// the output. On a software target nothing goes to SDL: axis-aligned rectangles of one colour
+// are drawn straight into its pixels by a QuadBlitter and every other triangle by TriangleSpans
+// (both as SDL would draw them, without its temporary pictures and per-pixel divisions).
 // Buffers are kept from frame to frame.
 class GeometryQueue {
 public:
@@ -85,6 +87,10 @@ private:
     bool FormsRectangle(size_t first, const Vertex* corners[2]) const;
     // Draws the rectangle with those corners into the target's pixels.
     void DrawRectangle(const Run& run, const Vertex& topLeft, const Vertex& bottomRight);
+    // Draws the triangle at `corners` into the target's pixels.
+    void DrawTriangle(const Run& run, const Vertex* corners);
+    // Where the run may draw in the target's pixels.
+    QuadBlitter::Rect ClipOf(const Run& run) const;
     // Hands vertices [first, end) to SDL, without blending when `unblended`.
     void DrawSpan(SDL_Texture* texture, size_t first, size_t end, bool unblended) const;
 
@@ -95,6 +101,7 @@ private:
     // The target's pixels while a frame is handed on, when rectangles are drawn here.
     QuadBlitter::Pixels m_pixels;
     QuadBlitter m_blitter;
+    TriangleSpans m_spans;
     // One white pixel, made on first use, and its copy on the target.
     std::shared_ptr<Texture> m_white;
     SDL_Texture* m_whiteOnTarget = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/render/QuadBlitter.h"
 
+#include "engine/render/PixelMix.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -121,72 +123,31 @@ bool Clear(uint64_t vertical) {
     return (vertical >> 48) == 0;
 }
 
-// The bytes at bits 0-7 and 16-23 of `lanes` each times `by` (at most 255) over 255, truncated:
-// (v + v / 256 + 1) / 256 is v / 255 exactly for every product of two bytes.
-uint32_t ScaleLanes(uint32_t lanes, uint32_t by) {
-    const uint32_t v = lanes * by;
-    return ((v + ((v >> 8) & 0x00FF00FF) + 0x00010001) >> 8) & 0x00FF00FF;
-}
-
-// Red, green and blue of an XRGB pixel each times `by` over 255.
-uint32_t ScaleColor(uint32_t xrgb, uint32_t by) {
-    return ScaleLanes(xrgb & 0x00FF00FF, by) | (ScaleLanes((xrgb >> 8) & 0xFF, by) << 8);
-}
-
-uint32_t Scale(uint32_t value, uint32_t by) {
-    return value * by / 255;
-}
-
-uint32_t AddSaturated(uint32_t a, uint32_t b) {
-    uint32_t sum = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        sum |= std::min(255u, ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
-    }
-    return sum;
-}
-
-// Red, green and blue of an XRGB pixel each times `by` over 256, truncated.
-uint32_t WeighColor(uint32_t xrgb, uint32_t by) {
-    return (((xrgb & 0x00FF00FF) * by >> 8) & 0x00FF00FF) | ((((xrgb >> 8) & 0xFF) * by) & 0xFF00);
-}
-
-using Formula = QuadBlitter::Formula;
-
-template <Formula kFormula>
-uint32_t Mixed(uint32_t below, uint32_t xrgb, uint32_t a) {
-    uint32_t mixed = xrgb;
-    if constexpr (kFormula == Formula::Added) {
-        mixed = AddSaturated(a < 255 ? ScaleColor(xrgb, a) : xrgb, below);
-    } else if (a < 255 && kFormula == Formula::Modulated) {
-        mixed = ScaleColor(xrgb, a) + ScaleColor(below, 255 - a);
-    } else if (a < 255) {
-        mixed = WeighColor(xrgb, a) + WeighColor(below, 255 - a);
-    }
-    return (below & 0xFF000000u) | mixed;
-}
+using pixels::Formula;
+using pixels::Mixed;
+using pixels::Scale;
 
 // An RGBA pixel (bytes r, g, b, a from the low end) as XRGB, its colour tinted.
 uint32_t TintedColor(uint32_t rgba, QuadBlitter::Tint tint, bool tinted) {
-    const uint32_t xrgb = __builtin_bswap32(rgba) >> 8;
+    const uint32_t xrgb = pixels::ToXrgb(rgba);
     if (!tinted) {
         return xrgb;
     }
-    return (Scale(xrgb >> 16, tint.r) << 16) | (Scale((xrgb >> 8) & 255, tint.g) << 8) |
-           Scale(xrgb & 255, tint.b);
-}
-
-QuadBlitter::Rect Intersect(const QuadBlitter::Rect& a, const QuadBlitter::Rect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w);
-    const int bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    return pixels::Modulate(xrgb, (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b);
 }
 
 }  // namespace
 
+QuadBlitter::Rect QuadBlitter::Rect::Intersect(const Rect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    const int right = std::min(x + w, other.x + other.w);
+    const int bottom = std::min(y + h, other.y + other.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 QuadBlitter::Rect QuadBlitter::Visible(Rect clip, Rect dst) const {
-    return Intersect(Intersect(dst, clip), {0, 0, m_pixels.width, m_pixels.height});
+    return dst.Intersect(clip).Intersect({0, 0, m_pixels.width, m_pixels.height});
 }
 
 void QuadBlitter::Fill(Rect clip, Rect dst, Tint tint) const {
@@ -205,7 +166,7 @@ void QuadBlitter::Fill(Rect clip, Rect dst, Tint tint) const {
 
 void QuadBlitter::Copy(Rect clip, const Picture& picture, Rect src, Rect dst, bool flipX,
                        bool flipY, Tint tint, Mix mix) {
-    src = Intersect(src, {0, 0, picture.width, picture.height});
+    src = src.Intersect({0, 0, picture.width, picture.height});
     const Rect shown = Visible(clip, dst);
     if (!m_pixels.data || !picture.rgba || src.w == 0 || src.h == 0 || shown.w == 0 ||
         shown.h == 0 || tint.a == 0) {
@@ -245,6 +206,30 @@ void QuadBlitter::Copy(Rect clip, const Picture& picture, Rect src, Rect dst, bo
     }
 }
 
+template <QuadBlitter::Formula kFormula>
+void QuadBlitter::DrawDirectRow(const Row& row, uint32_t* out, Tint tint) const {
+    const uint32_t color = uint32_t{tint.r} | (uint32_t{tint.g} << 8) | (uint32_t{tint.b} << 16) |
+                           (uint32_t{tint.a} << 24);
+    const size_t count = m_columns.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    for (; i + 4 <= count; i += 4) {
+        const uint32_t t0 = Load(row.upper + m_columns[i].first);
+        const uint32_t t1 = Load(row.upper + m_columns[i + 1].first);
+        const uint32_t t2 = Load(row.upper + m_columns[i + 2].first);
+        const uint32_t t3 = Load(row.upper + m_columns[i + 3].first);
+        pixels::ShadeFour<kFormula>(out + i,
+                                    _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1),
+                                                   static_cast<int>(t2), static_cast<int>(t3)),
+                                    colors);
+    }
+#endif
+    for (; i < count; ++i) {
+        out[i] = pixels::Shade<kFormula>(out[i], Load(row.upper + m_columns[i].first), color);
+    }
+}
+
 QuadBlitter::RowDrawer QuadBlitter::ChooseRow(Sampling sampling, Formula formula) {
     static constexpr RowDrawer kDrawers[3][3] = {
         {&QuadBlitter::DrawRow<Sampling::Direct, Formula::PixelAlpha>,
@@ -261,6 +246,11 @@ QuadBlitter::RowDrawer QuadBlitter::ChooseRow(Sampling sampling, Formula formula
 
 template <QuadBlitter::Sampling kSampling, QuadBlitter::Formula kFormula>
 void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted) {
+    if constexpr (kSampling == Sampling::Direct && kFormula != Formula::PixelAlpha) {
+        // Unscaled through the general formula: the triangles' mixing, four pixels at a time.
+        DrawDirectRow<kFormula>(row, out, tint);
+        return;
+    }
     if constexpr (kSampling == Sampling::Widened) {
         const uint32_t first = m_columns.front().first / 4;
         const uint32_t last = m_columns.back().second / 4;

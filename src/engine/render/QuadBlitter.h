@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/PixelMix.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +33,8 @@ public:
         int y = 0;
         int w = 0;
         int h = 0;
+        // The part inside `other` (empty: no width or height).
+        Rect Intersect(const Rect& other) const;
     };
     struct Tint {
         uint8_t r = 255;
@@ -39,11 +43,7 @@ public:
         uint8_t a = 255;
     };
     enum class Mix { Blend, Add };
-    // How a colour at some alpha is mixed over what is below, as SDL's software blitters mix
-    // it: an untinted copy through the per-pixel alpha blitter (weights over 256), a tinted copy
-    // or a fill through the general one (the colour times its alpha over 255 plus what is
-    // below times the rest), light added as the colour times its alpha.
-    enum class Formula { PixelAlpha, Modulated, Added };
+    using Formula = pixels::Formula;
 
     // Later drawing goes into `pixels` (none: nothing is drawn).
     void SetTarget(Pixels pixels) { m_pixels = pixels; }
@@ -78,6 +78,9 @@ private:
     // Draws one row of a copy into `out`.
     template <Sampling kSampling, Formula kFormula>
     void DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted);
+    // An unscaled row mixed by the general or the added formula.
+    template <Formula kFormula>
+    void DrawDirectRow(const Row& row, uint32_t* out, Tint tint) const;
     using RowDrawer = void (QuadBlitter::*)(const Row&, uint32_t*, Tint, bool);
     static RowDrawer ChooseRow(Sampling sampling, Formula formula);
     // The part of `dst` inside `clip` and the pixels; empty when nothing shows.

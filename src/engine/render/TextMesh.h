@@ -2,20 +2,18 @@
 
 #include "engine/ColorTarget.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Alignment.h"
 
-#include <memory>
 #include <string>
 
 namespace engine {
 
-class Texture;
-
 // Text in the world, in the object's xy plane: one line is `characterSize` world units high
 // (before the object's scale); `anchor` says which point of the text block sits on the
-// object. The picture of the text is made when the text changes and kept until it changes
-// again; colour changes only tint it.
+// object. Its glyphs come from the atlas, laid out when the text changes and kept until it
+// changes again; colour changes only tint it.
 class TextMesh : public Cloneable<TextMesh, Renderer>, public ColorTarget {
 public:
     float characterSize = 1.f;
@@ -42,10 +40,10 @@ private:
 
     std::string m_text;
     Color m_color{1.f};
-    std::shared_ptr<Texture> m_picture;
-    std::string m_pictureText;
-    Font::Align m_pictureAlign = Font::Align::Center;
-    int m_picturePixelSize = 0;
+    GlyphAtlas::Layout m_layout;
+    std::string m_laidText;
+    Font::Align m_laidAlign = Font::Align::Center;
+    int m_laidPixelSize = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -28,10 +29,50 @@ SDL_Surface* ToRgba(SDL_Surface* surface) {
     return converted;
 }
 
+// Textures alive and the bytes of their pixels (main thread only).
+struct LiveTotals {
+    uint64_t count = 0;
+    uint64_t bytes = 0;
+};
+LiveTotals g_live;
+
+// Copies the `area` of an RGBA surface into `texture`, in the texture's own format.
+bool CopyPixels(const SDL_Surface& surface, const SDL_Rect& area, SDL_Texture* texture) {
+    uint32_t format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return false;
+    }
+    const auto* from =
+        static_cast<const uint8_t*>(surface.pixels) + area.y * surface.pitch + area.x * 4;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        return SDL_UpdateTexture(texture, &area, from, surface.pitch) == 0;
+    }
+    const int pitch = area.w * 4;
+    std::vector<uint8_t> converted(static_cast<size_t>(pitch) * static_cast<size_t>(area.h));
+    return SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, from, surface.pitch, format,
+                             converted.data(), pitch) == 0 &&
+           SDL_UpdateTexture(texture, &area, converted.data(), pitch) == 0;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, SDL_Surface* surface, std::function<SDL_Surface*()> make)
-    : m_surface(surface), m_make(std::move(make)), m_width(width), m_height(height) {}
+    : m_surface(surface), m_make(std::move(make)), m_width(width), m_height(height) {
+    ++g_live.count;
+    g_live.bytes += m_surface ? PixelBytes() : 0;
+}
+
+uint64_t Texture::PixelBytes() const {
+    return uint64_t(m_width) * uint64_t(m_height) * 4;
+}
+
+uint64_t Texture::LiveCount() {
+    return g_live.count;
+}
+
+uint64_t Texture::LiveBytes() {
+    return g_live.bytes;
+}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     surface = ToRgba(surface);
@@ -62,6 +103,7 @@ void Texture::Realise() const {
     m_surface =
         made ? made
              : SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
+    g_live.bytes += m_surface ? PixelBytes() : 0;
 }
 
 SDL_Surface* Texture::surface() const {
@@ -84,7 +126,19 @@ Texture::~Texture() {
             SDL_DestroyTexture(upload.texture);
         }
     }
+    --g_live.count;
+    g_live.bytes -= ((m_surface ? 1 : 0) + m_uploads.size()) * PixelBytes();
     SDL_FreeSurface(m_surface);
+}
+
+void Texture::PixelsChanged(int x, int y, int width, int height) {
+    m_opaque.reset();
+    const SDL_Rect area{x, y, width, height};
+    for (const Upload& upload : m_uploads) {
+        if (RenderTarget::Alive(upload.target) && !CopyPixels(*m_surface, area, upload.texture)) {
+            spdlog::error("render: cannot update a picture: {}", SDL_GetError());
+        }
+    }
 }
 
 Color Texture::Pixel(int x, int y) const {
@@ -122,7 +176,9 @@ void Texture::SetBlend(Blend blend) {
 
 SDL_Texture* Texture::For(RenderTarget& target) {
     // Copies on renderers that are gone were freed with them.
-    std::erase_if(m_uploads, [](const Upload& u) { return !RenderTarget::Alive(u.target); });
+    g_live.bytes -=
+        std::erase_if(m_uploads, [](const Upload& u) { return !RenderTarget::Alive(u.target); }) *
+        PixelBytes();
     auto it = std::find_if(m_uploads.begin(), m_uploads.end(),
                            [&](const Upload& u) { return u.target == target.serial(); });
     if (it != m_uploads.end()) {
@@ -132,24 +188,9 @@ SDL_Texture* Texture::For(RenderTarget& target) {
         return nullptr;
     }
     // Uploaded in the target's own format, so drawing needs no conversion.
-    const uint32_t format = target.textureFormat();
-    std::vector<uint8_t> converted;
-    const void* pixels = m_surface->pixels;
-    int pitch = m_surface->pitch;
-    if (format != SDL_PIXELFORMAT_RGBA32) {
-        pitch = m_width * 4;
-        converted.resize(static_cast<size_t>(pitch) * static_cast<size_t>(m_height));
-        if (SDL_ConvertPixels(m_width, m_height, SDL_PIXELFORMAT_RGBA32, m_surface->pixels,
-                              m_surface->pitch, format, converted.data(), pitch) == 0) {
-            pixels = converted.data();
-        } else {
-            pixels = nullptr;
-        }
-    }
-    SDL_Texture* texture = pixels ? SDL_CreateTexture(target.renderer(), format,
-                                                      SDL_TEXTUREACCESS_STATIC, m_width, m_height)
-                                  : nullptr;
-    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels, pitch)) {
+    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), target.textureFormat(),
+                                             SDL_TEXTUREACCESS_STATIC, m_width, m_height);
+    if (!texture || !CopyPixels(*m_surface, {0, 0, m_width, m_height}, texture)) {
         if (texture) {
             SDL_DestroyTexture(texture);
         }
@@ -161,6 +202,7 @@ SDL_Texture* Texture::For(RenderTarget& target) {
     // Smooth when scaled on renderers that can filter (the software one samples nearest).
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     m_uploads.push_back({target.serial(), texture});
+    g_live.bytes += PixelBytes();
     return texture;
 }
 

@@ -144,11 +144,17 @@ VectorSprite& VectorSprite::Pivot(Vec2 pivot) {
 }
 
 int VectorSprite::pixelWidth() const {
+    if (m_pixels.x > 0) {
+        return m_pixels.x;
+    }
     const float longer = std::max(m_size.x, m_size.y);
     return std::max(1, static_cast<int>(std::lround(m_resolution * m_size.x / longer)));
 }
 
 int VectorSprite::pixelHeight() const {
+    if (m_pixels.y > 0) {
+        return m_pixels.y;
+    }
     const float longer = std::max(m_size.x, m_size.y);
     return std::max(1, static_cast<int>(std::lround(m_resolution * m_size.y / longer)));
 }
@@ -165,22 +171,29 @@ float VectorSprite::Distance(const Shape& shape, Vec2 point) {
     return 1e9f;
 }
 
-float VectorSprite::unitsPerPixel() const {
-    return m_size.x / static_cast<float>(pixelWidth());
+Vec2 VectorSprite::unitsPerPixel() const {
+    const float across = m_size.x / static_cast<float>(pixelWidth());
+    return {across, m_pixels.y > 0 ? m_size.y / static_cast<float>(m_pixels.y) : across};
+}
+
+float VectorSprite::edgeWidth() const {
+    const Vec2 upp = unitsPerPixel();
+    return std::max(upp.x, upp.y);
 }
 
 Color VectorSprite::Shade(int x, int y) const {
-    const float unitsPerPixel = this->unitsPerPixel();
-    const Vec2 point{(static_cast<float>(x) + 0.5f) * unitsPerPixel - m_size.x * 0.5f,
-                     m_size.y * 0.5f - (static_cast<float>(y) + 0.5f) * unitsPerPixel};
+    const Vec2 unitsPerPixel = this->unitsPerPixel();
+    const float edge = edgeWidth();
+    const Vec2 point{(static_cast<float>(x) + 0.5f) * unitsPerPixel.x - m_size.x * 0.5f,
+                     m_size.y * 0.5f - (static_cast<float>(y) + 0.5f) * unitsPerPixel.y};
     // Coverage of a pixel by an edge at signed distance d, over one pixel of width.
-    const auto coverage = [&](float d) { return std::clamp(0.5f - d / unitsPerPixel, 0.f, 1.f); };
+    const auto coverage = [&](float d) { return std::clamp(0.5f - d / edge, 0.f, 1.f); };
     // Transparent pixels carry the first colour, so filtered edges do not fringe dark.
     Color pixel = m_shapes.empty() ? Color(0.f) : Color(Vec3(m_shapes.front().fill), 0.f);
     for (const Shape& shape : m_shapes) {
         // Beyond a pixel outside its box a shape covers nothing.
-        if (glm::any(glm::lessThan(point, shape.boundsMin - Vec2(unitsPerPixel))) ||
-            glm::any(glm::greaterThan(point, shape.boundsMax + Vec2(unitsPerPixel)))) {
+        if (glm::any(glm::lessThan(point, shape.boundsMin - unitsPerPixel)) ||
+            glm::any(glm::greaterThan(point, shape.boundsMax + unitsPerPixel))) {
             continue;
         }
         const float d = Distance(shape, point);
@@ -197,7 +210,7 @@ Color VectorSprite::Shade(int x, int y) const {
 void VectorSprite::Draw(uint8_t* pixels, int pitch) const {
     const int w = pixelWidth();
     const int h = pixelHeight();
-    const float upp = unitsPerPixel();
+    const float upp = unitsPerPixel().y;
     const Color clear = m_shapes.empty() ? Color(0.f) : Color(Vec3(m_shapes.front().fill), 0.f);
     std::vector<Color> row(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
@@ -217,9 +230,10 @@ void VectorSprite::Draw(uint8_t* pixels, int pitch) const {
 }
 
 void VectorSprite::DrawShapeRow(const Shape& shape, float y, std::span<Color> row) const {
-    const float upp = unitsPerPixel();
+    const float upp = unitsPerPixel().x;
+    const float edgeWidth = this->edgeWidth();
     // As in Shade: a pixel beyond a pixel outside the shape's box gets nothing from it.
-    if (y < shape.boundsMin.y - upp || y > shape.boundsMax.y + upp) {
+    if (y < shape.boundsMin.y - unitsPerPixel().y || y > shape.boundsMax.y + unitsPerPixel().y) {
         return;
     }
     const float half = m_size.x * 0.5f;
@@ -231,7 +245,9 @@ void VectorSprite::DrawShapeRow(const Shape& shape, float y, std::span<Color> ro
     const int from = std::max(0, column(shape.boundsMin.x - upp + half) - 1);
     const int to = std::min(last, column(shape.boundsMax.x + upp + half) + 1);
     const bool outlined = shape.outlineWidth > 0.f;
-    const auto coverage = [upp](float d) { return std::clamp(0.5f - d / upp, 0.f, 1.f); };
+    const auto coverage = [edgeWidth](float d) {
+        return std::clamp(0.5f - d / edgeWidth, 0.f, 1.f);
+    };
     for (int x = from; x <= to;) {
         const float d = Distance(shape, {(static_cast<float>(x) + 0.5f) * upp - half, y});
         // The distance changes by at most a pixel's width from one pixel to the next, so the
@@ -239,7 +255,8 @@ void VectorSprite::DrawShapeRow(const Shape& shape, float y, std::span<Color> ro
         // over the next `same` pixels.
         const float edge =
             outlined ? std::min(std::abs(d), std::abs(d + shape.outlineWidth)) : std::abs(d);
-        const int same = std::max(0, static_cast<int>(edge / upp - 0.5f - kRunMargin));
+        const int same =
+            std::max(0, static_cast<int>(edge / upp - 0.5f * (edgeWidth / upp) - kRunMargin));
         const int end = std::min(to, x + same) + 1;
         const float fill = coverage(outlined ? d + shape.outlineWidth : d);
         if (fill >= 1.f && shape.fill.a >= 1.f) {
@@ -285,9 +302,17 @@ std::string VectorSprite::Recipe() const {
     return bytes;
 }
 
+VectorSprite VectorSprite::AtPixels(int width, int height) const {
+    VectorSprite copy = *this;
+    copy.m_pixels = {std::max(width, 1), std::max(height, 1)};
+    return copy;
+}
+
 std::shared_ptr<Sprite> VectorSprite::Rasterise() const {
     auto texture = SpriteCache::TextureOf(*this);
-    return texture ? std::make_shared<Sprite>(std::move(texture), m_size, m_pivot) : nullptr;
+    return texture ? std::make_shared<Sprite>(std::move(texture), m_size, m_pivot,
+                                              std::make_shared<const VectorSprite>(*this))
+                   : nullptr;
 }
 
 }  // namespace engine

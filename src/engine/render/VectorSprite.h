@@ -62,6 +62,9 @@ public:
     VectorSprite& Pivot(Vec2 pivot);
 
     Vec2 size() const { return m_size; }
+    // The same art drawn into `width` x `height` pixels, stretched when their shape is not the
+    // box's (the edges then stay a pixel soft along the coarser axis).
+    VectorSprite AtPixels(int width, int height) const;
     const std::vector<Shape>& shapes() const { return m_shapes; }
     int pixelWidth() const;
     int pixelHeight() const;
@@ -81,12 +84,17 @@ public:
 
 private:
     VectorSprite& Add(Shape shape);
-    float unitsPerPixel() const;
+    // Units across and down one pixel (the same both ways unless stretched).
+    Vec2 unitsPerPixel() const;
+    // How far an edge's anti-aliasing reaches, in units.
+    float edgeWidth() const;
     void DrawShapeRow(const Shape& shape, float y, std::span<Color> row) const;
 
     Vec2 m_size;
     Vec2 m_pivot{0.5f};
     int m_resolution;
+    // Pixels across and down when set; otherwise from the resolution.
+    glm::ivec2 m_pixels{0};
     std::vector<Shape> m_shapes;
 };
 

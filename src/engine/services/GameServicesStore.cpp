@@ -29,6 +29,51 @@ constexpr SqliteSalvage::Table kTables[] = {
     {"leaderboards", "id"}, {"scores", "serial"}, {"achievements", "id"}};
 constexpr SqliteDatabase::Shape kShape{kSchema, kTables};
 
+// What a record of the game can hold: scores from its int counters, times from 1970 to the
+// end of year 9999 (what a date line can show), progress from 0 to 100. SQLite keeps any type
+// in any column and reads a NaN back as NULL, so the type is checked too.
+constexpr int64_t kMaxScore = 2147483647;
+constexpr int64_t kMaxTime = 253402300799;
+
+std::string SoundInteger(std::string_view column, int64_t max) {
+    return fmt::format("(typeof({0}) = 'integer' AND {0} BETWEEN 0 AND {1})", column, max);
+}
+
+// Records of one table that fail `sound`: the first three columns go into the warning, then
+// `mend` (a statement ending in a WHERE clause) gives them their sound value.
+struct RecordCheck {
+    std::string_view table;
+    std::string_view columns;
+    std::string sound;
+    std::string mend;
+    std::string_view warning;
+};
+
+std::vector<RecordCheck> RecordChecks() {
+    const std::string score =
+        SoundInteger("best", kMaxScore) + " AND " + SoundInteger("time", kMaxTime);
+    const std::string submission =
+        SoundInteger("score", kMaxScore) + " AND " + SoundInteger("time", kMaxTime);
+    const std::string progress =
+        "(typeof(progress) IN ('integer', 'real') AND progress BETWEEN 0 AND 100)";
+    const std::string unlock =
+        "(unlocked_at IS NULL OR " + SoundInteger("unlocked_at", kMaxTime) + ")";
+    return {
+        {"leaderboards", "id, best, time", score, "DELETE FROM leaderboards",
+         "GameServices: the best of '{}' ({} at {}) is no score; dropped"},
+        {"scores", "leaderboard, score, time", submission, "DELETE FROM scores",
+         "GameServices: a submission on '{}' ({} at {}) is no score; dropped"},
+        // Progress read wrong is 0, or 100 once unlocked; an unlock time read wrong is the
+        // epoch, so the unlock stays.
+        {"achievements", "id, progress, unlocked_at", progress + " AND " + unlock,
+         fmt::format("UPDATE achievements SET progress = CASE WHEN {0} THEN progress WHEN "
+                     "unlocked_at IS NULL THEN 0 ELSE 100 END, unlocked_at = CASE WHEN {1} "
+                     "THEN unlocked_at ELSE 0 END",
+                     progress, unlock),
+         "GameServices: achievement '{}' holds progress '{}' unlocked at '{}'; mended"},
+    };
+}
+
 }  // namespace
 
 std::unique_ptr<GameServicesStore> GameServicesStore::Open(const fs::path& file) {
@@ -56,7 +101,27 @@ std::unique_ptr<GameServicesStore> GameServicesStore::Open(const fs::path& file)
         return std::unique_ptr<GameServicesStore>(new GameServicesStore());
     }
     store->m_db = std::move(db);
+    store->MendRecords();
     return store;
+}
+
+void GameServicesStore::MendRecords() {
+    for (const RecordCheck& check : RecordChecks()) {
+        const std::string unsound = fmt::format(" WHERE NOT ({})", check.sound);
+        const std::string select =
+            fmt::format("SELECT {} FROM {}{}", check.columns, check.table, unsound);
+        SqliteStatement found = m_db->Prepare(select.c_str());
+        bool any = false;
+        while (found.Advance() == Step::Row) {
+            any = true;
+            spdlog::warn(fmt::runtime(check.warning), found.Text(0), found.Text(1), found.Text(2));
+        }
+        found.Reset();
+        if (any && !m_db->Execute((check.mend + unsound).c_str())) {
+            spdlog::error("GameServices: mending the {} of '{}' failed ({})", check.table,
+                          m_file.empty() ? std::string("memory") : m_file.string(), LastError());
+        }
+    }
 }
 
 bool GameServicesStore::Prepare(SqliteDatabase& db) {

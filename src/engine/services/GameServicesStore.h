@@ -66,6 +66,9 @@ public:
 private:
     GameServicesStore() = default;
     bool Prepare(SqliteDatabase& db);
+    // Values no record can hold (an edited or damaged file) get one warning each and the
+    // record's sound value: a score or best is dropped, an achievement keeps its unlock.
+    void MendRecords();
     // Why the latest statement failed.
     std::string_view LastError() const;
     void ReportReadFailure() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/DrawContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,8 +23,9 @@ void Image::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint
                                 : Vec2(area.size.x, area.size.x / aspect);
         area = {area.center() - fitted * 0.5f, fitted};
     }
+    // Rasterised at the rect's size in output pixels (a pulsing widget's own scale aside).
+    Texture* texture = sprite ? sprite->TextureFor(area.size * draw.viewport().scale) : nullptr;
     area.size.x *= fill;
-    Texture* texture = sprite ? sprite->texture().get() : nullptr;
     DrawQuad(draw, rect.localToCanvas(), area, Rect{Vec2(0.f), Vec2(fill, 1.f)}, tinted, texture);
 }
 

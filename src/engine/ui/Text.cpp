@@ -1,8 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextImage.h"
 
 #include <array>
 #include <cmath>
@@ -36,24 +36,31 @@ void Text::SetWrap(bool wrap) {
     m_wrap = wrap;
 }
 
-const TextImage& Text::Image(const RectTransform& rect, float pixelsPerUnit) {
-    // Rendered at the output's resolution; the widget's own scale (a pulsing label) only
-    // stretches the glyphs, so it never re-renders them.
-    const TextImage::Key key{static_cast<int>(std::lround(m_fontSize * pixelsPerUnit)),
-                             m_wrap ? static_cast<int>(rect.rect().size.x * pixelsPerUnit) : 0,
-                             static_cast<int>(alignment) % 3};
-    if (!m_image || !m_image->Shows(m_text, key)) {
-        m_image = TextImage::Render(m_text, key);
+void Text::Lay(const RectTransform& rect, float pixelsPerUnit) {
+    // Laid out at the output's resolution; the widget's own scale (a pulsing label) only
+    // stretches the glyphs, so it never lays them out again.
+    static constexpr Font::Align kAligns[3] = {Font::Align::Left, Font::Align::Center,
+                                               Font::Align::Right};
+    const GlyphAtlas::Look look{static_cast<int>(std::lround(m_fontSize * pixelsPerUnit))};
+    const int wrapPixels = m_wrap ? static_cast<int>(rect.rect().size.x * pixelsPerUnit) : 0;
+    const Font::Align align = kAligns[static_cast<int>(alignment) % 3];
+    if (m_laid.look != look || m_laid.wrapPixels != wrapPixels || m_laid.align != align ||
+        m_laid.text != m_text) {
+        m_laid.text = m_text;
+        m_laid.look = look;
+        m_laid.wrapPixels = wrapPixels;
+        m_laid.align = align;
+        GlyphAtlas::Lay(m_text, look, align, wrapPixels, m_layout);
     }
-    return *m_image;
 }
 
 Rect Text::GlyphRect(const RectTransform& rect, float pixelsPerUnit) {
     if (m_text.empty() || pixelsPerUnit <= 0.f) {
         return {};
     }
+    Lay(rect, pixelsPerUnit);
     const Rect area = rect.rect();
-    Vec2 size = Image(rect, pixelsPerUnit).pixelSize() / pixelsPerUnit;
+    Vec2 size = m_layout.size / pixelsPerUnit;
     if (shrinkToFit && size.x > area.size.x && area.size.x > 0.f) {
         size *= area.size.x / size.x;
     }
@@ -69,19 +76,37 @@ void Text::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint)
         return;
     }
     const Rect glyphs = GlyphRect(rect, pixelsPerUnit);
-    if (!m_image->texture()) {
+    if (m_layout.size.x <= 0.f) {
         return;
     }
-    const Rect whole{Vec2(0.f), Vec2(1.f)};
-    Texture* texture = m_image->texture().get();
+    // Shrunk to fit, a layout pixel covers less than an output pixel.
+    const float unitsPerPixel = glyphs.size.x / m_layout.size.x;
+    const float left = glyphs.min.x;
+    const float top = glyphs.max().y;
+    const GlyphAtlas::Look look = m_laid.look;
+    const glm::mat3 toCanvas = rect.localToCanvas();
+    // Every glyph, moved by `offset` canvas units, in `color`.
+    const auto drawGlyphs = [&](Vec2 offset, const Color& color) {
+        for (const GlyphAtlas::Placed& glyph : m_layout.glyphs) {
+            Texture* sheet = GlyphAtlas::SheetOf(look, glyph.sheet);
+            if (!sheet) {
+                continue;
+            }
+            const Vec2 sheetSize(static_cast<float>(sheet->width()),
+                                 static_cast<float>(sheet->height()));
+            const Vec2 at{left + glyph.position.x * unitsPerPixel,
+                          top - (glyph.position.y + glyph.size.y) * unitsPerPixel};
+            DrawQuad(draw, toCanvas, Rect{at + offset, glyph.size * unitsPerPixel},
+                     Rect{glyph.texel / sheetSize, glyph.size / sheetSize}, color, sheet);
+        }
+    };
     if (outlineWidth > 0.f) {
         const Color rim(Vec3(outlineColor), outlineColor.a * tinted.a);
         for (const Vec2& direction : kRimDirections) {
-            DrawQuad(draw, rect.localToCanvas(),
-                     Rect{glyphs.min + direction * outlineWidth, glyphs.size}, whole, rim, texture);
+            drawGlyphs(direction * outlineWidth, rim);
         }
     }
-    DrawQuad(draw, rect.localToCanvas(), glyphs, whole, tinted, texture);
+    drawGlyphs(Vec2(0.f), tinted);
 }
 
 }  // namespace engine::ui

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "engine/render/GlyphAtlas.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 
-#include <memory>
 #include <string>
 
 namespace engine::ui {
 
-class TextImage;
-
-// A UI label in DejaVu Sans, tinted by the colour. The rendered glyphs are kept until the
+// A UI label in DejaVu Sans, tinted by the colour, its glyphs drawn from the atlas at the
+// output's pixel size (so labels stay sharp in a large window). The layout is kept until the
 // text, size or wrapping width changes. Labels do not take presses unless asked to.
 class Text : public Cloneable<Text, Graphic> {
 public:
@@ -41,13 +40,21 @@ public:
     Rect GlyphRect(const RectTransform& rect, float pixelsPerUnit);
 
 private:
-    const TextImage& Image(const RectTransform& rect, float pixelsPerUnit);
+    // Lays the text out again when what it depends on changed since the last time.
+    void Lay(const RectTransform& rect, float pixelsPerUnit);
 
     std::string m_text;
     int m_fontSize = 40;
     bool m_wrap = true;
-    // Shared by copies until one of them changes; rebuilt at the next draw.
-    std::shared_ptr<const TextImage> m_image;
+    // How the layout was made: it is made again at the next draw when any of these changed.
+    struct Laid {
+        std::string text;
+        GlyphAtlas::Look look;
+        int wrapPixels = 0;
+        Font::Align align = Font::Align::Left;
+    };
+    Laid m_laid;
+    GlyphAtlas::Layout m_layout;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The arithmetic of SDL's software blitters on 32-bit XRGB pixels (0x00RRGGBB, the top byte
+// left alone), shared by everything that draws straight into a software target.
+namespace engine::pixels {
+
+// How a colour at some alpha is mixed over what is below, as SDL's software blitters mix it:
+// an untinted copy through the per-pixel alpha blitter (weights over 256), a tinted copy, a
+// fill or a triangle through the general one (the colour times its alpha over 255 plus what is
+// below times the rest), light added as the colour times its alpha.
+enum class Formula { PixelAlpha, Modulated, Added };
+
+// The bytes at bits 0-7 and 16-23 of `lanes` each times `by` (at most 255) over 255, truncated:
+// (v + v / 256 + 1) / 256 is v / 255 exactly for every product of two bytes.
+[[gnu::always_inline]] inline uint32_t ScaleLanes(uint32_t lanes, uint32_t by) {
+    const uint32_t v = lanes * by;
+    return ((v + ((v >> 8) & 0x00FF00FF) + 0x00010001) >> 8) & 0x00FF00FF;
+}
+
+// Red, green and blue of an XRGB pixel each times `by` over 255.
+[[gnu::always_inline]] inline uint32_t ScaleColor(uint32_t xrgb, uint32_t by) {
+    return ScaleLanes(xrgb & 0x00FF00FF, by) | (ScaleLanes((xrgb >> 8) & 0xFF, by) << 8);
+}
+
+[[gnu::always_inline]] inline uint32_t Scale(uint32_t value, uint32_t by) {
+    return value * by / 255;
+}
+
+[[gnu::always_inline]] inline uint32_t AddSaturated(uint32_t a, uint32_t b) {
+    uint32_t sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        sum |= std::min(255u, ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
+    }
+    return sum;
+}
+
+// Red, green and blue of an XRGB pixel each times `by` over 256, truncated.
+[[gnu::always_inline]] inline uint32_t WeighColor(uint32_t xrgb, uint32_t by) {
+    return (((xrgb & 0x00FF00FF) * by >> 8) & 0x00FF00FF) | ((((xrgb >> 8) & 0xFF) * by) & 0xFF00);
+}
+
+// `xrgb` at alpha `a` mixed over `below`.
+template <Formula kFormula>
+[[gnu::always_inline]] inline uint32_t Mixed(uint32_t below, uint32_t xrgb, uint32_t a) {
+    uint32_t mixed = xrgb;
+    if constexpr (kFormula == Formula::Added) {
+        mixed = AddSaturated(a < 255 ? ScaleColor(xrgb, a) : xrgb, below);
+    } else if (a < 255 && kFormula == Formula::Modulated) {
+        mixed = ScaleColor(xrgb, a) + ScaleColor(below, 255 - a);
+    } else if (a < 255) {
+        mixed = WeighColor(xrgb, a) + WeighColor(below, 255 - a);
+    }
+    return (below & 0xFF000000u) | mixed;
+}
+
+// An RGBA pixel (bytes r, g, b, a from the low end) as XRGB.
+[[gnu::always_inline]] inline uint32_t ToXrgb(uint32_t rgba) {
+    return __builtin_bswap32(rgba) >> 8;
+}
+
+// Red, green and blue of an XRGB pixel each times its own byte of `by` (XRGB too) over 255.
+[[gnu::always_inline]] inline uint32_t Modulate(uint32_t xrgb, uint32_t by) {
+    return (Scale(xrgb >> 16, by >> 16) << 16) | (Scale((xrgb >> 8) & 255, (by >> 8) & 255) << 8) |
+           Scale(xrgb & 255, by & 255);
+}
+
+// One pixel: an RGBA texel modulated by an RGBA colour (each channel times the other over
+// 255), mixed over `below` by the general or the added formula.
+template <Formula kFormula>
+[[gnu::always_inline]] inline uint32_t Shade(uint32_t below, uint32_t texel, uint32_t color) {
+    uint32_t xrgb = ToXrgb(texel);
+    if (color != 0xFFFFFFFFu) {
+        xrgb = Modulate(xrgb, ToXrgb(color));
+    }
+    const uint32_t a = Scale(texel >> 24, color >> 24);
+    if (a == 0) {
+        return below;
+    }
+    return Mixed<kFormula>(below, xrgb, a);
+}
+
+#if defined(__SSE2__)
+// Each 16-bit lane (a product of two bytes) over 255, truncated, as ScaleLanes.
+[[gnu::always_inline]] inline __m128i Over255(__m128i v) {
+    const __m128i rounded =
+        _mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8));
+    return _mm_srli_epi16(rounded, 8);
+}
+
+// Two pixels' worth of Shade in 16-bit lanes: texels and colours as r, g, b, a; below and the
+// result as b, g, r, x.
+template <Formula kFormula>
+[[gnu::always_inline]] inline __m128i ShadeTwo(__m128i below, __m128i texels, __m128i colors) {
+    const __m128i modulated = Over255(_mm_mullo_epi16(texels, colors));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xFF), 0xFF);
+    // r, g, b, a -> b, g, r, a, as the target holds them.
+    const __m128i color = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xC6), 0xC6);
+    const __m128i premultiplied = Over255(_mm_mullo_epi16(color, alpha));
+    if constexpr (kFormula == Formula::Added) {
+        return _mm_add_epi16(premultiplied, below);
+    } else {
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+        return _mm_add_epi16(premultiplied, Over255(_mm_mullo_epi16(below, rest)));
+    }
+}
+
+// Four pixels of Shade at once, texels and colours four to a register.
+template <Formula kFormula>
+[[gnu::always_inline]] inline void ShadeFour(uint32_t* out, __m128i texels, __m128i colors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    const __m128i low =
+        ShadeTwo<kFormula>(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi8(texels, zero),
+                           _mm_unpacklo_epi8(colors, zero));
+    const __m128i high =
+        ShadeTwo<kFormula>(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi8(texels, zero),
+                           _mm_unpackhi_epi8(colors, zero));
+    // Packing saturates what light added past 255; the top byte stays what was below.
+    const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i mixed = _mm_packus_epi16(low, high);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_or_si128(_mm_andnot_si128(keep, mixed), _mm_and_si128(keep, below)));
+}
+#endif
+
+}  // namespace engine::pixels

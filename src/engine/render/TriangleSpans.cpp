@@ -1,0 +1,357 @@
+#include "engine/render/TriangleSpans.h"
+
+#include "engine/render/PixelMix.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+using Mix = QuadBlitter::Mix;
+using Tint = QuadBlitter::Tint;
+
+// Points in half pixels, so pixel centres fall on whole numbers.
+struct Point {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+// Twice the signed area of a, b, p: positive when p lies to one side of a->b.
+int64_t Cross(Point a, Point b, Point p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+// n / d rounded down, for d > 0: estimated in floating point, then put right (a division of
+// 64-bit integers costs tens of cycles; rows and spans take several).
+int64_t FloorDivide(int64_t n, int64_t d) {
+    auto q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+    while (q * d > n) {
+        --q;
+    }
+    while ((q + 1) * d <= n) {
+        ++q;
+    }
+    return q;
+}
+
+// A quotient n / d kept exact while n steps by a constant: the remainder carries.
+class Stepper {
+public:
+    Stepper() = default;
+    Stepper(int64_t numerator, int64_t step, int64_t denominator) : m_denominator(denominator) {
+        m_quotient = FloorDivide(numerator, denominator);
+        m_remainder = numerator - m_quotient * denominator;
+        m_quotientStep = FloorDivide(step, denominator);
+        m_remainderStep = step - m_quotientStep * denominator;
+    }
+    std::ptrdiff_t value() const { return static_cast<std::ptrdiff_t>(m_quotient); }
+    // Without a branch: the carry is as likely as not.
+    void Next() {
+        m_remainder += m_remainderStep;
+        const bool carry = m_remainder >= m_denominator;
+        m_quotient += m_quotientStep + carry;
+        m_remainder -= carry ? m_denominator : 0;
+    }
+
+private:
+    int64_t m_quotient = 0;
+    int64_t m_remainder = 0;
+    int64_t m_quotientStep = 0;
+    int64_t m_remainderStep = 0;
+    int64_t m_denominator = 1;
+};
+
+// One edge's function along a row: `start` at the row's first pixel, `step` a pixel on; a
+// pixel is inside while the value is at least `least`.
+struct EdgeRow {
+    int64_t start = 0;
+    int64_t step = 0;
+    int64_t least = 0;
+};
+
+// Narrows the pixels [first, last] of a row to those inside the edge.
+void Narrow(const EdgeRow& edge, int64_t& first, int64_t& last) {
+    const int64_t need = edge.least - edge.start;
+    if (edge.step > 0) {
+        first = std::max(first, -FloorDivide(-need, edge.step));
+    } else if (edge.step < 0) {
+        last = std::min(last, FloorDivide(-need, -edge.step));
+    } else if (need > 0) {
+        last = first - 1;
+    }
+}
+
+uint32_t Load(const uint8_t* at) {
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, at, sizeof pixel);
+    return pixel;
+}
+
+uint32_t Rgba(Tint tint) {
+    return uint32_t{tint.r} | (uint32_t{tint.g} << 8) | (uint32_t{tint.b} << 16) |
+           (uint32_t{tint.a} << 24);
+}
+
+// Channel k (red, green, blue, alpha) of a corner's colour.
+int64_t Channel(const TriangleSpans::Corner& corner, int k) {
+    return (Rgba(corner.color) >> (8 * k)) & 255;
+}
+
+// How SDL mixes a triangle's pixels for each way of mixing.
+constexpr pixels::Formula FormulaOf(Mix mix) {
+    return mix == Mix::Add ? pixels::Formula::Added : pixels::Formula::Modulated;
+}
+
+// What a triangle samples and how its colour changes across it.
+struct Shading {
+    const QuadBlitter::Picture* picture = nullptr;
+    std::array<uint32_t, 3> colors{};
+    bool uniform = true;
+};
+
+// The texels along a span (white without a picture).
+class TexelWalk {
+public:
+    TexelWalk() = default;
+    TexelWalk(const QuadBlitter::Picture* picture, Stepper u, Stepper v)
+        : m_rgba(picture ? picture->rgba : nullptr),
+          m_pitch(picture ? picture->pitch : 0),
+          m_u(u),
+          m_v(v) {}
+    uint32_t Next() {
+        if (!m_rgba) {
+            return 0xFFFFFFFFu;
+        }
+        const uint32_t texel = Load(m_rgba + m_v.value() * m_pitch + 4 * m_u.value());
+        m_u.Next();
+        m_v.Next();
+        return texel;
+    }
+
+private:
+    const uint8_t* m_rgba = nullptr;
+    std::ptrdiff_t m_pitch = 0;
+    Stepper m_u;
+    Stepper m_v;
+};
+
+// The colours along a span whose corners differ: each channel steps on its own.
+class ColorWalk {
+public:
+    explicit ColorWalk(const std::array<Stepper, 4>& channels) : m_channels(channels) {}
+    uint32_t Next() {
+        uint32_t color = 0;
+        for (int k = 0; k < 4; ++k) {
+            color |= static_cast<uint32_t>(m_channels[k].value()) << (8 * k);
+            m_channels[k].Next();
+        }
+        return color;
+    }
+
+private:
+    std::array<Stepper, 4> m_channels;
+};
+
+// A span of one colour and no picture: a plain fill when it is opaque.
+template <Mix kMix>
+void FillSpan(uint32_t* out, int count, uint32_t color) {
+    if (kMix == Mix::Blend && (color >> 24) == 255) {
+        std::fill_n(out, count, pixels::ToXrgb(color));
+        return;
+    }
+    int done = 0;
+#if defined(__SSE2__)
+    const __m128i white = _mm_set1_epi32(-1);
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    for (; done + 4 <= count; done += 4) {
+        pixels::ShadeFour<FormulaOf(kMix)>(out + done, white, colors);
+    }
+#endif
+    for (; done < count; ++done) {
+        out[done] = pixels::Shade<FormulaOf(kMix)>(out[done], 0xFFFFFFFFu, color);
+    }
+}
+
+// A span of texels, of one colour or of `walk`'s colours.
+template <Mix kMix, class Colors>
+void ShadeSpan(uint32_t* out, int count, TexelWalk texels, Colors colors) {
+    int done = 0;
+#if defined(__SSE2__)
+    for (; done + 4 <= count; done += 4) {
+        const uint32_t t0 = texels.Next();
+        const uint32_t t1 = texels.Next();
+        const uint32_t t2 = texels.Next();
+        const uint32_t t3 = texels.Next();
+        const uint32_t c0 = colors.Next();
+        const uint32_t c1 = colors.Next();
+        const uint32_t c2 = colors.Next();
+        const uint32_t c3 = colors.Next();
+        pixels::ShadeFour<FormulaOf(kMix)>(
+            out + done,
+            _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
+                           static_cast<int>(t3)),
+            _mm_setr_epi32(static_cast<int>(c0), static_cast<int>(c1), static_cast<int>(c2),
+                           static_cast<int>(c3)));
+    }
+#endif
+    for (; done < count; ++done) {
+        const uint32_t texel = texels.Next();
+        out[done] = pixels::Shade<FormulaOf(kMix)>(out[done], texel, colors.Next());
+    }
+}
+
+// One colour for every pixel.
+struct SameColor {
+    uint32_t color = 0;
+    uint32_t Next() const { return color; }
+};
+
+template <Mix kMix>
+void DrawSpan(uint32_t* out, int count, const Shading& shading, const TexelWalk& texels,
+              const ColorWalk* colors) {
+    if (!shading.picture && shading.uniform) {
+        FillSpan<kMix>(out, count, shading.colors[0]);
+    } else if (colors) {
+        ShadeSpan<kMix>(out, count, texels, *colors);
+    } else {
+        ShadeSpan<kMix>(out, count, texels, SameColor{shading.colors[0]});
+    }
+}
+
+// Texel coordinates on the far edge of the corners' box are pulled in by one (a coordinate of 1
+// lands on the last texel, not past it), and kept on the picture.
+void PullIn(std::array<TriangleSpans::Corner, 3>& corners, int width, int height) {
+    const auto pull = [&](int TriangleSpans::Corner::*axis, int size) {
+        int low = corners[0].*axis;
+        int high = low;
+        for (const auto& c : corners) {
+            low = std::min(low, c.*axis);
+            high = std::max(high, c.*axis);
+        }
+        for (auto& c : corners) {
+            if (high > low && c.*axis == high) {
+                --(c.*axis);
+            }
+            c.*axis = std::clamp(c.*axis, 0, size - 1);
+        }
+    };
+    pull(&TriangleSpans::Corner::u, width);
+    pull(&TriangleSpans::Corner::v, height);
+}
+
+// The top-left rule: a pixel centre on an edge belongs to the triangle when the edge is a top
+// edge or a left one (in the winding the triangle is drawn with).
+bool TopLeft(Point a, Point b, bool clockwise) {
+    if (!clockwise) {
+        std::swap(a, b);
+    }
+    return (a.y == b.y && a.x < b.x) || b.y < a.y;
+}
+
+}  // namespace
+
+void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* picture, Corner a,
+                         Corner b, Corner c, QuadBlitter::Mix mix) const {
+    if (!m_pixels.data ||
+        (picture && (!picture->rgba || picture->width <= 0 || picture->height <= 0))) {
+        return;
+    }
+    std::array<Corner, 3> corners{a, b, c};
+    if (picture) {
+        PullIn(corners, picture->width, picture->height);
+    }
+    std::array<Point, 3> p;
+    for (int i = 0; i < 3; ++i) {
+        p[i] = {2 * int64_t{corners[i].x}, 2 * int64_t{corners[i].y}};
+    }
+    int64_t area = Cross(p[0], p[1], p[2]);
+    if (area == 0) {
+        return;
+    }
+    const int left = std::min({a.x, b.x, c.x});
+    const int top = std::min({a.y, b.y, c.y});
+    const QuadBlitter::Rect reach{left, top, std::max({a.x, b.x, c.x}) - left,
+                                  std::max({a.y, b.y, c.y}) - top};
+    const QuadBlitter::Rect box =
+        reach.Intersect(clip).Intersect({0, 0, m_pixels.width, m_pixels.height});
+    if (box.w == 0 || box.h == 0) {
+        return;
+    }
+
+    // Edge i faces corner i; its function is that corner's weight, times the area.
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    area *= sign;
+    const Point origin{2 * int64_t{box.x} + 1, 2 * int64_t{box.y} + 1};
+    std::array<int64_t, 3> rowStart{};
+    std::array<int64_t, 3> across{};
+    std::array<int64_t, 3> down{};
+    std::array<int64_t, 3> least{};
+    for (int i = 0; i < 3; ++i) {
+        const Point from = p[(i + 1) % 3];
+        const Point to = p[(i + 2) % 3];
+        rowStart[i] = sign * Cross(from, to, origin);
+        across[i] = sign * 2 * (from.y - to.y);
+        down[i] = sign * 2 * (to.x - from.x);
+        least[i] = TopLeft(from, to, clockwise) ? 0 : 1;
+    }
+
+    Shading shading{picture, {Rgba(a.color), Rgba(b.color), Rgba(c.color)}, true};
+    shading.uniform =
+        shading.colors[0] == shading.colors[1] && shading.colors[1] == shading.colors[2];
+    // The weighted sum of a corner value at a point, and its step a pixel on.
+    const auto weighted = [&](const std::array<int64_t, 3>& weights, auto value) {
+        return weights[0] * value(corners[0]) + weights[1] * value(corners[1]) +
+               weights[2] * value(corners[2]);
+    };
+    const auto texelU = [](const Corner& k) { return int64_t{k.u}; };
+    const auto texelV = [](const Corner& k) { return int64_t{k.v}; };
+    const int64_t uStep = weighted(across, texelU);
+    const int64_t vStep = weighted(across, texelV);
+    std::array<int64_t, 4> channelStep{};
+    for (int k = 0; k < 4; ++k) {
+        channelStep[k] = weighted(across, [k](const Corner& corner) { return Channel(corner, k); });
+    }
+
+    const auto draw = mix == Mix::Add ? &DrawSpan<Mix::Add> : &DrawSpan<Mix::Blend>;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        int64_t first = 0;
+        int64_t last = box.w - 1;
+        for (int i = 0; i < 3; ++i) {
+            Narrow({rowStart[i], across[i], least[i]}, first, last);
+        }
+        if (first <= last) {
+            std::array<int64_t, 3> weights{};
+            for (int i = 0; i < 3; ++i) {
+                weights[i] = rowStart[i] + first * across[i];
+            }
+            const TexelWalk texels =
+                picture ? TexelWalk(picture, Stepper(weighted(weights, texelU), uStep, area),
+                                    Stepper(weighted(weights, texelV), vStep, area))
+                        : TexelWalk();
+            uint32_t* out =
+                m_pixels.data + static_cast<std::ptrdiff_t>(y) * m_pixels.pitch + box.x + first;
+            const int count = static_cast<int>(last - first + 1);
+            if (shading.uniform) {
+                draw(out, count, shading, texels, nullptr);
+            } else {
+                std::array<Stepper, 4> channels;
+                for (int k = 0; k < 4; ++k) {
+                    const int64_t at =
+                        weighted(weights, [k](const Corner& corner) { return Channel(corner, k); });
+                    channels[k] = Stepper(at, channelStep[k], area);
+                }
+                const ColorWalk colors(channels);
+                draw(out, count, shading, texels, &colors);
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            rowStart[i] += down[i];
+        }
+    }
+}
+
+}  // namespace engine
