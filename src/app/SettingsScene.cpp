@@ -48,7 +48,7 @@ void SettingsScene::Update() {
         Close();
         return;
     }
-    ShowTick(m_imageFullscreen, host().display().fullscreen());
+    ShowTick(m_imageFullscreen, host().screenMode().fullscreen());
 }
 
 void SettingsScene::ToggleSound() {
@@ -68,7 +68,7 @@ void SettingsScene::ToggleReducedMotion() {
 }
 
 void SettingsScene::ToggleFullscreen() {
-    engine::Display& display = host().display();
+    engine::ScreenMode& display = host().screenMode();
     display.SetFullscreen(!display.fullscreen());
     Refresh();
     PlayButtonSound();
@@ -95,9 +95,9 @@ void SettingsScene::Refresh() {
     const ZSettingsMgr* settings = ZSettingsMgr::instance;
     ShowTick(m_imageSound, settings && settings->sound());
     ShowTick(m_imageReducedMotion, settings && settings->reducedMotion());
-    ShowTick(m_imageFullscreen, host().display().fullscreen());
+    ShowTick(m_imageFullscreen, host().screenMode().fullscreen());
     if (m_rowFullscreen) {
-        m_rowFullscreen->SetActive(host().display().canFullscreen());
+        m_rowFullscreen->SetActive(host().screenMode().canFullscreen());
     }
     if (m_fieldName && settings && !m_fieldName->editing()) {
         m_fieldName->SetValue(settings->playerName());

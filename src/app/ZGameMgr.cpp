@@ -182,15 +182,17 @@ void ZGameMgr::ResumeAfterCountIn() {
 }
 
 void ZGameMgr::TickCountIn(float seconds) {
+    const float before = m_countInLeft;
     m_countInLeft -= seconds;
     if (m_countInLeft <= 0.f) {
         m_countInLeft = 0.f;
         Resume();
         return;
     }
-    if (m_textCountIn) {
-        // 3 for the first second, then 2, then 1.
-        m_textCountIn->SetText(std::to_string(int(std::ceil(m_countInLeft))));
+    // 3 for the first second, then 2, then 1: the figure is written when it changes.
+    const int figure = int(std::ceil(m_countInLeft));
+    if (m_textCountIn && (seconds == 0.f || figure != int(std::ceil(before)))) {
+        m_textCountIn->SetText(std::to_string(figure));
     }
 }
 

@@ -62,7 +62,7 @@ void Host::Frame(float unscaledDt) {
 
     m_platform->Poll();
     m_input.BeginFrame();
-    m_display.HandleKeys(m_input);
+    m_screenMode.HandleKeys(m_input);
     // Systems may add further systems (a first collider made by a click): walk by index.
     for (size_t i = 0; i < m_systems.size(); ++i) {
         m_systems[i]->OnFrameStart(*this);

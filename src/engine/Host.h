@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Display.h"
 #include "engine/HostSystem.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/ScreenMode.h"
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
 
@@ -62,7 +62,7 @@ public:
     Time& time() { return m_time; }
     const Time& time() const { return m_time; }
     Input& input() { return m_input; }
-    Display& display() { return m_display; }
+    ScreenMode& screenMode() { return m_screenMode; }
     Tweens& tweens() { return *m_tweens; }
     Routines& routines() { return *m_routines; }
     Prefs& prefs() { return *m_prefs; }
@@ -150,7 +150,7 @@ private:
     HostConfig m_config;
     Time m_time;
     Input m_input;
-    Display m_display;
+    ScreenMode m_screenMode;
     Random m_random;
     std::unique_ptr<platform::Platform> m_platform;
     // Outlives every store that writes on it.

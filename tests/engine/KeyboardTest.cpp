@@ -1,10 +1,10 @@
 // The keyboard beyond key presses: typed text into a text field, the keys that tap the play
 // area, and the keys that toggle full screen.
-#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/ScreenMode.h"
 #include "engine/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -139,29 +139,29 @@ INSTANTIATE_TEST_SUITE_P(Keys, TapKeyTest,
 TEST_F(KeyboardTest, F11AndAltEnterToggleFullScreenOnlyWithAWindow) {
     std::vector<bool> applied;
     Key("f11");
-    EXPECT_FALSE(host.display().fullscreen()) << "no window";
+    EXPECT_FALSE(host.screenMode().fullscreen()) << "no window";
 
-    host.display().Attach(
+    host.screenMode().Attach(
         [&](bool fullscreen) {
             applied.push_back(fullscreen);
             return true;
         },
         false);
     Key("f11");
-    EXPECT_TRUE(host.display().fullscreen());
+    EXPECT_TRUE(host.screenMode().fullscreen());
     host.input().QueueKeyDown("left alt");
     host.input().QueueKeyDown("return");
     host.Step();
     EXPECT_FALSE(host.input().GetKeyDown("return")) << "no tap for the Enter of Alt+Enter";
-    EXPECT_FALSE(host.display().fullscreen());
+    EXPECT_FALSE(host.screenMode().fullscreen());
     host.input().QueueKeyUp("left alt");
     host.input().QueueKeyUp("return");
     Key("return");
     EXPECT_EQ(applied, (std::vector<bool>{true, false})) << "Enter alone toggles nothing";
 
-    host.display().Detach();
-    EXPECT_FALSE(host.display().canFullscreen());
-    EXPECT_FALSE(host.display().SetFullscreen(true));
+    host.screenMode().Detach();
+    EXPECT_FALSE(host.screenMode().canFullscreen());
+    EXPECT_FALSE(host.screenMode().SetFullscreen(true));
 }
 
 }  // namespace

@@ -150,11 +150,11 @@ TEST_F(WindowTest, TypedTextArrivesOnlyWhileTheGameAsksForIt) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
-TEST_F(WindowTest, TheHostsDisplayCanGoFullScreenWhileTheWindowIsOpen) {
-    EXPECT_TRUE(host.display().canFullscreen());
-    EXPECT_FALSE(host.display().fullscreen());
+TEST_F(WindowTest, TheHostsScreenModeCanGoFullScreenWhileTheWindowIsOpen) {
+    EXPECT_TRUE(host.screenMode().canFullscreen());
+    EXPECT_FALSE(host.screenMode().fullscreen());
     window.reset();
-    EXPECT_FALSE(host.display().canFullscreen());
+    EXPECT_FALSE(host.screenMode().canFullscreen());
 }
 
 TEST_F(WindowTest, MinimisingPausesAndClosingQuits) {

@@ -140,18 +140,21 @@ Window::Window(Host& host, std::unique_ptr<Display> display, SDL_Window* window,
     RefreshOutputSize();
     RenderSystem::Of(m_host).UseWindowRenderer(m_renderer, m_viewport.pixelWidth,
                                                m_viewport.pixelHeight);
-    m_host.display().Attach(
+#ifndef __EMSCRIPTEN__
+    // A desktop window switches full screen; a page is as large as its browser makes it.
+    m_host.screenMode().Attach(
         [this](bool fullscreen) {
             return SDL_SetWindowFullscreen(m_window,
                                            fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
         },
         (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+#endif
     // SDL starts with text input on; the game asks for it only while a text field is edited.
     SDL_StopTextInput();
 }
 
 Window::~Window() {
-    m_host.display().Detach();
+    m_host.screenMode().Detach();
     // The render system must let go of the renderer before it is destroyed.
     if (auto* render = m_host.system<RenderSystem>()) {
         render->UseWindowRenderer(nullptr, static_cast<int>(Viewport::kCanvasWidth),

@@ -7,9 +7,9 @@ namespace engine {
 class Input;
 
 // The screen mode of the game's window: whether there is a window that can fill the screen,
-// and whether it does. The window attaches itself and carries the changes out; without one
-// (headless, a page in a browser) there is nothing to change. F11 and Alt+Enter toggle it.
-class Display {
+// and whether it does. A desktop window attaches itself and carries the changes out; without
+// one (headless, a page in a browser) there is nothing to change. F11 and Alt+Enter toggle it.
+class ScreenMode {
 public:
     // Puts the window in or out of full screen; true when it took the change.
     using Apply = std::function<bool(bool fullscreen)>;

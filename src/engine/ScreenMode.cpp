@@ -1,4 +1,4 @@
-#include "engine/Display.h"
+#include "engine/ScreenMode.h"
 
 #include "engine/Input.h"
 
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool Display::SetFullscreen(bool fullscreen) {
+bool ScreenMode::SetFullscreen(bool fullscreen) {
     if (!m_apply) {
         return false;
     }
@@ -14,24 +14,24 @@ bool Display::SetFullscreen(bool fullscreen) {
         return true;
     }
     if (!m_apply(fullscreen)) {
-        spdlog::warn("Display: the window did not go {} full screen", fullscreen ? "to" : "out of");
+        spdlog::warn("Window: it did not go {} full screen", fullscreen ? "to" : "out of");
         return false;
     }
     m_fullscreen = fullscreen;
     return true;
 }
 
-void Display::Attach(Apply apply, bool fullscreen) {
+void ScreenMode::Attach(Apply apply, bool fullscreen) {
     m_apply = std::move(apply);
     m_fullscreen = fullscreen;
 }
 
-void Display::Detach() {
+void ScreenMode::Detach() {
     m_apply = nullptr;
     m_fullscreen = false;
 }
 
-void Display::HandleKeys(Input& input) {
+void ScreenMode::HandleKeys(Input& input) {
     const bool alt = input.GetKey("left alt") || input.GetKey("right alt");
     const bool toggle = input.ConsumeKeyDown("f11") || (alt && input.ConsumeKeyDown("return"));
     if (toggle) {
