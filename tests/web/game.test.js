@@ -68,15 +68,14 @@ test('the mode list takes a touch to a pole mode', async () => {
 });
 
 test('the back button goes home, and at home leaves the page', async () => {
-  assert.equal(await phone.active('btn_play'), false, 'the pole mode is on screen');
+  assert.equal(await phone.active('objectHomeShop'), false, 'the pole mode is on screen');
   await phone.back();
-  await phone.untilActive('btn_play');
+  await phone.untilActive('objectHomeShop');
   assert.equal(phone.page.url(), server.url, 'the page stays while the game goes home');
   await phone.storageWritten();
-  const navigation = phone.page.waitForNavigation();
+  const leaving = phone.left('about:blank');
   await phone.back();
-  await navigation;
-  assert.equal(phone.page.url(), 'about:blank');
+  await leaving;
 });
 
 test('the store survives a reload', async () => {

@@ -207,6 +207,20 @@ export class Phone {
     await this.page.evaluate(() => history.back());
   }
 
+  // Resolves once the page has been left for `url` (the back button's own popstate is not it).
+  left(url) {
+    return new Promise((resolve) => {
+      const page = this.page;
+      const onNavigated = (frame) => {
+        if (frame === page.mainFrame() && frame.url() === url) {
+          page.off('framenavigated', onNavigated);
+          resolve();
+        }
+      };
+      page.on('framenavigated', onNavigated);
+    });
+  }
+
   // Resolves once every change to the stores is in IndexedDB.
   async storageWritten() {
     await this.page.evaluate(() => window.tumbleroost.written());
