@@ -2,8 +2,8 @@
 //
 // Whole programs: a bare `tumbleroost --help` (the floor: loading the program and its
 // libraries), a headless start to its first frame with an empty and with a filled sprite cache,
-// and (when a display is there) a windowed start to its first shown frame. Compare each start
-// with the floor of the same run.
+// a player's first start (no stores yet), and (when a display is there) a windowed start to its
+// first shown frame. Compare each start with the floor of the same run.
 //
 // TUMBLEROOST_PROGRAM in the environment names another build of the game to start.
 //
@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,6 +108,23 @@ void BM_HeadlessFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A player's very first start: no stores yet (the sprite cache as the last run left it), so
+// the start makes both stores and writes the defaults.
+void BM_HeadlessFirstStart(benchmark::State& state) {
+    const fs::path cache = ScratchFolder("first-start");
+    const fs::path data = ScratchFolder("first-start-data");
+    RunGame(state, {"--headless", "--frames", "1", "--data-dir", data.string()}, cache);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(data);
+        state.ResumeTiming();
+        RunGame(state, {"--headless", "--frames", "1", "--data-dir", data.string()}, cache);
+    }
+    fs::remove_all(cache);
+    fs::remove_all(data);
+}
+BENCHMARK(BM_HeadlessFirstStart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_WindowedFirstFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         state.SkipWithError("no display");
@@ -133,7 +151,15 @@ void BM_WindowedFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Milliseconds of each phase of an in-process headless start, as counters.
+// Milliseconds of the processor this thread has used.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
+
+// Milliseconds of each phase of an in-process headless start, as counters; the scene build
+// also in processor time, which a busy machine does not inflate.
 void BM_StartupPhases(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const auto ms = [](Clock::duration d) {
@@ -141,13 +167,16 @@ void BM_StartupPhases(benchmark::State& state) {
     };
     double host = 0.;
     double scene = 0.;
+    double sceneCpu = 0.;
     double firstFrame = 0.;
     double firstDrawn = 0.;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         GameSession game(false);
         const auto t1 = Clock::now();
+        const double cpu = ThreadCpuMs();
         game.BuildScene();
+        sceneCpu += ThreadCpuMs() - cpu;
         const auto t2 = Clock::now();
         game.host().Step();
         const auto t3 = Clock::now();
@@ -161,6 +190,7 @@ void BM_StartupPhases(benchmark::State& state) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["host_ms"] = host / n;
     state.counters["scene_ms"] = scene / n;
+    state.counters["scene_cpu_ms"] = sceneCpu / n;
     state.counters["first_frame_ms"] = firstFrame / n;
     state.counters["first_drawn_frame_ms"] = firstDrawn / n;
 }

@@ -1,8 +1,11 @@
 #include "app/PrefsKeys.h"
 
 #include "engine/Prefs.h"
+#include "engine/Utf8.h"
 
 #include <spdlog/spdlog.h>
+
+#include <optional>
 
 namespace prefskeys {
 
@@ -63,6 +66,26 @@ void CheckStoredValues(engine::Prefs& prefs) {
     if (prefs.HasKey(kRewardDaily.name)) {
         ReadString(prefs, kRewardDaily, "");
     }
+}
+
+bool IsPlayerName(std::string_view name) {
+    const std::optional<size_t> length = engine::utf8::PrintableLength(name);
+    return length && *length <= kPlayerNameLength &&
+           name.find_first_not_of(' ') != std::string_view::npos;
+}
+
+std::string ReadPlayerName(engine::Prefs& prefs) {
+    if (!prefs.HasKey(kSettingPlayerName.name)) {
+        return std::string(kDefaultPlayerName);
+    }
+    const std::string stored = ReadString(prefs, kSettingPlayerName, kDefaultPlayerName);
+    if (IsPlayerName(stored)) {
+        return stored;
+    }
+    spdlog::warn("Prefs: \"{}\" is not a name of 1 to {} printable characters; using \"{}\"",
+                 kSettingPlayerName.name, kPlayerNameLength, kDefaultPlayerName);
+    prefs.SetString(kSettingPlayerName.name, kDefaultPlayerName);
+    return std::string(kDefaultPlayerName);
 }
 
 std::string ReadString(engine::Prefs& prefs, const StringKey& key, std::string_view fallback) {

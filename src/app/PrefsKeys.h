@@ -109,6 +109,19 @@ inline constexpr IntKey kUpdateVersion3{"updateVersion3", {1, INT_MIN, kNoLimit}
 inline constexpr IntKey kFollowUs{"followus", {}};
 inline constexpr IntKey kRateUs{"rateus", {}};
 
+// The player's settings: sound on (1) or off, reduced motion on (1) or off, and the name the
+// leaderboards show, 1 to 16 printable characters of UTF-8 text that are not all blanks.
+inline constexpr IntKey kSettingSound{"settingSound", {1, 0, 1}};
+inline constexpr IntKey kSettingReducedMotion{"settingReducedMotion", {0, 0, 1}};
+inline constexpr StringKey kSettingPlayerName{"settingPlayerName"};
+inline constexpr std::string_view kDefaultPlayerName = "Player";
+inline constexpr size_t kPlayerNameLength = 16;
+
+bool IsPlayerName(std::string_view name);
+// The stored name when it is one; the default when it is missing. Anything else logs one
+// warning and is replaced in the store by the default, which is returned.
+std::string ReadPlayerName(engine::Prefs& prefs);
+
 // Sets the key to the rule's default when it is missing.
 void CreateIfMissing(engine::Prefs& prefs, std::string_view name, const IntRule& rule);
 inline void CreateIfMissing(engine::Prefs& prefs, const IntKey& key) {

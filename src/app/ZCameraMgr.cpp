@@ -1,5 +1,6 @@
 #include "app/ZCameraMgr.h"
 
+#include "app/ZSettingsMgr.h"
 #include "engine/Host.h"
 #include "engine/Transform.h"
 
@@ -21,6 +22,9 @@ void ZCameraMgr::OnDestroy() {
 }
 
 void ZCameraMgr::DoShake() {
+    if (ZSettingsMgr::ReducedMotion()) {
+        return;
+    }
     OriginalPos = transform().position();
     OriginalRot = transform().rotation();
     ShakeDecay = kShakeDecay;

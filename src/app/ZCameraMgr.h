@@ -4,8 +4,9 @@
 #include "engine/Math.h"
 
 // The behaviour on the game camera's object: registers itself as `instance` and shakes the
-// camera. A shake jitters the world pose for as long as its intensity lasts (one frame with
-// the values DoShake sets), then puts the camera back exactly where it was.
+// camera (never while the player asked for reduced motion). A shake jitters the world pose for as
+// long as its intensity lasts (one frame with the values DoShake sets), then puts the camera back
+// exactly where it was.
 class ZCameraMgr : public engine::Cloneable<ZCameraMgr> {
 public:
     static inline ZCameraMgr* instance = nullptr;

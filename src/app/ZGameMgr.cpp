@@ -6,13 +6,18 @@
 #include "engine/Input.h"
 #include "engine/Tween.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 #include "services/ZAdsMgr.h"
 #include "services/ZNotificationMgr.h"
 #include "services/ZRateUsMgr.h"
 #include "shop/ZRewardsMgr.h"
 
+#include <cmath>
+#include <string>
+
 ZGameMgr* ZGameMgr::instance = nullptr;
 std::function<bool()> ZGameMgr::controllerInGame;
+std::function<bool()> ZGameMgr::controllerInRun;
 
 namespace {
 
@@ -64,6 +69,12 @@ void ZGameMgr::Update() {
     if (host().input().GetKeyDown("s") && ZRewardsMgr::instance) {
         ZRewardsMgr::instance->GetTimeDifference();
     }
+    if (countingIn()) {
+        TickCountIn(host().time().unscaledDeltaTime);
+    }
+    if (m_pauseButton) {
+        m_pauseButton->SetActive(!isPause && InRun());
+    }
 }
 
 void ZGameMgr::OnDestroy() {
@@ -72,8 +83,21 @@ void ZGameMgr::OnDestroy() {
     }
 }
 
+void ZGameMgr::OnFocus(bool focused) {
+    if (!focused && InRun()) {
+        Pause();
+    }
+}
+
+bool ZGameMgr::InRun() const {
+    return controllerInRun && controllerInRun();
+}
+
 void ZGameMgr::OnPause(bool paused) {
     if (paused) {
+        if (InRun()) {
+            Pause();
+        }
         ScheduleReminders();
         if (controllerInGame && controllerInGame()) {
             return;
@@ -112,6 +136,9 @@ void ZGameMgr::ClearReminders() {
 
 void ZGameMgr::RemapReferences(const engine::CloneMap& map) {
     engine::Remap(m_pauseObject, map);
+    engine::Remap(m_pauseMenu, map);
+    engine::Remap(m_textCountIn, map);
+    engine::Remap(m_pauseButton, map);
     for (ZGameScene*& scene : m_listGameScenes) {
         engine::Remap(scene, map);
     }
@@ -135,10 +162,52 @@ void ZGameMgr::AddScene(ZGameScene* scene) {
     m_listGameScenes.push_back(scene);
 }
 
+void ZGameMgr::Pause() {
+    isPause = true;
+    host().time().timeScale = 0.f;
+    m_countInLeft = 0.f;
+    ShowCountIn(false);
+    if (m_pauseObject) {
+        m_pauseObject->SetActive(true);
+    }
+}
+
+void ZGameMgr::ResumeAfterCountIn() {
+    if (!isPause || countingIn()) {
+        return;
+    }
+    m_countInLeft = float(kCountInSeconds);
+    ShowCountIn(true);
+    TickCountIn(0.f);
+}
+
+void ZGameMgr::TickCountIn(float seconds) {
+    m_countInLeft -= seconds;
+    if (m_countInLeft <= 0.f) {
+        m_countInLeft = 0.f;
+        Resume();
+        return;
+    }
+    if (m_textCountIn) {
+        // 3 for the first second, then 2, then 1.
+        m_textCountIn->SetText(std::to_string(int(std::ceil(m_countInLeft))));
+    }
+}
+
+void ZGameMgr::ShowCountIn(bool counting) {
+    if (m_pauseMenu) {
+        m_pauseMenu->SetActive(!counting);
+    }
+    if (m_textCountIn) {
+        m_textCountIn->gameObject().SetActive(counting);
+    }
+}
+
 void ZGameMgr::Resume() {
     HidePauseObject();
     host().time().timeScale = 1.f;
     isPause = false;
+    m_countInLeft = 0.f;
 }
 
 void ZGameMgr::HidePauseObject() {

@@ -11,7 +11,10 @@ class ZGameScene;
 
 namespace engine {
 class GameObject;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 // The application manager: placed once in the scene, it fixes the frame rate, switches the
 // UI panels by name, resumes from pause, keeps the online flag, schedules the reminder
@@ -24,13 +27,22 @@ public:
     // Whether the game controller has an attempt in progress (its m_isInGame flag); the
     // controller provides it. Unset reads as not in game.
     static std::function<bool()> controllerInGame;
+    // Whether a run is being played (the controller provides it); play pauses by itself only
+    // then. Unset reads as no run.
+    static std::function<bool()> controllerInRun;
+    // Seconds counted down before play goes on after the pause overlay's resume button.
+    static constexpr int kCountInSeconds = 3;
 
     void OnCreate() override;
     void OnStart() override;
     // The S key asks the rewards manager for its clock difference (a development shortcut).
+    // Also runs the count-in and shows the pause button while a run is played.
     void Update() override;
     void OnDestroy() override;
+    // Going to the background pauses a run (then reminders and the online check as ever).
     void OnPause(bool paused) override;
+    // Losing the focus (a window left or minimised, a page hidden) pauses a run.
+    void OnFocus(bool focused) override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     // Activates the panels whose object is named `name` and deactivates every other one.
@@ -38,6 +50,13 @@ public:
     // Deactivates the panels whose object is named `name`; the others keep their state.
     void HideScene(const std::string& name);
     void AddScene(ZGameScene* scene);
+    // Stops the game's clock (time scale 0, isPause set) and shows the pause overlay with its
+    // resume button; from a count-in it goes back to the button.
+    void Pause();
+    // The overlay's resume button: the overlay counts kCountInSeconds down on the wall clock,
+    // the game's clock still stopped, then Resume() lets play go on.
+    void ResumeAfterCountIn();
+    bool countingIn() const { return m_countInLeft > 0.f; }
     void Resume();
     // Enables the advertising and rate-us services, creating them when missing.
     void InitializeManagers();
@@ -84,6 +103,11 @@ public:
     std::string INTERNET_PROBE_URL;
     std::string INTERNET_PROBE_MARKER;
     engine::GameObject* m_pauseObject = nullptr;
+    // Parts of the overlay: the title and resume button, and the count-in's figure.
+    engine::GameObject* m_pauseMenu = nullptr;
+    engine::ui::Text* m_textCountIn = nullptr;
+    // The play screen's pause button, shown while a run is played and not paused.
+    engine::GameObject* m_pauseButton = nullptr;
     // While set, the game controller skips its per-frame work.
     bool isPause = false;
     // The network was reachable at the last check.
@@ -97,4 +121,9 @@ private:
     void ScheduleReminders();
     void ClearReminders();
     void HidePauseObject();
+    void ShowCountIn(bool counting);
+    void TickCountIn(float seconds);
+    bool InRun() const;
+
+    float m_countInLeft = 0.f;
 };

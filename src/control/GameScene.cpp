@@ -24,6 +24,7 @@
 #include "ui/ZAnimScaler.h"
 
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 // The controller's start-up, state, taps, level set-up and privacy notice.
 
@@ -40,6 +41,9 @@ GameScene::~GameScene() {
 void GameScene::OnCreate() {
     instance = this;
     ZGameMgr::controllerInGame = [] { return instance && instance->m_isInGame; };
+    ZGameMgr::controllerInRun = [] {
+        return instance && instance->m_eState == GAME_STATE::SHOOT && !instance->m_isAtMenu;
+    };
     host().time().targetFrameRate = 60;
     engine::Prefs& prefs = host().prefs();
     prefskeys::CheckStoredValues(prefs);
@@ -99,7 +103,11 @@ void GameScene::OnStart() {
     }
     const std::vector<LeaderboardData>& modes = ZGameMgr::instance->m_listLeaderboard;
     for (size_t n = 0; n < modes.size(); ++n) {
-        prefskeys::ReadInt(prefs, modes[n].saveName, prefskeys::ModeLevelRule(int(n)));
+        const int best =
+            prefskeys::ReadInt(prefs, modes[n].saveName, prefskeys::ModeLevelRule(int(n)));
+        if (best > 0) {
+            ZPlatformCenterMgr::Instance()->RaiseBest(best, modes[n].leaderboardAndroid);
+        }
     }
     host().time().targetFrameRate = 60;
     m_currentPurchaseCount = prefskeys::ReadInt(prefs, prefskeys::kCurrentPurchaseCount);
@@ -178,6 +186,10 @@ void GameScene::Update() {
         HandleBackKey();
     }
     m_currentAdsTime -= host().time().deltaTime;
+    // The continue belongs to the run a death ended: once another is set up, it is gone.
+    if (RunOn()) {
+        Show(m_objectWatchVideo, false);
+    }
     m_scriptGamesceneInstance->Gamescene_Update();
     if (engine::Host::developmentBuild() &&
         (input.GetKeyDown("mouse_right") || input.GetKeyDown("k") || input.GetKeyDown("l"))) {
@@ -205,6 +217,8 @@ void GameScene::ButtonDown() {
             Show(m_objectNoInternet, false);
         }
         Show(m_objectWatchVideo, false);
+        // The hint of a continue has done its work once the player flies on.
+        Show(m_objectTutorial, false);
         m_isAtMenu = false;
         m_eState = GAME_STATE::SHOOT;
     }
@@ -243,14 +257,15 @@ void GameScene::SetupLevel() {
     }
     SetColor(m_textLevel, m_colorTextSuccess);
     SetColor(m_textScore, m_colorTextSuccess);
-    SetText(m_textBest, "JUMPS");
+    SetText(m_textBest, m_scriptGamesceneInstance->CounterLabel());
     PlaySound(m_audioButton);
     m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
     ZAnalytics::Instance()->SendLevelStart("mode" + std::to_string(m_currentMode), m_currentLevel,
                                            m_currentAttempts);
     host().prefs().Save();
     m_eState = GAME_STATE::IDLE;
-    SetText(m_textBest, "JUMPS");
+    // Written again once the mode is set up: a mode with levels names the level built.
+    SetText(m_textBest, m_scriptGamesceneInstance->CounterLabel());
     spdlog::info("Current Score : {}", m_currentScore);
     if (m_objectPoleManager) {
         if (auto* poles = m_objectPoleManager->GetComponent<ZPolesManager>()) {

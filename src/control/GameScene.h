@@ -90,6 +90,9 @@ public:
     void ShowRunResults();
     // The pipes left of the level mode, 0 without one.
     int LevelMode_GetPipesLeft() const;
+    // A run of a mode whose runs go on past a score is set up or in flight: the whole play
+    // field is for flapping then, so no offer of the results stays on it.
+    bool RunOn() const;
 
     // Rewards: the menu's reward offer, and the continue offered after a failure while a
     // rewarded video is loaded.
@@ -350,6 +353,8 @@ private:
     bool EveryAgentUnlocked() const;
     void SettleBar();
     void PulseMessage(float seconds);
+    // Hides the message's holder `seconds` from now, instead of any hiding planned before.
+    void HideMessageLater(float seconds);
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
     void HandleBackKey();
     // Activates the scene object of `mode` and deactivates those of the other modes.

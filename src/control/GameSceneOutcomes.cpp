@@ -5,6 +5,7 @@
 #include "app/ZCameraMgr.h"
 #include "app/ZGameMgr.h"
 #include "app/ZObjectMgr.h"
+#include "app/ZSettingsMgr.h"
 #include "control/GameSceneSupport.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
@@ -123,8 +124,7 @@ void GameScene::Die() {
     AddCoins(kFailureCoins, false);
     m_isInGame = true;
     ShowResultsScreen();
-    host().tweens().DelayedCall(
-        0.5f, [this] { Show(m_objectMiss, false); }, &gameObject());
+    HideMessageLater(kFailureWordSeconds);
     // A death ends a run for good: further contacts of the falling character count nothing
     // until the next set-up.
     if (!m_scriptGamesceneInstance->ScoreEndsAttempt()) {
@@ -145,6 +145,11 @@ void GameScene::ShowRunResults() {
 
 int GameScene::LevelMode_GetPipesLeft() const {
     return m_scriptLevelMode ? m_scriptLevelMode->PipesLeft() : 0;
+}
+
+bool GameScene::RunOn() const {
+    return m_scriptGamesceneInstance && !m_scriptGamesceneInstance->ScoreEndsAttempt() &&
+           m_eState != GAME_STATE::RESULTS;
 }
 
 void GameScene::ShowResultsScreen() {
@@ -171,7 +176,12 @@ void GameScene::ShowResultsScreen() {
 }
 
 void GameScene::ContinueLevel() {
-    ZObjectMgr::Instance()->ResetAll();
+    // A run a death ended goes on among its poles; an attempt starts over.
+    const bool resumed = m_scriptGamesceneInstance->ContinueRun();
+    if (!resumed) {
+        ZObjectMgr::Instance()->ResetAll();
+    }
+    Show(m_objectRunResults, false);
     if (!m_listButtons.empty()) {
         Show(m_listButtons[0], true);
     }
@@ -187,6 +197,10 @@ void GameScene::ContinueLevel() {
     PlaySound(m_audioButton);
     ZAnalytics::Instance()->SendSkipComplete();
     m_eState = GAME_STATE::START;
+    // The next tap takes the run up as the first tap of a run does.
+    if (resumed) {
+        m_isAtMenu = true;
+    }
 }
 
 void GameScene::ShowShareResults() {
@@ -220,15 +234,16 @@ void GameScene::PlayfromResults() {
     PlaySound(m_audioButton);
 }
 
+// The message shows in the failure word's holder, which is hidden between messages.
 void GameScene::ShowMessage(const std::string& messageData, int type) {
+    Show(m_objectMiss, true);
     ShowTextObject(m_textMiss, true);
     SetText(m_textMiss, messageData);
     PulseMessage(0.2f);
     if (type >= 0 && type < int(m_listMessageColors.size())) {
         SetColor(m_textMiss, m_listMessageColors[type]);
     }
-    host().tweens().DelayedCall(
-        1.5f, [this] { ShowTextObject(m_textMiss, false); }, &gameObject());
+    HideMessageLater(kMessageSeconds);
     if (type == 2) {
         PlaySound(m_audioReward);
     }
@@ -244,6 +259,16 @@ void GameScene::LevelMode_ShowSuccess() {
     PlaySound(m_audioLevelFinished);
 }
 
+void GameScene::HideMessageLater(float seconds) {
+    if (!m_objectMiss) {
+        return;
+    }
+    engine::Tweens& tweens = host().tweens();
+    tweens.Cancel(*m_objectMiss);
+    tweens.DelayedCall(
+        seconds, [this] { Show(m_objectMiss, false); }, m_objectMiss);
+}
+
 void GameScene::PulseMessage(float seconds) {
     if (!m_textMiss) {
         return;
@@ -253,6 +278,9 @@ void GameScene::PulseMessage(float seconds) {
     tweens.Cancel(word);
     const engine::Vec3 start(0.5f, 0.5f, 1.f);
     word.transform().SetLocalScale(start);
+    if (ZSettingsMgr::ReducedMotion()) {
+        return;
+    }
     tweens.Scale(word, start + engine::Vec3(0.2f), seconds)
         .SetLoops(2, engine::LoopType::PingPong)
         .SetEase(engine::Ease::InOutCubic);

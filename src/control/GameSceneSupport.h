@@ -33,6 +33,9 @@ inline const engine::Color kWhite{1.f};
 inline constexpr float kGiftCameraSize = 80.f;
 inline constexpr engine::Vec3 kGiftCameraPosition{41.79f, -10.7f, -254.f};
 inline constexpr engine::Vec3 kGiftCameraRotation{7.f, 10.f, 0.f};
+// How long the failure word and a mode's message stay up.
+inline constexpr float kFailureWordSeconds = 0.5f;
+inline constexpr float kMessageSeconds = 1.5f;
 // A run's results show once the character has fallen.
 inline constexpr float kRunResultsDelay = 1.f;
 

@@ -10,6 +10,9 @@ namespace engine {
 
 class Host;
 
+// What --version prints.
+inline constexpr const char* kVersionText = "tumbleroost " TUMBLEROOST_VERSION;
+
 // How the program was asked to run.
 struct AppOptions {
     // No window and no sound; fixed 1/60 s frames.

@@ -2,11 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Host.h"
+#include "engine/HostStats.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/StateReporter.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/Button.h"
@@ -111,12 +113,13 @@ Driver::Driver(Host& host, std::istream& in, std::ostream& out, FrameRunner runF
 
 const std::vector<Driver::Entry>& Driver::Commands() {
     static const std::vector<Entry> commands = {
-        {"step", &Driver::Step},   {"wait", &Driver::Wait},     {"tap", &Driver::Tap},
-        {"down", &Driver::Down},   {"up", &Driver::Up},         {"click", &Driver::Click},
-        {"key", &Driver::Key},     {"pause", &Driver::Pause},   {"resume", &Driver::Resume},
-        {"focus", &Driver::Focus}, {"state", &Driver::State},   {"prefs", &Driver::Prefs},
-        {"text", &Driver::Text},   {"active", &Driver::Active}, {"find", &Driver::Find},
-        {"log", &Driver::Log},     {"shot", &Driver::Shot},     {"quit", &Driver::Quit},
+        {"step", &Driver::Step},     {"wait", &Driver::Wait},   {"tap", &Driver::Tap},
+        {"down", &Driver::Down},     {"up", &Driver::Up},       {"click", &Driver::Click},
+        {"key", &Driver::Key},       {"type", &Driver::Type},   {"pause", &Driver::Pause},
+        {"resume", &Driver::Resume}, {"focus", &Driver::Focus}, {"state", &Driver::State},
+        {"prefs", &Driver::Prefs},   {"audio", &Driver::Audio}, {"text", &Driver::Text},
+        {"active", &Driver::Active}, {"find", &Driver::Find},   {"log", &Driver::Log},
+        {"shot", &Driver::Shot},     {"stats", &Driver::Stats}, {"quit", &Driver::Quit},
     };
     return commands;
 }
@@ -287,6 +290,15 @@ Driver::Answer Driver::Key(const Command& c) {
     return FrameAnswer();
 }
 
+Driver::Answer Driver::Type(const Command& c) {
+    if (c.rest.empty()) {
+        throw CommandError("usage: type TEXT");
+    }
+    m_host.input().QueueText(c.rest);
+    RunFrames(1);
+    return FrameAnswer();
+}
+
 Driver::Answer Driver::Pause(const Command& c) {
     ExpectWords(c.words, 0, "pause");
     m_host.SetApplicationPaused(true);
@@ -323,6 +335,18 @@ Driver::Answer Driver::Prefs(const Command& c) {
         std::visit([&](const auto& value) { prefs[entry.key] = value; }, entry.value);
     }
     return {{"ok", true}, {"prefs", std::move(prefs)}};
+}
+
+Driver::Answer Driver::Audio(const Command& c) {
+    ExpectWords(c.words, 0, "audio");
+    const AudioSystem& audio = AudioSystem::Of(m_host);
+    Answer voices = Answer::array();
+    for (AudioSystem::VoiceId voice = 0; voice < audio.voiceCount(); ++voice) {
+        if (audio.InUse(voice)) {
+            voices.push_back({{"playing", audio.IsPlaying(voice)}, {"gain", audio.Gain(voice)}});
+        }
+    }
+    return {{"ok", true}, {"muted", audio.muted()}, {"voices", std::move(voices)}};
 }
 
 Driver::Answer Driver::Text(const Command& c) {
@@ -366,12 +390,28 @@ Driver::Answer Driver::Shot(const Command& c) {
         throw CommandError("a file name cannot hold a NUL byte");
     }
     const std::filesystem::path file{std::string(c.rest)};
-    if (!RenderSystem::Of(m_host).Screenshot(file)) {
+    const PictureWrite written = RenderSystem::Of(m_host).Screenshot(file);
+    if (!written) {
         std::error_code ec;
         const std::filesystem::path whole = std::filesystem::absolute(file, ec);
-        throw CommandError("could not write '" + (ec ? file : whole).string() + "'");
+        throw CommandError("could not write '" + (ec ? file : whole).string() +
+                           "': " + written.failure);
     }
     return {{"ok", true}, {"file", file.string()}};
+}
+
+Driver::Answer Driver::Stats(const Command& c) {
+    ExpectWords(c.words, 0, "stats");
+    const HostStats stats = HostStats::Of(m_host);
+    return {{"ok", true},
+            {"stats",
+             {{"objects", stats.objects},
+              {"activeObjects", stats.activeObjects},
+              {"bodies", stats.bodies},
+              {"awakeBodies", stats.awakeBodies},
+              {"textures", stats.textures},
+              {"textureBytes", stats.textureBytes},
+              {"rssKiB", stats.rssKiB}}}};
 }
 
 Driver::Answer Driver::Quit(const Command& c) {

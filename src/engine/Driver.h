@@ -66,17 +66,23 @@ private:
     Answer Up(const Command& c);
     Answer Click(const Command& c);
     Answer Key(const Command& c);
+    // Types text into the text field being edited (nothing is taken while none is).
+    Answer Type(const Command& c);
     Answer Pause(const Command& c);
     Answer Resume(const Command& c);
     // The window gains (on) or loses (off) the focus, as when the player leaves for a link.
     Answer Focus(const Command& c);
     Answer State(const Command& c);
     Answer Prefs(const Command& c);
+    // The sound players' voices: whether each plays and the gain it plays at.
+    Answer Audio(const Command& c);
     Answer Text(const Command& c);
     Answer Active(const Command& c);
     Answer Find(const Command& c);
     Answer Log(const Command& c);
     Answer Shot(const Command& c);
+    // What the run holds now (see HostStats), for watching growth.
+    Answer Stats(const Command& c);
     Answer Quit(const Command& c);
 
     // The next line of input, at most one byte past the limit; false at the end of the input.

@@ -4,6 +4,7 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/SaveWorker.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
 #include "engine/platform/Platform.h"
@@ -23,8 +24,10 @@ Host::Host(HostConfig config)
       m_random(m_config.seed ? *m_config.seed : std::random_device{}()),
       m_platform(m_config.platform ? std::move(m_config.platform)
                                    : platform::CreateRecordingPlatform(m_config.dataDir)),
-      m_prefs(Prefs::Open(m_config.dataDir.empty() ? std::filesystem::path()
-                                                   : m_config.dataDir / "prefs.db")),
+      m_saveWorker(std::make_shared<SaveWorker>()),
+      m_prefs(Prefs::Open(
+          m_config.dataDir.empty() ? std::filesystem::path() : m_config.dataDir / "prefs.db",
+          m_saveWorker)),
       m_tweens(std::make_unique<Tweens>()),
       // Routines read the frame clock and await web requests through the platform.
       m_routines(std::make_unique<Routines>(m_time, *m_platform)),
@@ -32,6 +35,8 @@ Host::Host(HostConfig config)
       m_resources(std::make_unique<Resources>(*m_scene, m_config.assetDir)),
       m_previous(g_current) {
     InitLogging();
+    // What the start sets up is written together once the first frame has run.
+    m_saveWorker->Hold();
     g_current = this;
 }
 
@@ -57,6 +62,7 @@ void Host::Frame(float unscaledDt) {
 
     m_platform->Poll();
     m_input.BeginFrame();
+    m_display.HandleKeys(m_input);
     // Systems may add further systems (a first collider made by a click): walk by index.
     for (size_t i = 0; i < m_systems.size(); ++i) {
         m_systems[i]->OnFrameStart(*this);
@@ -95,6 +101,9 @@ void Host::Frame(float unscaledDt) {
     for (size_t i = 0; i < m_systems.size(); ++i) {
         m_systems[i]->OnRender(*this);
     }
+    if (m_time.frameCount == 1) {
+        m_saveWorker->Release();
+    }
 }
 
 void Host::Step(int frames) {
@@ -118,6 +127,10 @@ void Host::LoadScene(int buildIndex) {
 void Host::SetApplicationPaused(bool paused) {
     m_paused = paused;
     m_scene->Broadcast([paused](Behaviour& b) { b.OnPause(paused); });
+    if (paused) {
+        m_prefs->Save();
+        m_saveWorker->Flush();
+    }
 }
 
 void Host::SetApplicationFocus(bool focused) {

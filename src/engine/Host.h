@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Display.h"
 #include "engine/HostSystem.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -24,6 +25,7 @@ class GameObject;
 class Prefs;
 class Resources;
 class Routines;
+class SaveWorker;
 class Scene;
 class Tweens;
 
@@ -60,9 +62,13 @@ public:
     Time& time() { return m_time; }
     const Time& time() const { return m_time; }
     Input& input() { return m_input; }
+    Display& display() { return m_display; }
     Tweens& tweens() { return *m_tweens; }
     Routines& routines() { return *m_routines; }
     Prefs& prefs() { return *m_prefs; }
+    // The one thread every store of this run writes on, in the order of the writes.
+    SaveWorker& saveWorker() { return *m_saveWorker; }
+    const std::shared_ptr<SaveWorker>& sharedSaveWorker() const { return m_saveWorker; }
     Resources& resources() { return *m_resources; }
     Random& random() { return m_random; }
     platform::Platform& platform() { return *m_platform; }
@@ -96,7 +102,10 @@ public:
     void Frame(float unscaledDt);
     void Step(int frames = 1);
 
-    // The application goes to the background (true) or comes back (false).
+    // The application goes to the background (true) or comes back (false), and gains or loses
+    // the focus: a platform reports its own occasions through these (the window minimised or
+    // left, a page hidden), and the game pauses a run on either. Going to the background waits
+    // until every save is written: the system may end it there.
     void SetApplicationPaused(bool paused);
     void SetApplicationFocus(bool focused);
     bool applicationPaused() const {
@@ -132,8 +141,11 @@ private:
     HostConfig m_config;
     Time m_time;
     Input m_input;
+    Display m_display;
     Random m_random;
     std::unique_ptr<platform::Platform> m_platform;
+    // Outlives every store that writes on it.
+    std::shared_ptr<SaveWorker> m_saveWorker;
     std::unique_ptr<Prefs> m_prefs;
     std::unique_ptr<Tweens> m_tweens;
     std::unique_ptr<Routines> m_routines;

@@ -10,6 +10,9 @@ Input::Input() {
     m_queuedKeys.reserve(16);
     m_keysDownThisFrame.reserve(16);
     m_keysHeld.reserve(16);
+    constexpr size_t kTypedPerFrame = 64;
+    m_queuedText.reserve(kTypedPerFrame);
+    m_frameText.reserve(kTypedPerFrame);
 }
 
 void Input::QueuePointer(PointerEvent::Type type, Vec2 canvasPosition) {
@@ -24,7 +27,15 @@ void Input::QueueKeyUp(std::string_view name) {
     m_queuedKeys.push_back({std::string(name), false});
 }
 
+void Input::QueueText(std::string_view utf8) {
+    if (m_textInput) {
+        m_queuedText.append(utf8);
+    }
+}
+
 void Input::BeginFrame() {
+    m_frameText.swap(m_queuedText);
+    m_queuedText.clear();
     m_frameEvents.swap(m_queuedPointer);
     m_queuedPointer.clear();
     for (const PointerEvent& e : m_frameEvents) {

@@ -25,6 +25,8 @@ public:
     // Key names are lower case: "escape", "space", "s", "p" ...
     void QueueKeyDown(std::string_view name);
     void QueueKeyUp(std::string_view name);
+    // Typed text (UTF-8), taken only while text input is on.
+    void QueueText(std::string_view utf8);
 
     // Called by the host at the start of a frame: the queued events become this frame's.
     void BeginFrame();
@@ -40,6 +42,13 @@ public:
     bool ConsumeKeyDown(std::string_view name);
     bool GetKey(std::string_view name) const;
 
+    // Text input: while it is on, the platform delivers typed characters (and shows a phone's
+    // keyboard); text() is what was typed this frame.
+    void StartTextInput() { m_textInput = true; }
+    void StopTextInput() { m_textInput = false; }
+    bool textInputActive() const { return m_textInput; }
+    const std::string& text() const { return m_frameText; }
+
 private:
     struct KeyEvent {
         std::string name;
@@ -50,6 +59,9 @@ private:
     std::vector<KeyEvent> m_queuedKeys;
     std::vector<std::string> m_keysDownThisFrame;
     std::vector<std::string> m_keysHeld;
+    std::string m_queuedText;
+    std::string m_frameText;
+    bool m_textInput = false;
     Vec2 m_pointerPosition{360.f, 640.f};
     bool m_pointerHeld = false;
 };

@@ -1,25 +1,34 @@
 #include "engine/Prefs.h"
 
 #include "engine/PrefsDatabase.h"
+#include "engine/PrefsWriter.h"
+#include "engine/SaveWorker.h"
 
 #include <spdlog/spdlog.h>
 
 namespace engine {
 
 std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file) {
+    return Open(file, std::make_shared<SaveWorker>());
+}
+
+std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file,
+                                   std::shared_ptr<SaveWorker> worker) {
     if (file.empty()) {
         return std::unique_ptr<Prefs>(new Prefs(nullptr));
     }
     std::vector<PrefsDatabase::Row> rows;
     std::unique_ptr<PrefsDatabase> database = PrefsDatabase::Open(file, rows);
-    auto prefs = std::unique_ptr<Prefs>(new Prefs(std::move(database)));
+    auto prefs = std::unique_ptr<Prefs>(
+        new Prefs(database ? std::make_unique<PrefsWriter>(std::move(database), std::move(worker))
+                           : nullptr));
     for (auto& [key, value] : rows) {
         prefs->m_table.emplace(std::move(key), Slot{std::move(value)});
     }
     return prefs;
 }
 
-Prefs::Prefs(std::unique_ptr<PrefsDatabase> database) : m_database(std::move(database)) {}
+Prefs::Prefs(std::unique_ptr<PrefsWriter> writer) : m_writer(std::move(writer)) {}
 
 Prefs::~Prefs() {
     if (hasUnsavedChanges()) {
@@ -91,29 +100,13 @@ void Prefs::DeleteKey(std::string_view key) {
 
 bool Prefs::Save() {
     if (m_unsaved == 0) {
-        return true;
+        return !m_writer || !m_writer->failing();
     }
-    if (m_database) {
-        bool ok = m_database->Begin();
-        for (auto it = m_table.begin(); ok && it != m_table.end(); ++it) {
-            const auto& [key, slot] = *it;
-            if (!slot.dirty) {
-                continue;
+    if (m_writer) {
+        for (const auto& [key, slot] : m_table) {
+            if (slot.dirty) {
+                m_writer->Add(key, slot.present ? PrefsWriter::Change(slot.value) : std::nullopt);
             }
-            if (!slot.present) {
-                ok = m_database->Remove(key);
-            } else if (const int* number = std::get_if<int>(&slot.value)) {
-                ok = m_database->Put(key, *number);
-            } else {
-                ok = m_database->Put(key, std::get<std::string>(slot.value));
-            }
-        }
-        ok = ok && m_database->Commit();
-        if (!ok) {
-            spdlog::error("Prefs: saving to '{}' failed ({}); changes kept for the next save",
-                          m_database->file().string(), m_database->lastError());
-            m_database->Rollback();
-            return false;
         }
     }
     std::erase_if(m_table, [](const auto& item) { return !item.second.present; });
@@ -121,7 +114,13 @@ bool Prefs::Save() {
         slot.dirty = false;
     }
     m_unsaved = 0;
-    return true;
+    return !m_writer || m_writer->Hand();
+}
+
+void Prefs::Flush() {
+    if (m_writer) {
+        m_writer->Flush();
+    }
 }
 
 std::vector<Prefs::Entry> Prefs::Entries() const {
@@ -137,7 +136,7 @@ std::vector<Prefs::Entry> Prefs::Entries() const {
 
 const std::filesystem::path& Prefs::file() const {
     static const std::filesystem::path kInMemory;
-    return m_database ? m_database->file() : kInMemory;
+    return m_writer ? m_writer->file() : kInMemory;
 }
 
 }  // namespace engine

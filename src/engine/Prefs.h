@@ -11,12 +11,14 @@
 
 namespace engine {
 
-class PrefsDatabase;
+class PrefsWriter;
+class SaveWorker;
 
 // The persistent key-value store of the game: integers and strings by key. Reads and
-// writes work on memory; Save() writes every change since the last save in one
-// transaction, so a killed process loses at most the unsaved changes. A damaged store file is
-// moved aside and the game starts from defaults; one the disk cannot write now (full, read-only,
+// writes work on memory; Save() hands every change since the last save to the save worker,
+// which writes it in one transaction off the frame, so a killed process loses at most the
+// changes whose write had not ended. A damaged store file is moved aside and the game goes on
+// with the keys that still read whole; one the disk cannot write now (full, read-only,
 // failing) stays where it is, what it holds is loaded and play goes on in memory, so the
 // progress is back on a later run. Main thread only.
 class Prefs {
@@ -27,11 +29,14 @@ public:
         Value value;
     };
 
-    // An empty path gives a store in memory only.
+    // An empty path gives a store in memory only. Without a worker the store has one of its
+    // own; a shared one keeps the order of writes across the stores that share it.
     static std::unique_ptr<Prefs> Open(const std::filesystem::path& file);
+    static std::unique_ptr<Prefs> Open(const std::filesystem::path& file,
+                                       std::shared_ptr<SaveWorker> worker);
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
-    // An orderly shutdown keeps unsaved changes too.
+    // An orderly shutdown keeps unsaved changes too, and waits for their write.
     ~Prefs();
 
     bool HasKey(std::string_view key) const;
@@ -42,9 +47,12 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
 
-    // Writes the changes atomically; false (with an error line) when the file refused them,
-    // in which case they stay pending for the next save.
+    // Hands the changes over to be written atomically; changes handed over while an earlier
+    // write still waits join it. False while the file refuses writes (one error line when that
+    // starts, one when it ends): the changes are then kept for the next save.
     bool Save();
+    // Returns once every save handed over has been written (or has failed).
+    void Flush();
     bool hasUnsavedChanges() const { return m_unsaved > 0; }
 
     // Every key with its value, in key order.
@@ -60,11 +68,12 @@ private:
     };
     using Table = std::map<std::string, Slot, std::less<>>;
 
-    explicit Prefs(std::unique_ptr<PrefsDatabase> database);
+    explicit Prefs(std::unique_ptr<PrefsWriter> writer);
     const Slot* Find(std::string_view key) const;
     Slot& Write(std::string_view key);
 
-    std::unique_ptr<PrefsDatabase> m_database;
+    // Null for a store in memory.
+    std::unique_ptr<PrefsWriter> m_writer;
     // Deleted keys stay as absent slots until a save removes them from the file.
     Table m_table;
     size_t m_unsaved = 0;

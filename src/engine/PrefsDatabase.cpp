@@ -11,6 +11,11 @@ namespace {
 constexpr SqliteDatabase::Messages kMessages{"Prefs", "settings stay in memory this run",
                                              "starting from defaults"};
 
+constexpr const char* kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"};
+constexpr SqliteSalvage::Table kTables[] = {{"prefs", "key"}};
+constexpr SqliteDatabase::Shape kShape{kSchema, kTables};
+
 int ClampToInt(int64_t value) {
     if (value > std::numeric_limits<int>::max()) {
         return std::numeric_limits<int>::max();
@@ -28,7 +33,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
     rows.clear();
     std::unique_ptr<PrefsDatabase> database;
     std::unique_ptr<SqliteDatabase> db = SqliteDatabase::Open(
-        file, kMessages,
+        file, kMessages, kShape,
         [&](SqliteDatabase& opened) {
             // A failed try takes its statements with it before the file is set aside.
             std::unique_ptr<PrefsDatabase> attempt(new PrefsDatabase(file));
@@ -58,16 +63,13 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
 PrefsDatabase::PrefsDatabase(std::filesystem::path file) : m_file(std::move(file)) {}
 
 bool PrefsDatabase::Prepare(SqliteDatabase& db) {
-    return db.Execute(
-               "CREATE TABLE IF NOT EXISTS prefs ("
-               "key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") &&
-           db.PrepareAll({
-               {&m_begin, "BEGIN IMMEDIATE"},
-               {&m_commit, "COMMIT"},
-               {&m_rollback, "ROLLBACK"},
-               {&m_upsert, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
-               {&m_delete, "DELETE FROM prefs WHERE key = ?1"},
-           });
+    return db.PrepareAll({
+        {&m_begin, "BEGIN IMMEDIATE"},
+        {&m_commit, "COMMIT"},
+        {&m_rollback, "ROLLBACK"},
+        {&m_upsert, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
+        {&m_delete, "DELETE FROM prefs WHERE key = ?1"},
+    });
 }
 
 bool PrefsDatabase::ReadAll(SqliteDatabase& db, std::vector<Row>& rows) {

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <ctime>
@@ -101,7 +102,8 @@ struct SqliteDatabase::Attempt {
 };
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const fs::path& file, const Messages& messages,
-                                                     const Setup& setup, const Setup& readKept) {
+                                                     const Shape& shape, const Setup& setup,
+                                                     const Setup& readKept) {
     const auto giveUp = [&messages](const std::string& reason) {
         spdlog::error("{}: {}; {}", messages.owner, reason, messages.withoutFile);
         return std::unique_ptr<SqliteDatabase>();
@@ -110,7 +112,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const fs::path& file, const
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), ec);
     }
-    Attempt attempt = TryOpen(file, setup);
+    Attempt attempt = TryOpen(file, shape, setup);
     if (attempt.database) {
         return std::move(attempt.database);
     }
@@ -129,14 +131,26 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const fs::path& file, const
         return giveUp(
             fmt::format("cannot open '{}' ({}), kept it as it is", file.string(), attempt.error));
     }
+    SqliteSalvage salvage;
+    if (const auto damaged = OpenImmutable(file)) {
+        salvage.ReadFrom(damaged->m_db, shape.tables);
+    }
     const fs::path aside = MoveAside(file);
     if (aside.empty()) {
         return giveUp(
             fmt::format("cannot read '{}' ({}) nor move it aside", file.string(), attempt.error));
     }
-    spdlog::error("{}: cannot read '{}' ({}); moved it to '{}' and {}", messages.owner,
-                  file.string(), attempt.error, aside.string(), messages.afterMoveAside);
-    attempt = TryOpen(file, setup);
+    const std::string damage = std::move(attempt.error);
+    attempt = TryOpen(file, shape, setup, &salvage);
+    if (attempt.database && salvage.kept() > 0) {
+        spdlog::error(
+            "{}: cannot read '{}' ({}); moved it to '{}' and kept the {} records that "
+            "still read whole",
+            messages.owner, file.string(), damage, aside.string(), salvage.kept());
+    } else {
+        spdlog::error("{}: cannot read '{}' ({}); moved it to '{}' and {}", messages.owner,
+                      file.string(), damage, aside.string(), messages.afterMoveAside);
+    }
     if (!attempt.database) {
         return giveUp(fmt::format("cannot create '{}' ({})", file.string(), attempt.error));
     }
@@ -144,15 +158,21 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const fs::path& file, const
 }
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenInMemory(const Messages& messages,
+                                                             const Shape& shape,
                                                              const Setup& setup) {
-    Attempt attempt = TryOpen(":memory:", setup);
+    Attempt attempt = TryOpen(":memory:", shape, setup);
     if (!attempt.database) {
         spdlog::error("{}: cannot keep records even in memory ({})", messages.owner, attempt.error);
     }
     return std::move(attempt.database);
 }
 
-SqliteDatabase::Attempt SqliteDatabase::TryOpen(const fs::path& file, const Setup& setup) {
+SqliteDatabase::Attempt SqliteDatabase::TryOpen(const fs::path& file, const Shape& shape,
+                                                const Setup& setup, SqliteSalvage* salvage) {
+    // A file made now holds nothing yet: it is set up without a sync at every step and made
+    // durable once, by a checkpoint, before anything is saved in it.
+    std::error_code ec;
+    const bool fresh = !fs::exists(file, ec) || fs::file_size(file, ec) == 0;
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -169,9 +189,13 @@ SqliteDatabase::Attempt SqliteDatabase::TryOpen(const fs::path& file, const Setu
     if (sqlite3_db_readonly(db, "main") == 1) {
         return {nullptr, "the file cannot be written", false, true};
     }
-    const bool ready = database->Execute("PRAGMA journal_mode = WAL") &&
-                       database->Execute("PRAGMA synchronous = FULL") && database->QuickCheck() &&
-                       setup(*database);
+    const bool ready =
+        database->Execute(fresh ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL") &&
+        database->Execute("PRAGMA journal_mode = WAL") && database->IntegrityCheck() &&
+        database->MakeTables(shape, salvage) &&
+        (!fresh || (database->Execute("PRAGMA synchronous = FULL") &&
+                    database->Execute("PRAGMA wal_checkpoint(TRUNCATE)"))) &&
+        setup(*database);
     if (!ready) {
         const int code = database->m_lastErrorCode;
         return {nullptr, database->m_lastError, IsBusy(code), IsTrouble(code)};
@@ -179,14 +203,25 @@ SqliteDatabase::Attempt SqliteDatabase::TryOpen(const fs::path& file, const Setu
     return {std::move(database), {}, false, false};
 }
 
-SqliteDatabase::Attempt SqliteDatabase::TryRead(const fs::path& file, const Setup& readKept) {
+std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenImmutable(const fs::path& file) {
     sqlite3* db = nullptr;
     // Immutable: no lock, no journal, nothing created beside the file.
     const std::string uri = FileUri(file) + "?immutable=1";
     const int rc =
         sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(db));
-    if (rc != SQLITE_OK || !database->QuickCheck() || !readKept(*database)) {
+    if (rc != SQLITE_OK) {
+        return nullptr;
+    }
+    return database;
+}
+
+SqliteDatabase::Attempt SqliteDatabase::TryRead(const fs::path& file, const Setup& readKept) {
+    std::unique_ptr<SqliteDatabase> database = OpenImmutable(file);
+    if (!database) {
+        return {nullptr, "cannot open the file to read it", false, false};
+    }
+    if (!database->IntegrityCheck() || !readKept(*database)) {
         return {nullptr, database->m_lastError, false, false};
     }
     return {std::move(database), {}, false, false};
@@ -230,8 +265,26 @@ bool SqliteDatabase::InTransaction() const {
     return m_db && !sqlite3_get_autocommit(m_db);
 }
 
-bool SqliteDatabase::QuickCheck() {
-    SqliteStatement check = Prepare("PRAGMA quick_check");
+bool SqliteDatabase::MakeTables(const Shape& shape, SqliteSalvage* salvage) {
+    // One transaction: a fresh file costs one commit, and a salvaged one is whole or absent.
+    bool ok = Execute("BEGIN");
+    for (const char* sql : shape.schema) {
+        ok = ok && Execute(sql);
+    }
+    if (ok && salvage) {
+        salvage->WriteTo(m_db);
+    }
+    ok = ok && Execute("COMMIT");
+    if (!ok && InTransaction()) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return ok;
+}
+
+// The full check, not the quick one: a quick check passes indexes out of step with their
+// tables and rows out of key order, which later reads and writes then trip over.
+bool SqliteDatabase::IntegrityCheck() {
+    SqliteStatement check = Prepare("PRAGMA integrity_check");
     if (!check) {
         return false;
     }
@@ -242,7 +295,11 @@ bool SqliteDatabase::QuickCheck() {
     if (step == SqliteStatement::Step::Row && check.Text(0) == "ok") {
         return true;
     }
-    m_lastError = "integrity check failed";
+    // The check's report may run over lines; the log line keeps to one.
+    std::string report(step == SqliteStatement::Step::Row ? check.Text(0) : "");
+    std::replace(report.begin(), report.end(), '\n', ' ');
+    m_lastError = report.empty() ? std::string("integrity check failed")
+                                 : fmt::format("integrity check failed: {}", report);
     m_lastErrorCode = SQLITE_CORRUPT;
     return false;
 }

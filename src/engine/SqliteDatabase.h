@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/SqliteSalvage.h"
 #include "engine/SqliteStatement.h"
 
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,11 +18,13 @@ namespace engine {
 
 // A SQLite connection for one store of the data folder. Every connection runs on a
 // write-ahead journal with a sync at every commit, so a commit is either whole on disk or
-// absent whenever the process dies. Opening checks the file; one that SQLite finds damaged
-// (not a database, corrupt, or not in the store's shape) is renamed aside (with any journal
-// beside it) to a free "<file>.corrupt-<date>" name and replaced by an empty one. A file that
-// only cannot be opened for writing now (a full disk, a read-only folder, an I/O error) is
-// kept as it is for a later run. Main thread only; statements must go before their database.
+// absent whenever the process dies. Opening checks the whole file (every page, index and
+// key order); one that SQLite finds damaged (not a database, corrupt, or not in the store's
+// shape) is renamed aside (with any journal beside it) to a free "<file>.corrupt-<date>" name
+// and replaced by a fresh one holding every row of the store's tables that still reads whole.
+// A file that only cannot be opened for writing now (a full disk, a read-only folder, an I/O
+// error) is kept as it is for a later run. One thread at a time; statements must go before
+// their database.
 class SqliteDatabase {
 public:
     // The store's words in the error lines of opening: "<owner>: <what went wrong>;
@@ -32,8 +36,14 @@ public:
         std::string_view afterMoveAside;
         std::string_view readOnly = "loaded what it holds, saving is off this run";
     };
-    // Runs on every connection that opened and passed its check: creates the store's tables
-    // and prepares what it needs. False, with the reason in lastError(), when the file does
+    // The store's tables: the statements that make them (run in one transaction when the
+    // file lacks them) and the tables whose rows a damaged file hands on.
+    struct Shape {
+        std::span<const char* const> schema;
+        std::span<const SqliteSalvage::Table> tables;
+    };
+    // Runs on every connection that opened, passed its check and has the store's tables:
+    // prepares what the store needs. False, with the reason in lastError(), when the file does
     // not fit; whatever it prepared from the connection must be gone by then.
     using Setup = std::function<bool(SqliteDatabase&)>;
 
@@ -41,12 +51,12 @@ public:
     // because it cannot be written, `readKept` (if any) gets a read-only connection to take
     // what the file holds; true when it could.
     static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file,
-                                                const Messages& messages, const Setup& setup,
-                                                const Setup& readKept = {});
+                                                const Messages& messages, const Shape& shape,
+                                                const Setup& setup, const Setup& readKept = {});
     // A database that lives as long as the connection; null, with an error line, only when
     // the machine is out of memory.
     static std::unique_ptr<SqliteDatabase> OpenInMemory(const Messages& messages,
-                                                        const Setup& setup);
+                                                        const Shape& shape, const Setup& setup);
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
     ~SqliteDatabase();
@@ -65,10 +75,14 @@ private:
     struct Attempt;
 
     explicit SqliteDatabase(sqlite3* db);
-    static Attempt TryOpen(const std::filesystem::path& file, const Setup& setup);
+    // `salvage`, when given, fills the fresh tables.
+    static Attempt TryOpen(const std::filesystem::path& file, const Shape& shape,
+                           const Setup& setup, SqliteSalvage* salvage = nullptr);
     // The file as it stands, read only, past any lock or journal.
+    static std::unique_ptr<SqliteDatabase> OpenImmutable(const std::filesystem::path& file);
     static Attempt TryRead(const std::filesystem::path& file, const Setup& readKept);
-    bool QuickCheck();
+    bool MakeTables(const Shape& shape, SqliteSalvage* salvage);
+    bool IntegrityCheck();
     // Keeps the connection's latest error as the reason of a failure; always false.
     bool Fail();
 

@@ -319,6 +319,12 @@ void PoleObject::CancelAnims() {
     tweens.Cancel(gameObject());
 }
 
+void PoleObject::OpenGap() {
+    CancelAnims();
+    m_poleType = POLE_STATE::GAPFIXED;
+    PlacePipes(m_gapDistanceTuning);
+}
+
 void PoleObject::Score(bool _isFlag) {
     isHit = true;
     engine::Tweens& tweens = host().tweens();

@@ -53,6 +53,9 @@ public:
     void Activate();
 
     void CancelAnims();
+    // Stops the gap's behaviour and opens it to its tuning for good: a continued run meets
+    // this pole with its gap open where it stands.
+    void OpenGap();
     void Score(bool _isFlag);
     void Reset();
     void SpawnSubs(int count);

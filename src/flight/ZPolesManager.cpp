@@ -29,6 +29,18 @@ void ZPolesManager::OnStart() {
     MoveUp();
 }
 
+void ZPolesManager::OnEnable() {
+    if (m_objectSpeed) {
+        m_objectSpeed->SetActive(true);
+    }
+}
+
+void ZPolesManager::OnDisable() {
+    if (m_objectSpeed) {
+        m_objectSpeed->SetActive(false);
+    }
+}
+
 void ZPolesManager::ChangeTime() {
     engine::Random& random = host().random();
     const int level = GameScene::instance->GetLevel();

@@ -28,6 +28,9 @@ public:
     static constexpr float kHighHeight = 9.4f;
 
     void OnStart() override;
+    // The speed label belongs to the obstacles: it is on screen while they are.
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Reset();
     void PauseMovement();
@@ -38,6 +41,8 @@ public:
     void MoveDown();
 
     engine::ui::Text* m_textSpeed = nullptr;
+    // The panel of the speed label.
+    engine::GameObject* m_objectSpeed = nullptr;
     engine::GameObject* m_objectTop = nullptr;
     engine::GameObject* m_objectBottom = nullptr;
     engine::GameObject* m_objectTutorial = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 
 #include <optional>
+#include <string>
 
 class KVCharacter;
 
@@ -33,6 +34,13 @@ public:
 
     // Pipes left before the finish of a mode that has one; none here.
     virtual int PipesLeft() const { return 0; }
+
+    // Takes up the run a death ended where it stopped, waiting for the next tap; false when
+    // the mode has no run to take up (its attempt then starts over).
+    virtual bool ContinueRun() { return false; }
+
+    // The label under the level counter while the mode is played.
+    virtual std::string CounterLabel() const { return "JUMPS"; }
 
     // The mode's flying character; the pole modes set it.
     KVCharacter* m_scriptCharacter = nullptr;

@@ -78,6 +78,8 @@ public:
     int PipesLeft() const override { return m_PipesLeft; }
     // The best is the last level finished, stored by the finish.
     bool RunIsBest() const override { return false; }
+    // The counter counts the poles passed; the level played shows under it.
+    std::string CounterLabel() const override;
 
     void CreatePipeOrTree();
     void LevelModeFinished();
@@ -98,6 +100,7 @@ public:
     std::vector<float> m_cameraViewTuning;
 
 protected:
+    void BuildPools() override;
     void BuildLevel() override;
     void AfterSetup() override;
     bool DrivesForwardSpeed() const override { return m_PipesLeft > 0; }

@@ -35,6 +35,14 @@ constexpr float kMessageRise = 7.f;
 constexpr float kMessageSeconds = 0.5f;
 constexpr float kCoinFadeDelay = 0.2f;
 constexpr float kCoinFadeSeconds = 0.5f;
+// A continued run waits this far before the pole it had yet to pass, a little under the
+// middle of its gap, so that one flap carries it through.
+constexpr float kContinueLead = 30.f;
+constexpr float kContinueBelowGap = 8.f;
+// A passed pole this far behind the character is out of every pole mode's view (the widest
+// side view shows about 110 units either side of the character; the perspective camera looks
+// ahead from 160 behind it).
+constexpr float kHandBackDistance = 300.f;
 
 // Death exclamations by a draw from [0, 100): the first whose bound the draw reaches.
 struct DeathWord {
@@ -57,15 +65,7 @@ void SetWord(engine::GameObject* object, const char* word) {
 }  // namespace
 
 void PoleModeBase::OnCreate() {
-    ZObjectMgr* pool = ZObjectMgr::Instance();
     const PoleModeRules& r = rules();
-    for (auto [prefab, count] :
-         {std::pair{m_prefabPoles, r.poolPoles}, std::pair{m_prefabBlock, r.poolBlocks},
-          std::pair{m_prefabCoin, r.poolCoins}}) {
-        if (prefab && count > 0) {
-            pool->AddNewObject(prefab->name(), unsigned(count), m_rootSpawnedObjects);
-        }
-    }
     engine::Random& random = host().random();
     m_currentPoleY = random.RangeFloat(r.minHeight, r.maxHeight);
     m_eModeState = MODE_STATE_LEVEL::DIE;
@@ -73,7 +73,23 @@ void PoleModeBase::OnCreate() {
     m_currentSpawnTuningTypeCount = 0;
 }
 
+void PoleModeBase::BuildPools() {
+    ZObjectMgr* pool = ZObjectMgr::Instance();
+    const PoleModeRules& r = rules();
+    for (auto [prefab, count] :
+         {std::pair{m_prefabPoles, r.poolPoles}, std::pair{m_prefabBlock, r.poolBlocks},
+          std::pair{m_prefabCoin, r.poolCoins}}) {
+        if (prefab && count > 0) {
+            pool->Reserve(prefab->name(), unsigned(count), m_rootSpawnedObjects);
+        }
+    }
+}
+
 void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
+    if (!m_poolsBuilt) {
+        m_poolsBuilt = true;
+        BuildPools();
+    }
     GameScene& game = Game();
     const PoleModeRules& r = rules();
     if (r.backgroundCode || r.cloudsCode) {
@@ -103,6 +119,7 @@ void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
         shared->SetActive(true);
     }
     ZObjectMgr::Instance()->ResetAll();
+    m_polesOut.Clear();
     BuildLevel();
     transform().SetLocalEulerAngles(engine::Vec3(0.f));
     m_eModeState = MODE_STATE_LEVEL::IDLE;
@@ -133,18 +150,25 @@ void PoleModeBase::SpawnInitialBlocks() {
     }
 }
 
+engine::Vec3 PoleModeBase::CharacterStart() const {
+    const GameScene& game = Game();
+    return game.m_objectCharacterRoot ? game.m_objectCharacterRoot->transform().position()
+                                      : m_scriptCharacter->transform().position();
+}
+
 void PoleModeBase::ResetCharacter() {
+    ResetCharacterAt(CharacterStart());
+}
+
+void PoleModeBase::ResetCharacterAt(const engine::Vec3& at) {
     KVCharacter& character = *m_scriptCharacter;
     character.Reset();
-    GameScene& game = Game();
-    if (game.m_objectCharacterRoot) {
-        character.transform().SetPosition(game.m_objectCharacterRoot->transform().position());
-    }
+    character.transform().SetPosition(at);
     if (engine::Rigidbody2D* body = character.m_RigidBody2D) {
         body->SetIsKinematic(true);
         body->SetVelocity({0.f, 0.f});
         body->SetAngularVelocity(0.f);
-        const FlightPreset* preset = FindFlightPreset(game.m_birdType);
+        const FlightPreset* preset = FindFlightPreset(Game().m_birdType);
         if (rules().presetGravity && preset && preset->gravityScale) {
             body->SetGravityScale(*preset->gravityScale);
         }
@@ -157,6 +181,44 @@ void PoleModeBase::ResetCharacter() {
                     rules().hoverSeconds)
         .SetEase(engine::Ease::InOutCubic)
         .SetLoops(-1, engine::LoopType::PingPong);
+}
+
+bool PoleModeBase::ContinueRun() {
+    if (m_eModeState != MODE_STATE_LEVEL::DIE) {
+        return false;
+    }
+    engine::Vec3 at = CharacterStart();
+    at.x = m_deathX;
+    if (PoleObject* pole = NextPoleToPass()) {
+        pole->OpenGap();
+        const engine::Vec3 gap = pole->transform().position();
+        at.x = gap.x - kContinueLead;
+        at.y = gap.y - kContinueBelowGap;
+    }
+    ResetCharacterAt(at);
+    if (m_objectMessage) {
+        host().tweens().Cancel(*m_objectMessage);
+        m_objectMessage->transform().SetLocalPosition(kMessageAway);
+    }
+    m_eModeState = MODE_STATE_LEVEL::IDLE;
+    FollowCamera();
+    return true;
+}
+
+PoleObject* PoleModeBase::NextPoleToPass() const {
+    const auto copies = ZObjectMgr::Instance()->objectContainer.find(m_prefabPoles->name());
+    if (copies == ZObjectMgr::Instance()->objectContainer.end()) {
+        return nullptr;
+    }
+    PoleObject* next = nullptr;
+    for (engine::GameObject* copy : copies->second) {
+        auto* pole = copy->activeInHierarchy() ? copy->GetComponent<PoleObject>() : nullptr;
+        if (pole && !pole->isHit &&
+            (!next || pole->transform().position().x < next->transform().position().x)) {
+            next = pole;
+        }
+    }
+    return next;
 }
 
 engine::Camera* PoleModeBase::GameCamera() const {
@@ -197,6 +259,9 @@ void PoleModeBase::Gamescene_ButtonDown() {
     if (m_eModeState == MODE_STATE_LEVEL::IDLE) {
         m_eModeState = MODE_STATE_LEVEL::INGAME;
         body->SetIsKinematic(false);
+        // A run sets off at the mode's speed, a continued one too: past a level's last pole
+        // the mode no longer drives the speed, and the character coasts on what it has.
+        DriveForwardSpeed();
         OnRunStarted();
     }
     SetParallax(true);
@@ -212,14 +277,20 @@ void PoleModeBase::Gamescene_Update() {
     if (m_eModeState != MODE_STATE_LEVEL::INGAME) {
         return;
     }
+    if (DrivesForwardSpeed()) {
+        DriveForwardSpeed();
+    }
+    FollowCamera();
+}
+
+void PoleModeBase::DriveForwardSpeed() {
     const FlightPreset* preset = FindFlightPreset(Game().m_birdType);
     engine::Rigidbody2D* body = m_scriptCharacter->m_RigidBody2D;
-    if (preset && rules().forwardSpeed && body && DrivesForwardSpeed()) {
+    if (preset && rules().forwardSpeed && body) {
         if (const std::optional<float>& speed = preset->*rules().forwardSpeed) {
             body->SetVelocity({*speed, body->velocity().y});
         }
     }
-    FollowCamera();
 }
 
 void PoleModeBase::Gamescene_Die() {
@@ -229,6 +300,7 @@ void PoleModeBase::Gamescene_Die() {
     engine::Tweens& tweens = host().tweens();
     tweens.DelayedCall(
         kCoinFadeDelay, [this] { Coin_Fadeout(); }, &gameObject());
+    m_deathX = m_scriptCharacter->transform().position().x;
     ShowDeathMessage();
     SetParallax(false);
     m_eModeState = MODE_STATE_LEVEL::DIE;
@@ -245,7 +317,10 @@ void PoleModeBase::ShowDeathMessage() {
         return;
     }
     engine::Vec3 at = m_scriptCharacter->transform().position() + kMessageOffset;
-    at.y = std::min(at.y, kMessageHighest);
+    // The highest place is a height among the poles, whose frame is the pool's root.
+    const float poleFloor =
+        m_rootSpawnedObjects ? m_rootSpawnedObjects->transform().position().y : 0.f;
+    at.y = std::min(at.y, poleFloor + kMessageHighest);
     m_objectMessage->transform().SetPosition(at);
     if (auto* text = m_objectMessage->GetComponent<engine::TextMesh>()) {
         engine::Color color = text->color();
@@ -293,6 +368,8 @@ PoleObject* PoleModeBase::SpawnPole(bool /*isHard*/) {
         return nullptr;
     }
     const PoleModeRules& r = rules();
+    HandBackPassedPoles();
+    m_polesOut.Push(pole);
     host().tweens().Cancel(*object);
     pole->Reset();
     pole->SetPipeColor(PipeColorIndex());
@@ -313,6 +390,16 @@ PoleObject* PoleModeBase::SpawnPole(bool /*isHard*/) {
         pole->Tuning_SetGapDistance(r.gap(GapContextFor(currentXIndex)));
     }
     return pole;
+}
+
+void PoleModeBase::HandBackPassedPoles() {
+    const float behind = m_scriptCharacter->transform().position().x - kHandBackDistance;
+    while (!m_polesOut.empty() && m_polesOut[0]->transform().position().x < behind) {
+        PoleObject* pole = m_polesOut.Pop();
+        // Its moves would go on, out of view, until the pool hands it out again.
+        pole->CancelAnims();
+        pole->gameObject().SetActive(false);
+    }
 }
 
 int PoleModeBase::PipeColorIndex() const {

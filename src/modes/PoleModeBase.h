@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "modes/KVGamesceneInstance.h"
 #include "modes/PoleModeRules.h"
+#include "modes/PoleRing.h"
 
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     void Gamescene_Unloadlevel() override;
     bool ScoreEndsAttempt() const override { return false; }
     std::optional<MODE_STATE_LEVEL> ModeState() const override { return m_eModeState; }
+    // The character waits, hovering, just before the pole it had yet to pass, the gap of that
+    // pole open; the next tap flies on with the run's points.
+    bool ContinueRun() override;
 
     // Places the next pole ahead and returns it (the last spawned pole).
     PoleObject* SpawnPole(bool isHard = false);
@@ -76,6 +80,9 @@ public:
 protected:
     // Hooks where a mode's structure differs, in the order a set-up and a pole meet them.
     //
+    // The copies the mode takes from the pool, made at its first set-up (a start makes only
+    // what the first screen shows).
+    virtual void BuildPools();
     // Before every set-up, the soft one that changes nothing included.
     virtual void BeforeSetup() {}
     // The level: the opening poles, then the opening ground blocks.
@@ -121,11 +128,25 @@ protected:
     static void AdvanceCursor(int& cursor, const std::vector<int>& list);
 
 private:
+    // Where the character waits for a run's first tap.
+    engine::Vec3 CharacterStart() const;
+    // Passed poles far enough behind the character to be out of view go back to the pool.
+    void HandBackPassedPoles();
     void ResetCharacter();
+    // The character's reset at `at`, held there hovering until the first tap.
+    void ResetCharacterAt(const engine::Vec3& at);
+    void DriveForwardSpeed();
+    // The nearest pole not yet passed, none when every pole placed was.
+    PoleObject* NextPoleToPass() const;
     void PlaceCamera(const engine::Vec3& offset);
     float NextHeight(int difficulty);
     void ShowDeathMessage();
     void SetParallax(bool moving);
 
     const PoleModeRules* m_rules;
+    // Where the last death struck, for a continue.
+    float m_deathX = 0.f;
+    bool m_poolsBuilt = false;
+    // The poles handed out since the set-up and not handed back, oldest first.
+    PoleRing m_polesOut;
 };

@@ -52,6 +52,7 @@ void BuildAuthoredScene(engine::Host& host) {
     const scene::PoleWorldParts poleWorld = scene::BuildPoleWorld(host, game);
     scene::BuildModeStages({host, game, screen, poleWorld});
     scene::BuildHomeScreen(host, game, home);
+    scene::BuildSettings(host);
     scene::BuildModeSelect(host, game);
     scene::BuildSkins(host, game);
     scene::BuildSkinShop(host, game);

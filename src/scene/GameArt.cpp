@@ -233,6 +233,41 @@ VectorSprite AchievementsButton() {
     return sheet;
 }
 
+// A gear: a ring of teeth round a disc with a hole.
+VectorSprite SettingsButton() {
+    VectorSprite sheet = ChunkyRound(96.f, pal::kButtonFace, pal::kButtonLip);
+    const Vec2 c{0.f, kFaceLift * 0.5f};
+    constexpr int kTeeth = 8;
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        const float degrees = 360.f * float(tooth) / float(kTeeth);
+        sheet.RoundedRect(Polar(c, 22.f, degrees), {16.f, 14.f}, 3.f, pal::kInk, Color(0.f), 0.f,
+                          degrees);
+    }
+    sheet.Circle(c, 22.f, pal::kInk);
+    sheet.Circle(c, 9.f, pal::kButtonFace);
+    return sheet;
+}
+
+// Two upright bars.
+VectorSprite PauseButton() {
+    VectorSprite sheet = ChunkyRound(100.f, pal::kButtonFace, pal::kButtonLip);
+    const Vec2 c{0.f, kFaceLift * 0.5f};
+    for (const float x : {-11.f, 11.f}) {
+        sheet.RoundedRect(c + Vec2(x, 0.f), {13.f, 40.f}, 4.f, pal::kInk);
+    }
+    return sheet;
+}
+
+// A cross, for closing a panel.
+VectorSprite PanelCloseButton() {
+    VectorSprite sheet = ChunkyRound(96.f, pal::kButtonFace, pal::kButtonLip);
+    const Vec2 c{0.f, kFaceLift * 0.5f};
+    for (const float degrees : {45.f, -45.f}) {
+        sheet.RoundedRect(c, {46.f, 12.f}, 5.f, pal::kInk, Color(0.f), 0.f, degrees);
+    }
+    return sheet;
+}
+
 VectorSprite ArrowButton(bool right) {
     VectorSprite sheet = ChunkyRound(110.f, pal::kButtonFace, pal::kButtonLip);
     // A chevron pointing up, turned a quarter to the side.
@@ -531,6 +566,9 @@ void RegisterArt(engine::Host& host) {
     Register(host, sprites::kButtonShare, ShareButton());
     Register(host, sprites::kButtonLeaderboard, LeaderboardButton());
     Register(host, sprites::kButtonAchievements, AchievementsButton());
+    Register(host, sprites::kButtonSettings, SettingsButton());
+    Register(host, sprites::kButtonPause, PauseButton());
+    Register(host, sprites::kButtonPanelClose, PanelCloseButton());
     Register(host, sprites::kArrowLeft, ArrowButton(false));
     Register(host, sprites::kArrowRight, ArrowButton(true));
     Register(host, sprites::kCheckOn, CheckBox(true));

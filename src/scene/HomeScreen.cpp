@@ -1,6 +1,7 @@
 // The home screen the game opens on: one agent at a time on a night-blue stage, arrows to page
 // through the roster, and one big button that buys the next agent or starts play.
 #include "app/HomeScene.h"
+#include "app/SettingsScene.h"
 #include "app/ZButton.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -86,6 +87,9 @@ void BuildMenuButtons(UiBuilder& ui, GameObject& root) {
                      {96.f, 96.f}, [] { GameScene::instance->OpenLeaderboard(); });
     ui.PictureButton(root, "btn_achievements", sprites::kButtonAchievements, {656.f, kTopRowY},
                      {96.f, 96.f}, [] { GameScene::instance->OpenAchievements(); });
+    // Right of the action button, level with the mode list's button on its left.
+    ui.PictureButton(root, "btn_settings", sprites::kButtonSettings, {634.f, 236.f}, {96.f, 96.f},
+                     [] { SettingsScene::instance->Open(); });
 }
 
 // The badge of a skin ready to unlock: it opens the full-screen offer of a random skin.

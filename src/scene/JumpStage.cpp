@@ -218,6 +218,7 @@ ZPolesManager& BuildObstacles(engine::Host& host, GameObject& mode, GameObject& 
     poles.m_objectBottom = &BuildBarrier(host, assembly, "objectBottom", -1.f);
     poles.m_objectGround = &ground;
     poles.m_textSpeed = screen.speedLabel;
+    poles.m_objectSpeed = screen.speedPanel;
     poles.m_rendererTutorial = screen.obstacleHint;
     poles.m_spriteTutorial1 = SpriteAt(host, sprites::kHintTap);
     poles.m_spriteTutorial2 = SpriteAt(host, sprites::kHintDoubleTap);

@@ -19,6 +19,8 @@ inline constexpr engine::Color kInk = Hex(0x2B3160);
 inline constexpr engine::Color kInkSoft = Hex(0x6B7299);
 // The shadow copy behind white text.
 inline constexpr engine::Color kTextShadow = Hex(0x1B1F45, 0.45f);
+// The rim round the play screen's texts, which must read over a white cloud as over the sky.
+inline constexpr engine::Color kTextOutline = Hex(0x1B1F45, 0.85f);
 // Modal backdrops dim what lies behind them.
 inline constexpr engine::Color kDim = Hex(0x0E1130, 0.62f);
 inline constexpr engine::Color kCard = Hex(0xFFFFFF);

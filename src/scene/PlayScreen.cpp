@@ -4,6 +4,7 @@
 // the advert banner.
 #include "app/PauseScene.h"
 #include "app/ResultsScene.h"
+#include "app/ZAudioMgr.h"
 #include "app/ZButton.h"
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
@@ -59,15 +60,25 @@ constexpr float kPlayFieldHeight = 460.f;
 // The first-play hint and its caption, between the tries counter and the failure word.
 constexpr Vec2 kHintAt{330.f, 800.f};
 constexpr Vec2 kHintSize{260.f, 187.f};
-// Where the "+n" of the last coin change shows, right of the coin counter.
-constexpr Vec2 kCoinPopup{372.f, kTopRowY};
+// Where the "+n" of the last coin change shows, right of the coin counter and clear of the
+// column of the level counter's caption.
+constexpr Vec2 kCoinPopup{440.f, kTopRowY};
 // The notice of a new agent is drawn large and shown at this scale; it pulses above it.
 constexpr float kNoticeScale = 0.4f;
 // World texts sort in front of the stage's art.
 constexpr int kPopupSortingOrder = 100;
 constexpr float kPopupDistance = 10.f;
 
-constexpr const char* kPrivacyPolicyUrl = "https://orvo.games/privacy";
+// The play screen's texts stand over whatever the stage shows behind them: a dark rim keeps
+// them legible, white clouds included.
+constexpr float kOutlineWidth = 3.f;
+constexpr float kCounterOutlineWidth = 5.f;
+
+engine::ui::Text& Outlined(engine::ui::Text& text, float width = kOutlineWidth) {
+    text.outlineColor = pal::kTextOutline;
+    text.outlineWidth = width;
+    return text;
+}
 
 GameObject& StretchedGroup(UiBuilder& ui, GameObject& parent, const std::string& name) {
     engine::ui::RectTransform& rect = ui.Group(parent, name, kCentre, kCanvas);
@@ -124,13 +135,15 @@ void BuildHomeButton(UiBuilder& ui, GameObject& root, GameScene& game) {
     game.m_listButtons = {&home.gameObject()};
 }
 
-// The swing speed of the barriers, under the home button.
-engine::ui::Text& BuildSpeedLabel(UiBuilder& ui, GameObject& root) {
+// The swing speed of the barriers, under the home button; the barriers show it.
+void BuildSpeedLabel(UiBuilder& ui, GameObject& root, PlayScreenParts& parts) {
     GameObject& panel = ui.Group(root, "speedPanel", {640.f, 1128.f}, {140.f, 48.f}).gameObject();
     ui.Picture(panel, "speedBack", sprites::kPillSmall, {70.f, 24.f}, {140.f, 48.f},
                pal::kGlassDark);
     ui.Picture(panel, "speedIcon", sprites::kIconSpeed, {26.f, 24.f}, {38.f, 38.f});
-    return ui.Label(panel, "textSpeed", "", {84.f, 24.f}, {90.f, 40.f}, 26);
+    parts.speedLabel = &ui.Label(panel, "textSpeed", "", {84.f, 24.f}, {90.f, 40.f}, 26);
+    parts.speedPanel = &panel;
+    panel.SetActive(false);
 }
 
 // The level counter in big white figures over a shadow copy, its caption, label and tries, in
@@ -139,14 +152,21 @@ void BuildScoreBlock(UiBuilder& ui, GameObject& root, GameScene& game) {
     constexpr int kScoreFont = 150;
     constexpr Vec2 kScoreAt{360.f, 1056.f};
     constexpr Vec2 kScoreBox{600.f, 170.f};
+    constexpr float kSwellPivotY = 1100.f;
     const Vec2 drop = Vec2(1.f, -1.f) * (UiBuilder::kShadowDrop * kScoreFont);
     GameObject& score = StretchedGroup(ui, root, "rootUIScore");
-    game.m_textLevel = &ui.Label(score, "textLevel", "Level", {360.f, 1150.f}, {400.f, 50.f}, 40);
+    // The level mode swells the block at a level's end: about the middle of counter and
+    // caption, so that the caption stays under the top row.
+    score.GetComponent<engine::ui::RectTransform>()->pivot = {0.5f, kSwellPivotY / kCanvas.y};
+    game.m_textLevel =
+        &Outlined(ui.Label(score, "textLevel", "Level", {360.f, 1150.f}, {400.f, 50.f}, 40));
     game.m_textScoreShadow = &ui.Label(score, "textScoreShadow", "0", kScoreAt + drop, kScoreBox,
                                        kScoreFont, pal::kTextShadow);
-    game.m_textScore = &ui.Label(score, "textScore", "0", kScoreAt, kScoreBox, kScoreFont);
+    game.m_textScore = &Outlined(ui.Label(score, "textScore", "0", kScoreAt, kScoreBox, kScoreFont),
+                                 kCounterOutlineWidth);
     GameObject& best = StretchedGroup(ui, root, "rootUIBestScore");
-    game.m_textBest = &ui.Label(best, "textBest", "JUMPS", {360.f, 966.f}, {400.f, 50.f}, 44);
+    game.m_textBest =
+        &Outlined(ui.Label(best, "textBest", "JUMPS", {360.f, 966.f}, {400.f, 50.f}, 44));
     ui.Picture(best, "triesBack", sprites::kPillSmall, {360.f, 918.f}, {190.f, 42.f},
                pal::kGlassDark);
     game.m_textTries2 = &ui.Label(best, "textTries2", "0 TRIES", {360.f, 918.f}, {300.f, 40.f}, 28,
@@ -177,8 +197,9 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
     miss.anchorMin = miss.anchorMax = Vec2(0.5f);
     miss.SetAnchoredPosition({0.f, 232.39f});
     game.m_objectMiss = &miss.gameObject();
-    game.m_textMiss =
-        &ui.Label(miss.gameObject(), "textMiss", "", {350.f, 70.f}, {700.f, 140.f}, 120, pal::kRed);
+    game.m_textMiss = &Outlined(
+        ui.Label(miss.gameObject(), "textMiss", "", {350.f, 70.f}, {700.f, 140.f}, 120, pal::kRed),
+        kCounterOutlineWidth);
     miss.gameObject().SetActive(false);
 
     game.m_objectEarned =
@@ -310,16 +331,34 @@ void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
     panel.SetActive(false);
 }
 
-// The pause overlay: a panel of the application manager, which hides it at start.
-void BuildPauseOverlay(UiBuilder& ui, engine::Host& host) {
+// The pause overlay: a panel of the application manager, which hides it at start. Its resume
+// button gives way to the count-in before play goes on.
+void BuildPauseOverlay(UiBuilder& ui, engine::Host& host, GameObject& main) {
     GameObject& overlay = ui.Canvas("PauseScene", kPauseSortingOrder);
     PauseScene& panel = overlay.AddComponent<PauseScene>();
     ui.Backdrop(overlay, "pauseDim", pal::kDim);
-    ui.ShadowedLabel(overlay, "textPaused", "PAUSED", {360.f, 760.f}, {600.f, 110.f}, 90);
-    ui.PictureButton(overlay, "btn_resume", sprites::kButtonPlay, {360.f, 560.f}, {380.f, 130.f},
-                     [] { GameScene::instance->Resume(); });
+    GameObject& menu = StretchedGroup(ui, overlay, "pauseMenu");
+    ui.ShadowedLabel(menu, "textPaused", "PAUSED", {360.f, 760.f}, {600.f, 110.f}, 90);
+    const auto click = SoundAt(host, sounds::kButton);
+    ui.PictureButton(menu, "btn_resume", sprites::kButtonPlay, {360.f, 560.f}, {380.f, 130.f},
+                     [click] {
+                         ZAudioMgr::Instance()->PlaySFX(click);
+                         ZGameMgr::instance->ResumeAfterCountIn();
+                     });
+    engine::ui::Text& countIn =
+        ui.Label(overlay, "textCountIn", "", {360.f, 680.f}, {400.f, 300.f}, 240, pal::kSun);
+    countIn.gameObject().SetActive(false);
+    // A run's own pause, left of the home button.
+    GameObject& pause =
+        ui.PictureButton(main, "btn_pause", sprites::kButtonPause, {540.f, kTopRowY},
+                         {100.f, 100.f}, [] { ZGameMgr::instance->Pause(); })
+            .gameObject();
+    pause.SetActive(false);
     if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
         mgr->m_pauseObject = &overlay;
+        mgr->m_pauseMenu = &menu;
+        mgr->m_textCountIn = &countIn;
+        mgr->m_pauseButton = &pause;
         mgr->AddScene(&panel);
     } else {
         spdlog::error("PlayScreen: no application manager to take the pause overlay");
@@ -381,15 +420,17 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     GameObject& main = StretchedGroup(ui, root, "rootMain");
     game.m_rootMain = &main;
     BuildHomeButton(ui, main, game);
-    parts.speedLabel = &BuildSpeedLabel(ui, main);
+    BuildSpeedLabel(ui, main, parts);
     BuildScoreBlock(ui, root, game);
     parts.obstacleHint = &BuildTapHint(ui, main, parts);
+    // Behind the messages and notices: the continue offered with the results is in front.
+    BuildRunResultsPanel(host, root, game);
     BuildMessages(ui, root, game);
     parts.continueHint = game.m_objectTutorial;
     BuildSuccessPanel(ui, host, game);
     BuildNewAgentNotice(ui, game);
     BuildPrivacyPanel(ui, root, game);
-    BuildPauseOverlay(ui, host);
+    BuildPauseOverlay(ui, host, main);
     BuildCoinPopups(host, game);
 
     SetColours(game);

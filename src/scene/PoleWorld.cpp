@@ -294,7 +294,6 @@ PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game) {
     parts.classicBackdrop = BuildBackdrop(host, parts.camera, "poleBackdrop", {kHills, kClouds});
     world.SetActive(false);
     BuildPoleTemplates(host, parts);
-    BuildRunResultsPanel(host, game);
     return parts;
 }
 

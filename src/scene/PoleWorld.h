@@ -70,8 +70,8 @@ struct PoleWorldParts {
 // below the world origin, so the poles' gap heights sit in the camera's view.
 inline constexpr float kPoleWorldDrop = -100.f;
 
-// The shared pole world, hidden until a pole mode is set up, and the run results panel; fills
-// the controller's flight fields and the first skin. Needs the game camera and light.
+// The shared pole world, hidden until a pole mode is set up; fills the controller's flight
+// fields and the first skin. Needs the game camera and light.
 PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game);
 // The templates of the pole world ("Prefabs/Pole", "Prefabs/StageBlock", "Prefabs/PoleCoin").
 void BuildPoleTemplates(engine::Host& host, PoleWorldParts& world);
@@ -94,7 +94,5 @@ Mode& AddPoleMode(const StageContext& stage, const char* name, const PoleBackdro
     object.SetActive(false);
     return mode;
 }
-// The results panel of a run, on the play screen.
-void BuildRunResultsPanel(engine::Host& host, GameScene& game);
 
 }  // namespace scene

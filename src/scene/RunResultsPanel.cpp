@@ -1,37 +1,43 @@
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
-#include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/Palette.h"
-#include "scene/PoleWorld.h"
 #include "scene/ResourcePaths.h"
 #include "scene/UiBuilder.h"
 
 namespace scene {
 
+namespace {
+
+// The card keeps a row free across the middle of the canvas, where the play screen's notices
+// stand: the continue offered after a death shows there, in front of the card.
+constexpr engine::Vec2 kCardAt{360.f, 815.f};
+constexpr engine::Vec2 kCardSize{560.f, 590.f};
+constexpr float kTitleY = 1065.f;
+constexpr float kScoreY = 970.f;
+constexpr float kBestY = 880.f;
+constexpr float kRetryY = 635.f;
+
+}  // namespace
+
 // The results of a run in a pole mode: the points of the run, the mode's best, and the retry
-// that sets up a fresh row of poles. In front of the play screen, dimming it, above the
-// reward offer.
-void BuildRunResultsPanel(engine::Host& host, GameScene& game) {
-    engine::GameObject* screen = host.scene().Find("GameScene");
-    if (!screen) {
-        return;
-    }
+// that sets up a fresh row of poles. Over the play screen's counters, dimming them, under its
+// notices; the reward offer stands below the card.
+void BuildRunResultsPanel(engine::Host& host, engine::GameObject& screen, GameScene& game) {
     UiBuilder ui(host);
-    engine::ui::RectTransform& rect =
-        ui.Group(*screen, "objectRunResults", kCanvas * 0.5f, kCanvas);
+    engine::ui::RectTransform& rect = ui.Group(screen, "objectRunResults", kCanvas * 0.5f, kCanvas);
     rect.Stretch();
     engine::GameObject& panel = rect.gameObject();
     ui.Backdrop(panel, "runResultsDim", palette::kDim);
-    ui.Picture(panel, "runResultsCard", sprites::kCardResults, {360.f, 800.f}, {560.f, 500.f});
-    ui.Label(panel, "runResultsTitle", "SCORE", {360.f, 975.f}, {480.f, 60.f}, 44,
+    ui.Picture(panel, "runResultsCard", sprites::kCardResults, kCardAt, kCardSize);
+    ui.Label(panel, "runResultsTitle", "SCORE", {360.f, kTitleY}, {480.f, 60.f}, 44,
              palette::kInkSoft);
     game.m_textRunScore =
-        &ui.Label(panel, "textRunScore", "0", {360.f, 870.f}, {480.f, 140.f}, 120, palette::kInk);
+        &ui.Label(panel, "textRunScore", "0", {360.f, kScoreY}, {480.f, 120.f}, 110, palette::kInk);
     game.m_textRunBest =
-        &ui.Label(panel, "textRunBest", "", {360.f, 755.f}, {480.f, 60.f}, 40, palette::kOrange);
-    ui.CaptionButton(panel, "btn_retry", sprites::kButtonGreen, "RETRY", {360.f, 625.f},
+        &ui.Label(panel, "textRunBest", "", {360.f, kBestY}, {480.f, 50.f}, 40, palette::kOrange);
+    ui.CaptionButton(panel, "btn_retry", sprites::kButtonGreen, "RETRY", {360.f, kRetryY},
                      {280.f, 110.f}, [] { GameScene::instance->Retry(); });
     game.m_objectRunResults = &panel;
     panel.SetActive(false);

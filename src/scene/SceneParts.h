@@ -28,6 +28,8 @@ struct PoleWorldParts;
 // full-screen play area whose presses and releases reach the controller.
 struct PlayScreenParts {
     engine::ui::Text* speedLabel = nullptr;
+    // The speed label's panel, hidden until the jump obstacles show it.
+    engine::GameObject* speedPanel = nullptr;
     engine::ui::Image* obstacleHint = nullptr;
     engine::ui::Text* obstacleHintCaption = nullptr;
     engine::ui::Text* obstacleHintShadow = nullptr;
@@ -46,6 +48,8 @@ std::shared_ptr<engine::AudioClip> SoundAt(engine::Host& host, const char* path)
 void BuildAppManager(engine::Host& host);
 // The play screen's canvas; fills the controller's widget fields.
 PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game);
+// The results panel of a pole mode's run, on the play screen's canvas `screen`.
+void BuildRunResultsPanel(engine::Host& host, engine::GameObject& screen, GameScene& game);
 // What every mode's stage is built with: the host, the controller whose fields a stage fills,
 // the play screen's widgets, and the world the pole modes share.
 struct StageContext {
@@ -90,5 +94,11 @@ void BuildArcadePanel(engine::Host& host, GameScene& game);
 // The rewards manager and its offers, the reward button in front of the play and home screens,
 // and the gift button of the home screen.
 void BuildRewardOffers(engine::Host& host, GameScene& game);
+// The player's settings and their panel over the home screen (after the game services, which
+// take the player's name).
+void BuildSettings(engine::Host& host);
+
+// The privacy policy page, linked from the privacy notice and the settings.
+inline constexpr const char* kPrivacyPolicyUrl = "https://orvo.games/privacy";
 
 }  // namespace scene

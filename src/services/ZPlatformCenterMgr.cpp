@@ -58,6 +58,12 @@ void ZPlatformCenterMgr::PostScore(int score, const std::string& leaderboardName
     spdlog::info("Score : {}, Name : {}", score, leaderboardName);
 }
 
+void ZPlatformCenterMgr::RaiseBest(int best, const std::string& leaderboardName) {
+    if (engine::GameServices* services = platform()) {
+        services->RaiseBest(static_cast<int64_t>(best), leaderboardName, nullptr);
+    }
+}
+
 void ZPlatformCenterMgr::HighScoreCheck(bool result) {
     spdlog::info(result ? "score submission successful" : "score submission failed");
 }

@@ -17,6 +17,10 @@ public:
     void ProcessLoadedAchievements(const std::vector<engine::AchievementDescription>& achievements);
     void ShowLeaderboardUI(const std::string& id);
     void PostScore(int score, const std::string& leaderboardName);
+    // Brings the leaderboard's best up to `best`, a best saved in the game's own store: the
+    // two saves of a new best are two steps, and a kill between them leaves the leaderboard
+    // behind until this runs.
+    void RaiseBest(int best, const std::string& leaderboardName);
     void OpenAchievements();
     void PostUnlockAchievement(const std::string& id);
     void PostIncrementAchievement(const std::string& id, int value);

@@ -2,6 +2,7 @@
 
 #include "app/PrefsKeys.h"
 #include "app/ZAudioMgr.h"
+#include "app/ZSettingsMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
@@ -323,7 +324,7 @@ void ShopScene::Explode() {
     tweens.DelayedCall(
         kFlashAfter,
         [this] {
-            Show(m_objectFlash, true);
+            Show(m_objectFlash, !ZSettingsMgr::ReducedMotion());
             host().tweens().DelayedCall(
                 kFlashTime,
                 [this] {

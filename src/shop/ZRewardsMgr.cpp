@@ -209,6 +209,10 @@ void ZRewardsMgr::Update() {
         *countdown -= dt;
     }
     ShowObject(m_objectMenuReward, MenuOfferDue());
+    // The results' offer goes when the next run is set up; over the home screen it stays.
+    if (GameScene::instance && GameScene::instance->RunOn() && !HomeInFront()) {
+        ShowObject(m_objectButtons, false);
+    }
     if (m_objectButtons && m_objectButtons->activeInHierarchy() && m_imageButton) {
         PlaceButton();
         const bool base = int(m_blinkTime / kBlinkSeconds) % 2 == 0;
@@ -223,8 +227,13 @@ void ZRewardsMgr::PlaceButton() {
     if (!rect || !GameScene::instance) {
         return;
     }
-    const engine::GameObject* home = GameScene::instance->m_objectHomeShop;
-    rect->SetAnchoredPosition(home && home->activeInHierarchy() ? m_placeMenu : m_placeResults);
+    rect->SetAnchoredPosition(HomeInFront() ? m_placeMenu : m_placeResults);
+}
+
+bool ZRewardsMgr::HomeInFront() const {
+    const engine::GameObject* home =
+        GameScene::instance ? GameScene::instance->m_objectHomeShop : nullptr;
+    return home && home->activeInHierarchy();
 }
 
 void ZRewardsMgr::OnFocus(bool /*focused*/) {
@@ -330,8 +339,10 @@ void ZRewardsMgr::ShowShopButton(bool force) {
     host().tweens().DelayedCall(
         kShopOfferDelay,
         [this] {
+            // Not over a run that has started by then either: the offer was the results'.
             GameScene* game = GameScene::instance;
-            if (game && game->m_eState != GAME_STATE::SHOP && game->UnlockNewItem()) {
+            if (game && game->m_eState != GAME_STATE::SHOP && !game->RunOn() &&
+                game->UnlockNewItem()) {
                 ZAudioMgr::Instance()->PlaySFX(m_audioButton);
             }
         },

@@ -53,7 +53,7 @@ public:
     // Whether the menu has an offer to show (watch video, leaderboard or change mode).
     bool MenuOfferDue() const;
     // Schedules a random skin offer on the unlock screen, 2.5 s later unless the shop is open
-    // by then, when its countdown is due or `force` is set.
+    // or a new run is on by then, when its countdown is due or `force` is set.
     void ShowShopButton(bool force);
     bool WillShowShopButton() const;
 
@@ -142,6 +142,7 @@ private:
     // Shows `data` on the button as an offer of kind `type`.
     void Offer(const ZRewardData& data, REWARD_TYPES type);
     void PlaceButton();
+    bool HomeInFront() const;
     void ShowButton(const ZRewardData& data);
     void AnimateButton();
     void LeaveApp();

@@ -1,5 +1,6 @@
 #include "ui/ZBlinker.h"
 
+#include "app/ZSettingsMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Tween.h"
@@ -9,6 +10,9 @@ void ZBlinker::OnStart() {
 }
 
 void ZBlinker::Alpha() {
+    if (ZSettingsMgr::ReducedMotion()) {
+        return;
+    }
     host()
         .tweens()
         .Alpha(gameObject(), alphavalue, duration)

@@ -1,10 +1,14 @@
 #include "ui/ZEnemyScaler.h"
 
+#include "app/ZSettingsMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Tween.h"
 
 void ZEnemyScaler::OnStart() {
+    if (ZSettingsMgr::ReducedMotion()) {
+        return;
+    }
     host()
         .tweens()
         .ScaleY(gameObject(), 0.6f, 0.5f)

@@ -2,7 +2,7 @@
 
 #include "engine/Behaviour.h"
 
-// Squashes its object's height to 0.6 and back, forever.
+// Squashes its object's height to 0.6 and back, forever (held still with reduced motion).
 class ZEnemyScaler : public engine::Cloneable<ZEnemyScaler> {
 public:
     void OnStart() override;

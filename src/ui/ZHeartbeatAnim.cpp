@@ -1,6 +1,7 @@
 #include "ui/ZHeartbeatAnim.h"
 
 #include "app/ZAudioMgr.h"
+#include "app/ZSettingsMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Tween.h"
@@ -11,9 +12,20 @@ void ZHeartbeatAnim::OnStart() {
 }
 
 void ZHeartbeatAnim::Heartbeat() {
+    if (ZSettingsMgr::ReducedMotion()) {
+        // The beat is heard, not seen.
+        transform().SetLocalScale(engine::Vec3(defaultScale));
+        PlayBeat();
+        Wait();
+        return;
+    }
     host().tweens().Scale(gameObject(), engine::Vec3(scaleUp), timeScale).SetOnComplete([this] {
         HeartbeatDown();
     });
+    PlayBeat();
+}
+
+void ZHeartbeatAnim::PlayBeat() {
     if (m_audioBeat) {
         if (ZAudioMgr* audio = ZAudioMgr::Instance()) {
             audio->PlaySFX(m_audioBeat);

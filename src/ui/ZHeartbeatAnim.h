@@ -10,7 +10,8 @@ class AudioClip;
 
 // Beats its object like a heart: up to `scaleUp` and back to `defaultScale` (each in
 // `timeScale` seconds), then a pause of `timeHeartbeat` seconds, forever. Each beat plays
-// `m_audioBeat` when there is one.
+// `m_audioBeat` when there is one. With reduced motion the object stays at `defaultScale` and
+// only the beats are heard.
 class ZHeartbeatAnim : public engine::Cloneable<ZHeartbeatAnim> {
 public:
     float scaleUp = 1.3f;
@@ -23,4 +24,7 @@ public:
     void Heartbeat();
     void HeartbeatDown();
     void Wait();
+
+private:
+    void PlayBeat();
 };

@@ -1,10 +1,14 @@
 #include "ui/ZScaler.h"
 
+#include "app/ZSettingsMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Tween.h"
 
 void ZScaler::OnStart() {
+    if (ZSettingsMgr::ReducedMotion()) {
+        return;
+    }
     constexpr float kSwell = 0.02f;
     host()
         .tweens()

@@ -2,7 +2,8 @@
 
 #include "engine/Behaviour.h"
 
-// A soft pulse: its object swells by 0.02 on every axis and back, forever.
+// A soft pulse: its object swells by 0.02 on every axis and back, forever (held still with reduced
+// motion).
 class ZScaler : public engine::Cloneable<ZScaler> {
 public:
     ZScaler() = default;

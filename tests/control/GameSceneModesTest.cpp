@@ -10,6 +10,7 @@
 #include "services/ZAnalytics.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SaveWorker.h"
 #include "engine/Scene.h"
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/services/GameServicesScreen.h"
@@ -47,16 +48,19 @@ protected:
     }
     void TearDown() override { host.reset(); }
 
-    // A run of the game on the test's data folder, its device user named `user`.
-    LocalGameServices& Start(const std::string& user = "ada") {
+    // A run of the game on the test's data folder, its player named `player` by the game
+    // (nothing names one when it is empty).
+    LocalGameServices& Start(const std::string& player = "ada") {
         host.reset();
-        auto platform = std::make_unique<engine::platform::RecordingPlatform>(dir);
-        platform->SetUserName(user);
         engine::HostConfig config;
         config.dataDir = dir;
-        config.platform = std::move(platform);
+        config.platform = std::make_unique<engine::platform::RecordingPlatform>(dir);
         host = std::make_unique<engine::Host>(std::move(config));
-        return host->AddSystem(std::make_unique<LocalGameServices>(*host, kGame));
+        auto& services = host->AddSystem(std::make_unique<LocalGameServices>(*host, kGame));
+        if (!player.empty()) {
+            services.SetPlayerName(player);
+        }
+        return services;
     }
 
     // A press and release at a point of the screen (canvas units, y down), a frame each.
@@ -87,7 +91,7 @@ protected:
 };
 
 struct PlayerCase {
-    const char* deviceUser;
+    const char* named;
     const char* player;
 };
 
@@ -95,7 +99,7 @@ class LocalGameServicesPlayerTest : public LocalGameServicesTest,
                                     public ::testing::WithParamInterface<PlayerCase> {};
 
 TEST_P(LocalGameServicesPlayerTest, EveryResultArrivesOnALaterFrame) {
-    LocalGameServices& services = Start(GetParam().deviceUser);
+    LocalGameServices& services = Start(GetParam().named);
     std::vector<std::string> results;
     const auto note = [&](std::string what) {
         return [&results, what](bool ok) { results.push_back(what + (ok ? " ok" : " failed")); };
@@ -111,6 +115,7 @@ TEST_P(LocalGameServicesPlayerTest, EveryResultArrivesOnALaterFrame) {
     EXPECT_TRUE(results.empty());
     EXPECT_FALSE(services.authenticated());
 
+    host->saveWorker().Flush();
     host->Step();
     EXPECT_EQ(results, (std::vector<std::string>{"signed in ok", "score ok", "no board failed",
                                                  "unlock ok", "unknown failed", "loaded 6"}));
@@ -132,7 +137,7 @@ TEST_F(LocalGameServicesTest, NewBestScoresAndUnlocksSurviveARestart) {
     }
     first.ReportScore(3, "lb_classic", nullptr);
     first.ReportProgress("ach_level100", 100.0, nullptr);
-    host->Step();
+    host->saveWorker().Flush();
     EXPECT_TRUE(fs::exists(dir / "gameservices.db"));
 
     LocalGameServices& second = Start();
@@ -154,6 +159,7 @@ TEST_F(LocalGameServicesTest, NewBestScoresAndUnlocksSurviveARestart) {
             }
         }
     });
+    host->saveWorker().Flush();
     host->Step();
     EXPECT_EQ(unlocked, (std::vector<std::string>{"ach_level100"}));
 }
@@ -163,6 +169,7 @@ TEST_F(LocalGameServicesTest, AnAchievementUnlockedTwiceIsRecordedOnce) {
     std::vector<bool> results;
     for (int i = 0; i < 2; ++i) {
         services.ReportProgress("ach_collector", 100.0, [&](bool ok) { results.push_back(ok); });
+        host->saveWorker().Flush();
         host->Step();
     }
     EXPECT_EQ(results, (std::vector<bool>{true, true}));

@@ -1,6 +1,7 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,17 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "engine/SaveWorker.h"
 
 namespace {
 
@@ -146,6 +151,21 @@ TEST_F(PrefsTest, HostKeepsItsStoreInTheDataFolder) {
     EXPECT_EQ(Prefs::Open(dir / "data" / "prefs.db")->GetInt("Hit"), 41);
 }
 
+// The system may end an application in the background without a word: going there waits
+// until every save is written, even those of a start that has not shown its first frame.
+TEST_F(PrefsTest, GoingToTheBackgroundWritesEverySave) {
+    engine::HostConfig config;
+    config.dataDir = dir;
+    engine::Host host(std::move(config));
+    host.prefs().SetInt("Hit", 41);
+    host.prefs().Save();
+    host.prefs().SetInt("score_jump", 7);
+    host.SetApplicationPaused(true);
+    auto written = Prefs::Open(dir / "prefs.db");
+    EXPECT_EQ(written->GetInt("Hit"), 41);
+    EXPECT_EQ(written->GetInt("score_jump"), 7) << "a change not saved yet goes too";
+}
+
 struct CorruptionCase {
     const char* name;
     // Spoils the store file in place.
@@ -202,28 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Writes past a small file size fail from construction to destruction, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedSignal = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        signal(SIGXFSZ, m_savedSignal);
-    }
-
-private:
-    rlimit m_saved{};
-    sighandler_t m_savedSignal = SIG_DFL;
-};
-
 void SaveProgress(const fs::path& file) {
     auto prefs = Prefs::Open(file);
     prefs->SetInt("Hit", 250);
@@ -235,7 +233,7 @@ TEST_F(PrefsTest, AFullDiskKeepsTheStoreWhereItIsAndTheProgressComesBack) {
     SaveProgress(file);
     const std::string saved = ReadBytes(file);
     {
-        const FileSizeLimit full(1024);
+        const support::FileSizeLimit full(1024);
         auto prefs = Prefs::Open(file);
         EXPECT_TRUE(prefs->file().empty()) << "play goes on in memory";
         EXPECT_EQ(prefs->GetInt("Hit"), 250) << "what the file holds is still played with";
@@ -282,8 +280,45 @@ TEST_F(PrefsTest, AReadOnlyFolderLoadsTheProgressAndTurnsSavingOff) {
     EXPECT_EQ(Prefs::Open(file)->GetInt("Hit"), 250);
 }
 
+// A child process that saves to `store` in a loop, telling the parent on a pipe how it goes.
+class SavingChild {
+public:
+    // `run` is the child's whole life; it gets the store and the pipe's writing end.
+    SavingChild(const fs::path& store, void (*run)(Prefs& prefs, int reports)) {
+        int channel[2];
+        if (pipe(channel) != 0) {
+            return;
+        }
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(channel[0]);
+            run(*Prefs::Open(store), channel[1]);
+            _exit(0);
+        }
+        close(channel[1]);
+        m_reports = channel[0];
+    }
+    SavingChild(const SavingChild&) = delete;
+    SavingChild& operator=(const SavingChild&) = delete;
+    ~SavingChild() { close(m_reports); }
+
+    bool started() const { return m_pid > 0; }
+    int reports() const { return m_reports; }
+    // True when the SIGKILL is what ended the child.
+    bool Kill() {
+        kill(m_pid, SIGKILL);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_reports = -1;
+};
+
 // A child process saves large batches in a loop and is killed at a random moment, most
-// often in the middle of a save. The batch saved last before the kill must be whole.
+// often in the middle of a save. The batch written last before the kill must be whole.
 TEST_F(PrefsTest, ProcessKilledDuringSaveKeepsEverySavedBatchWhole) {
     constexpr int kKeys = 2000;
     constexpr int kRounds = 4;
@@ -295,32 +330,25 @@ TEST_F(PrefsTest, ProcessKilledDuringSaveKeepsEverySavedBatchWhole) {
 
     for (int round = 0; round < kRounds; ++round) {
         const fs::path store = dir / ("round" + std::to_string(round) + ".db");
-        int channel[2];
-        ASSERT_EQ(pipe(channel), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(channel[0]);
-            auto prefs = Prefs::Open(store);
+        SavingChild child(store, [](Prefs& prefs, int reports) {
             for (int batch = 1; batch < 100000; ++batch) {
-                for (const std::string& key : keys) {
-                    prefs->SetInt(key, batch);
+                for (int k = 0; k < kKeys; ++k) {
+                    prefs.SetInt("key" + std::to_string(k), batch);
                 }
-                prefs->SetString("batch", std::to_string(batch));
+                prefs.SetString("batch", std::to_string(batch));
                 const char saving = 'S';
                 const char saved = 'D';
-                if (write(channel[1], &saving, 1) != 1 || !prefs->Save() ||
-                    write(channel[1], &saved, 1) != 1) {
+                if (write(reports, &saving, 1) != 1 || !prefs.Save() ||
+                    (prefs.Flush(), write(reports, &saved, 1) != 1)) {
                     _exit(2);
                 }
             }
-            _exit(0);
-        }
-        close(channel[1]);
+        });
+        ASSERT_TRUE(child.started());
         const int savesBeforeKill = std::uniform_int_distribution<int>(1, 5)(rng);
         int saves = 0;
         char note = 0;
-        while (saves < savesBeforeKill && read(channel[0], &note, 1) == 1) {
+        while (saves < savesBeforeKill && read(child.reports(), &note, 1) == 1) {
             saves += note == 'D';
         }
         ASSERT_EQ(saves, savesBeforeKill) << "the saving child ended early";
@@ -328,15 +356,11 @@ TEST_F(PrefsTest, ProcessKilledDuringSaveKeepsEverySavedBatchWhole) {
         std::atomic<int> spin{0};
         while (spin.fetch_add(1, std::memory_order_relaxed) < spins) {
         }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(child.Kill());
         // Saves the child finished before the kill, including those still in the pipe.
-        while (read(channel[0], &note, 1) == 1) {
+        while (read(child.reports(), &note, 1) == 1) {
             saves += note == 'D';
         }
-        close(channel[0]);
 
         engine::LogCapture::Instance().Clear();
         auto prefs = Prefs::Open(store);
@@ -351,6 +375,123 @@ TEST_F(PrefsTest, ProcessKilledDuringSaveKeepsEverySavedBatchWhole) {
             mixed += prefs->GetInt(key) != batch;
         }
         EXPECT_EQ(mixed, 0) << "a save is all or nothing";
+    }
+}
+
+// While a write waits for the worker, later saves join it: three saves, one write, and the
+// file holds the latest of each key.
+TEST_F(PrefsTest, SavesMadeWhileAWriteWaitsJoinIt) {
+    if (!engine::SaveWorker::kThreadsBuilt) {
+        GTEST_SKIP() << "this build writes where it saves";
+    }
+    auto worker = std::make_shared<engine::SaveWorker>();
+    std::mutex gate;
+    std::unique_lock held(gate);
+    worker->Post([&gate] { std::lock_guard wait(gate); });
+    {
+        auto prefs = Prefs::Open(file, worker);
+        const uint64_t before = worker->posted();
+        for (int save = 1; save <= 3; ++save) {
+            prefs->SetInt("Hit", save);
+            prefs->SetInt("save" + std::to_string(save), save);
+            EXPECT_TRUE(prefs->Save());
+        }
+        prefs->DeleteKey("save2");
+        EXPECT_TRUE(prefs->Save());
+        EXPECT_EQ(worker->posted(), before + 1) << "one write for the four saves";
+        held.unlock();
+    }
+    auto prefs = Prefs::Open(file);
+    EXPECT_EQ(prefs->GetInt("Hit"), 3);
+    EXPECT_EQ(prefs->GetInt("save1"), 1);
+    EXPECT_FALSE(prefs->HasKey("save2"));
+    EXPECT_EQ(prefs->GetInt("save3"), 3);
+}
+
+// A disk that refuses writes for a while gives one error line when saving starts failing and
+// one when it works again; what the failed saves held is written by the first save that works.
+TEST_F(PrefsTest, SavesThatFailForAWhileGiveOneLineEachWayAndLoseNothing) {
+    SaveProgress(file);
+    auto prefs = Prefs::Open(file);
+    auto& log = engine::LogCapture::Instance();
+    log.Clear();
+    {
+        const support::FileSizeLimit full(1024);
+        for (int save = 1; save <= 3; ++save) {
+            prefs->SetInt("Hit", 300 + save);
+            prefs->Save();
+            prefs->Flush();
+        }
+        EXPECT_FALSE(prefs->Save()) << "the store says its writes fail";
+    }
+    std::vector<std::string> lines = log.Drain();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("Prefs: saving to '" + file.string() + "' failed ("))
+        << lines[0];
+
+    prefs->SetInt("score_jump", 13);
+    prefs->Save();
+    prefs->Flush();
+    EXPECT_TRUE(prefs->Save());
+    lines = log.Drain();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Prefs: saving to '" + file.string() +
+                                               "' works again after 3 failed saves"}));
+    prefs.reset();
+    prefs = Prefs::Open(file);
+    EXPECT_EQ(prefs->GetInt("Hit"), 303);
+    EXPECT_EQ(prefs->GetInt("score_jump"), 13);
+}
+
+// A child saves without waiting, one key of many changed per save, and now and then waits for
+// its saves and reports the latest; it is killed at a random moment. The file must hold the
+// state after some run of saves from the first (nothing written out of order or half), and at
+// least every save the child had seen written.
+TEST_F(PrefsTest, AKillLeavesTheSavesInOrderAndEveryOneThatWasWritten) {
+    constexpr int kKeys = 50;
+    constexpr int kReportEvery = 25;
+    std::mt19937 rng(std::random_device{}());
+    for (int round = 0; round < 4; ++round) {
+        const fs::path store = dir / ("order" + std::to_string(round) + ".db");
+        SavingChild child(store, [](Prefs& prefs, int reports) {
+            for (int32_t save = 1; save < 10'000'000; ++save) {
+                prefs.SetInt("key" + std::to_string(save % kKeys), save);
+                prefs.SetInt("last", save);
+                prefs.Save();
+                if (save % kReportEvery == 0) {
+                    prefs.Flush();
+                    if (write(reports, &save, sizeof save) != sizeof save) {
+                        _exit(2);
+                    }
+                }
+            }
+        });
+        ASSERT_TRUE(child.started());
+        const int reportsBeforeKill = std::uniform_int_distribution<int>(1, 40)(rng);
+        int32_t written = 0;
+        for (int report = 0; report < reportsBeforeKill; ++report) {
+            ASSERT_EQ(read(child.reports(), &written, sizeof written), ssize_t(sizeof written));
+        }
+        ASSERT_TRUE(child.Kill());
+        int32_t report = 0;
+        while (read(child.reports(), &report, sizeof report) == ssize_t(sizeof report)) {
+            written = report;
+        }
+
+        engine::LogCapture::Instance().Clear();
+        auto prefs = Prefs::Open(store);
+        EXPECT_FALSE(LoggedPrefsError());
+        const int last = prefs->GetInt("last");
+        EXPECT_GE(last, written) << "a save the child saw written is gone";
+        for (int key = 0; key < kKeys; ++key) {
+            // The latest save up to `last` that changed this key.
+            const int expected = last - ((last - key) % kKeys + kKeys) % kKeys;
+            const std::string name = "key" + std::to_string(key);
+            if (expected <= 0) {
+                EXPECT_FALSE(prefs->HasKey(name)) << name << " at save " << last;
+            } else {
+                EXPECT_EQ(prefs->GetInt(name), expected) << name << " at save " << last;
+            }
+        }
     }
 }
 

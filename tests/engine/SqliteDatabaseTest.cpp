@@ -36,12 +36,17 @@ protected:
     const fs::path file = dir / "store.db";
 };
 
-bool CreateNotes(SqliteDatabase& db) {
-    return db.Execute("CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY, body)");
+constexpr const char* kNotesSchema[] = {
+    "CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY, body)"};
+constexpr engine::SqliteSalvage::Table kNotesTables[] = {{"notes", "id"}};
+constexpr SqliteDatabase::Shape kNotes{kNotesSchema, kNotesTables};
+
+bool Ready(SqliteDatabase& /*db*/) {
+    return true;
 }
 
 TEST_F(SqliteDatabaseTest, StatementsRunAgainWithNewParametersAndReadEveryColumnType) {
-    auto db = SqliteDatabase::Open(file, kMessages, CreateNotes);
+    auto db = SqliteDatabase::Open(file, kMessages, kNotes, Ready);
     ASSERT_TRUE(db);
     SqliteStatement insert = db->Prepare("INSERT INTO notes (id, body) VALUES (?1, ?2)");
     // Each run clears its parameters, so the last row's unbound body is null.
@@ -68,7 +73,7 @@ TEST_F(SqliteDatabaseTest, StatementsRunAgainWithNewParametersAndReadEveryColumn
 
 TEST_F(SqliteDatabaseTest, AFileTheStoreRefusesIsSetAsideAndTheStoreStartsOver) {
     {
-        auto db = SqliteDatabase::Open(file, kMessages, [](SqliteDatabase& opened) {
+        auto db = SqliteDatabase::Open(file, kMessages, {}, [](SqliteDatabase& opened) {
             return opened.Execute("CREATE TABLE notes (id INTEGER PRIMARY KEY)");
         });
         ASSERT_TRUE(db);
@@ -77,12 +82,11 @@ TEST_F(SqliteDatabaseTest, AFileTheStoreRefusesIsSetAsideAndTheStoreStartsOver) 
     std::unique_ptr<SqliteDatabase> db;
     // Declared after the database, so it goes first.
     SqliteStatement kept;
-    db = SqliteDatabase::Open(file, kMessages, [&](SqliteDatabase& opened) {
+    db = SqliteDatabase::Open(file, kMessages, kNotes, [&](SqliteDatabase& opened) {
         ++tries;
         // The foreign table has no body column: preparing the store's insert fails.
         SqliteStatement begin = opened.Prepare("BEGIN IMMEDIATE");
-        return CreateNotes(opened) &&
-               opened.PrepareAll({{&kept, "INSERT INTO notes (id, body) VALUES (?1, ?2)"}});
+        return opened.PrepareAll({{&kept, "INSERT INTO notes (id, body) VALUES (?1, ?2)"}});
     });
     ASSERT_TRUE(db);
     EXPECT_EQ(tries, 2);
@@ -99,19 +103,19 @@ TEST_F(SqliteDatabaseTest, AFileTheStoreRefusesIsSetAsideAndTheStoreStartsOver) 
 
 TEST_F(SqliteDatabaseTest, GarbageIsSetAsideWhileAFolderInTheWayGivesNoDatabase) {
     std::ofstream(file, std::ios::binary) << std::string(4096, '\x5a');
-    EXPECT_TRUE(SqliteDatabase::Open(file, kMessages, CreateNotes));
+    EXPECT_TRUE(SqliteDatabase::Open(file, kMessages, kNotes, Ready));
     EXPECT_EQ(MovedAside().size(), 1u);
 
     engine::LogCapture::Instance().Clear();
     std::ofstream(dir / "data") << "not a folder";
     const fs::path blocked = dir / "data" / "store.db";
-    EXPECT_FALSE(SqliteDatabase::Open(blocked, kMessages, CreateNotes));
+    EXPECT_FALSE(SqliteDatabase::Open(blocked, kMessages, kNotes, Ready));
     const std::vector<std::string> lines = engine::LogCapture::Instance().Peek();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].starts_with("Store: cannot create '" + blocked.string() + "' ("));
     EXPECT_TRUE(lines[0].ends_with("); records stay in memory this run"));
 
-    EXPECT_TRUE(SqliteDatabase::OpenInMemory(kMessages, CreateNotes));
+    EXPECT_TRUE(SqliteDatabase::OpenInMemory(kMessages, kNotes, Ready));
 }
 
 }  // namespace

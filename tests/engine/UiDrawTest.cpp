@@ -175,4 +175,36 @@ TEST_F(UiDrawTest, TextShrinksToFitItsRectWhenAsked) {
     EXPECT_EQ(fitted[2], 0);
 }
 
+TEST_F(UiDrawTest, TextOutlineRimsWhiteGlyphsSoThatTheyReadOverWhite) {
+    if (!engine::Font::Path()) {
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    const Color ink{0.1f, 0.1f, 0.2f, 1.f};
+    // The same white word on a white panel, at y 200 without a rim and at y 600 with one.
+    for (const float width : {0.f, 3.f}) {
+        RectTransform& panel = Widget(canvas, {0.f, width > 0.f ? 600.f : 200.f}, {720.f, 120.f});
+        Painted(panel, Color(1.f));
+        auto& text = Widget(panel.gameObject(), {0.f, 0.f}, {720.f, 120.f})
+                         .gameObject()
+                         .AddComponent<engine::ui::Text>();
+        text.SetText("JUMPS");
+        text.SetFontSize(60);
+        text.outlineColor = ink;
+        text.outlineWidth = width;
+    }
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    const auto inked = [&](int top) {
+        int count = 0;
+        for (int y = top; y < top + 120; ++y) {
+            for (int x = 0; x < 720; ++x) {
+                count += Near(picture->Pixel(x, y), ink) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(inked(200), 0);
+    EXPECT_GT(inked(600), 300);
+}
+
 }  // namespace

@@ -311,12 +311,14 @@ TEST_F(ScreensTest, SuccessPanelPlayButtonLeadsHomeThroughThePanels) {
     EXPECT_EQ(Object("btn_play").GetComponent<ZButton>()->m_buttonRootScene, HomeScene::instance);
 }
 
-TEST_F(ScreensTest, PauseOverlayResumesPlay) {
-    Object("PauseScene").SetActive(true);
-    host.time().timeScale = 0.f;
-    ZGameMgr::instance->isPause = true;
+TEST_F(ScreensTest, PauseOverlayResumesPlayAfterItsCountIn) {
+    ZGameMgr::instance->Pause();
     host.Step(1);
     Click("btn_resume");
+    EXPECT_TRUE(Active("textCountIn"));
+    host.Step(ZGameMgr::kCountInSeconds * 60 - 2);
+    EXPECT_TRUE(ZGameMgr::instance->isPause);
+    host.Step(2);
     EXPECT_FALSE(Active("PauseScene"));
     EXPECT_FLOAT_EQ(host.time().timeScale, 1.f);
     EXPECT_FALSE(ZGameMgr::instance->isPause);

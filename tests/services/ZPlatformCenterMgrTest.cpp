@@ -2,6 +2,7 @@
 
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/SaveWorker.h"
 #include "engine/services/GameServicesScreen.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/ui/Text.h"
@@ -85,6 +86,7 @@ TEST_P(ZPlatformCenterMgrSignInTest, SignInCountsTheAchievementsOnLaterFrames) {
     host.Step();
     EXPECT_TRUE(backend.authenticated());
     EXPECT_EQ(FacadeLines(), (std::vector<std::string>{"Authenticated, checking achievements"}));
+    host.saveWorker().Flush();
     host.Step();
     EXPECT_EQ(FacadeLines(), (std::vector<std::string>{GetParam().line}));
 }
@@ -100,6 +102,7 @@ TEST_F(ZPlatformCenterMgrTest, PostedScoreIsLoggedAndLandsInTheLeaderboard) {
     LocalGameServices& backend = AddBackend();
     Manager().PostScore(57, kLeaderboard);
     EXPECT_EQ(FacadeLines(), (std::vector<std::string>{"Score : 57, Name : lb_jump"}));
+    host.saveWorker().Flush();
     host.Step();
     EXPECT_EQ(FacadeLines(), (std::vector<std::string>{"score submission successful"}));
     ASSERT_TRUE(backend.store().Best(kLeaderboard));

@@ -184,6 +184,7 @@ public:
     void ReportScore(int64_t /*score*/, const std::string& /*id*/, Done done) override {
         done(true);
     }
+    void RaiseBest(int64_t /*best*/, const std::string& /*id*/, Done /*done*/) override {}
     void ReportProgress(const std::string& id, double /*percent*/, Done done) override {
         reported.push_back(id);
         done(true);

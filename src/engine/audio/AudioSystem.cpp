@@ -48,6 +48,7 @@ struct AudioSystem::Impl {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     bool audible = false;
+    bool muted = false;
     std::vector<Voice> voices;
     std::vector<VoiceId> freeVoices;
     std::unordered_map<const AudioClip*, Buffer> buffers;
@@ -149,8 +150,11 @@ struct AudioSystem::Impl {
         }
         // Sounds of the game are not placed in space: keep every source on the listener.
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(source, AL_GAIN, Gain());
         return source;
     }
+
+    float Gain() const { return muted ? 0.f : 1.f; }
 
     // The clip's buffer, made on its first play. A clip OpenAL refused keeps buffer 0 so the
     // error is logged once.
@@ -256,6 +260,43 @@ bool AudioSystem::IsPlaying(VoiceId id) const {
         return state == AL_PLAYING;
     }
     return voice.playing && (voice.looping || m_host.time().unscaledTime < voice.endTime);
+}
+
+void AudioSystem::SetMuted(bool muted) {
+    m_impl->muted = muted;
+    if (!m_impl->context) {
+        return;
+    }
+    m_impl->Bind();
+    for (const Voice& voice : m_impl->voices) {
+        if (voice.source) {
+            alSourcef(voice.source, AL_GAIN, m_impl->Gain());
+        }
+    }
+    Failed("muting the sound");
+}
+
+bool AudioSystem::muted() const {
+    return m_impl->muted;
+}
+
+int AudioSystem::voiceCount() const {
+    return static_cast<int>(m_impl->voices.size());
+}
+
+bool AudioSystem::InUse(VoiceId id) const {
+    return m_impl->voices.at(id).inUse;
+}
+
+float AudioSystem::Gain(VoiceId id) const {
+    const Voice& voice = m_impl->voices.at(id);
+    if (!voice.source) {
+        return m_impl->Gain();
+    }
+    m_impl->Bind();
+    ALfloat gain = 0.f;
+    alGetSourcef(voice.source, AL_GAIN, &gain);
+    return gain;
 }
 
 int AudioSystem::bufferCount() const {

@@ -42,6 +42,15 @@ public:
     void Stop(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
 
+    // Mutes (or unmutes) every voice at once, those playing included, and the voices made later.
+    void SetMuted(bool muted);
+    bool muted() const;
+    // The voices made so far, whether a sound player holds each, and the gain OpenAL reports
+    // for it (the mute's gain where there is no OpenAL source).
+    int voiceCount() const;
+    bool InUse(VoiceId voice) const;
+    float Gain(VoiceId voice) const;
+
     // Clips handed to OpenAL so far (each once, however often it plays).
     int bufferCount() const;
 

@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <pwd.h>
 #include <spdlog/spdlog.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -58,21 +57,6 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path folder)
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
-
-std::string DesktopPlatform::userName() const {
-    if (const char* user = std::getenv("USER"); user && user[0] != '\0') {
-        return user;
-    }
-    const long hint = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(hint > 0 ? static_cast<size_t>(hint) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
-        !found->pw_name) {
-        return {};
-    }
-    return found->pw_name;
-}
 
 void DesktopPlatform::Poll() {
     Platform::Poll();

@@ -28,8 +28,6 @@ public:
     bool SetClipboardText(const std::string& text) override;
     std::string clipboardText() const override;
     bool storageWritePermitted() const override { return true; }
-    // $USER, else the account's name in the password database.
-    std::string userName() const override;
 
 protected:
     bool DoOpenURL(const std::string& url) override;

@@ -85,8 +85,6 @@ public:
     std::string_view applicationId() const { return kApplicationId; }
     // Where the app keeps its files: the prefs, the local records, screenshots.
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
-    // The name the person is signed in to the device with; empty when the device offers none.
-    virtual std::string userName() const = 0;
 
 protected:
     virtual bool DoOpenURL(const std::string& url) = 0;

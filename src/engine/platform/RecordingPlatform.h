@@ -35,8 +35,6 @@ public:
     void SetLocalTime(std::chrono::local_seconds time) { m_localTime = time; }
     // Moves a stopped clock on (a running one is stopped at its current time first).
     void AdvanceLocalTime(std::chrono::seconds by) { m_localTime = localTime() + by; }
-    // Empty (the default) is a device that names no user.
-    void SetUserName(std::string name) { m_userName = std::move(name); }
 
     // What was asked, in order of the calls (refused calls never get here).
     const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
@@ -55,7 +53,6 @@ public:
     bool SetClipboardText(const std::string& text) override;
     std::string clipboardText() const override { return m_clipboard; }
     bool storageWritePermitted() const override { return m_storagePermitted; }
-    std::string userName() const override { return m_userName; }
     std::chrono::local_seconds localTime() const override {
         return m_localTime ? *m_localTime : Platform::localTime();
     }
@@ -74,7 +71,6 @@ protected:
 private:
     const HttpResponse& AnswerFor(const std::string& url) const;
 
-    std::string m_userName;
     std::optional<std::chrono::local_seconds> m_localTime;
     Reachability m_reachability = Reachability::ViaLocalAreaNetwork;
     std::map<std::string, HttpResponse> m_answers;

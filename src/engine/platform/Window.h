@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/RendererChoice.h"
 #include "engine/render/Viewport.h"
 
@@ -30,8 +31,9 @@ struct WindowSettings {
 // The desktop window: a resizable portrait window with a renderer (chosen as RendererSetting
 // says; vsync where it has it) that the host's render system draws into. Its events reach the host
 // as a phone's would: mouse and touch as one pointer in canvas points (letterboxed like the
-// picture), keys by lower-case name with Escape as the back key, minimising as going to the
-// background, closing as quitting.
+// picture), keys by lower-case name with Escape as the back key, typed text while the game asks
+// for text input, minimising as going to the background, closing as quitting. It carries out the
+// host display's full-screen changes.
 class Window {
 public:
     // Null when no window can be made (the reason is logged).
@@ -53,7 +55,8 @@ public:
     Vec2 FingerToCanvas(float x, float y) const;
 
 private:
-    Window(Host& host, SDL_Window* window, SDL_Renderer* renderer);
+    Window(Host& host, std::unique_ptr<Display> display, SDL_Window* window,
+           SDL_Renderer* renderer);
 
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
@@ -65,6 +68,8 @@ private:
     void RefreshOutputSize();
 
     Host& m_host;
+    // Video stays up for as long as the window is open.
+    std::unique_ptr<Display> m_display;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     Viewport m_viewport;

@@ -59,7 +59,7 @@ RenderSystem::RenderSystem(Host& host)
                                static_cast<int>(Viewport::kCanvasHeight))),
       m_batch(std::make_unique<WorldBatch>()) {
     m_host.platform().SetScreenCapturer(
-        [this](const std::filesystem::path& file) { return Screenshot(file); });
+        [this](const std::filesystem::path& file) { return bool(Screenshot(file)); });
 }
 
 RenderSystem::~RenderSystem() {
@@ -104,11 +104,11 @@ RenderTarget* RenderSystem::RenderFrame() {
     return target;
 }
 
-bool RenderSystem::Screenshot(const std::filesystem::path& png) {
+PictureWrite RenderSystem::Screenshot(const std::filesystem::path& png) {
     RenderTarget* target = m_inFrame ? nullptr : SoftwareTarget();
     if (!target) {
         spdlog::error("render: no frame for the picture {}", png.string());
-        return false;
+        return {"no frame to draw"};
     }
     DrawFrame(*target);
     return target->SavePng(png);

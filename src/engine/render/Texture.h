@@ -53,10 +53,15 @@ public:
     // The uploaded copy for `target`, made on first use.
     SDL_Texture* For(RenderTarget& target);
 
+    // Textures alive, and the bytes of their pixels: those kept and every uploaded copy.
+    static uint64_t LiveCount();
+    static uint64_t LiveBytes();
+
 private:
     Texture(int width, int height, SDL_Surface* surface, std::function<SDL_Surface*()> make);
     // Makes the pixels of a deferred texture.
     void Realise() const;
+    uint64_t PixelBytes() const;
 
     struct Upload {
         uint64_t target = 0;

@@ -1,5 +1,6 @@
 #include "engine/services/GameServicesStore.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <utility>
@@ -24,6 +25,9 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS achievements ("
     "id TEXT PRIMARY KEY NOT NULL, progress REAL NOT NULL, unlocked_at INTEGER) WITHOUT ROWID",
 };
+constexpr SqliteSalvage::Table kTables[] = {
+    {"leaderboards", "id"}, {"scores", "serial"}, {"achievements", "id"}};
+constexpr SqliteDatabase::Shape kShape{kSchema, kTables};
 
 }  // namespace
 
@@ -40,12 +44,12 @@ std::unique_ptr<GameServicesStore> GameServicesStore::Open(const fs::path& file)
     };
     std::unique_ptr<SqliteDatabase> db;
     if (!file.empty()) {
-        db = SqliteDatabase::Open(file, kMessages, setup);
+        db = SqliteDatabase::Open(file, kMessages, kShape, setup);
     }
     if (db) {
         store->m_file = file;
     } else {
-        db = SqliteDatabase::OpenInMemory(kMessages, setup);
+        db = SqliteDatabase::OpenInMemory(kMessages, kShape, setup);
     }
     if (!db) {
         // Only a machine out of memory gets here: every record then fails with an error line.
@@ -56,11 +60,6 @@ std::unique_ptr<GameServicesStore> GameServicesStore::Open(const fs::path& file)
 }
 
 bool GameServicesStore::Prepare(SqliteDatabase& db) {
-    for (const char* sql : kSchema) {
-        if (!db.Execute(sql)) {
-            return false;
-        }
-    }
     // A file of another shape (tables of the same names with other columns) fails here.
     return db.PrepareAll({
         {&m_begin, "BEGIN IMMEDIATE"},
@@ -104,14 +103,20 @@ bool GameServicesStore::RecordScore(std::string_view leaderboard, int64_t score,
                     m_raiseBest.Bind(leaderboard, score, time).Run() &&
                     m_trimHistory.Bind(leaderboard, kHistoryKept).Run() && m_commit.Run();
     if (ok) {
+        m_failures.Worked(m_file);
         return true;
     }
-    spdlog::error("GameServices: score {} on '{}' not recorded ({})", score, leaderboard,
-                  LastError());
+    m_failures.Failed(fmt::format("GameServices: score {} on '{}' not recorded ({})", score,
+                                  leaderboard, LastError()));
     if (m_db && m_db->InTransaction()) {
         m_rollback.Run();
     }
     return false;
+}
+
+bool GameServicesStore::RaiseBest(std::string_view leaderboard, int64_t best, int64_t time) {
+    const std::optional<Score> current = Best(leaderboard);
+    return (current && current->score >= best) || RecordScore(leaderboard, best, time);
 }
 
 std::optional<GameServicesStore::Score> GameServicesStore::Best(
@@ -144,9 +149,11 @@ std::vector<GameServicesStore::Score> GameServicesStore::History(std::string_vie
 
 bool GameServicesStore::RecordProgress(std::string_view achievement, double percent, int64_t time) {
     if (m_raiseProgress.Bind(achievement, percent, time).Run()) {
+        m_failures.Worked(m_file);
         return true;
     }
-    spdlog::error("GameServices: progress of '{}' not recorded ({})", achievement, LastError());
+    m_failures.Failed(
+        fmt::format("GameServices: progress of '{}' not recorded ({})", achievement, LastError()));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/SaveFailures.h"
 #include "engine/SqliteDatabase.h"
 #include "engine/SqliteStatement.h"
 
@@ -16,9 +17,9 @@ namespace engine {
 // The local player's game-services records in SQLite: per leaderboard the best score and the
 // recent submissions, per achievement its progress and the time of its first unlock. Every
 // write is one transaction on a SqliteDatabase, so a killed process keeps every write that
-// returned. A file that cannot be read is moved aside and replaced; when no file can be used
-// at all the records stay in memory for the run. Times are seconds
-// since the epoch. Main thread only.
+// returned. A damaged file is moved aside and replaced by one holding the records that still
+// read whole; when no file can be used at all the records stay in memory for the run. Times
+// are seconds since the epoch. One thread at a time.
 class GameServicesStore {
 public:
     struct Score {
@@ -45,6 +46,9 @@ public:
     // Adds a submission and makes it the best when it beats the best so far. False (with an
     // error line) when the store refused it; nothing of it is then kept.
     bool RecordScore(std::string_view leaderboard, int64_t score, int64_t time);
+    // Records `best` as a submission when the leaderboard's best is lower or missing, so the
+    // best is at least `best` afterwards; a best at or above it is left as it is.
+    bool RaiseBest(std::string_view leaderboard, int64_t best, int64_t time);
     // The highest score, with the time it was first reached; nothing before a first score.
     std::optional<Score> Best(std::string_view leaderboard) const;
     // The latest submissions, newest first, at most `count`.
@@ -68,6 +72,7 @@ private:
     static Achievement ReadAchievement(const SqliteStatement& statement);
 
     std::filesystem::path m_file;
+    SaveFailures m_failures{"GameServices"};
     // Declared before the statements, which must go first. Null only when even memory failed.
     std::unique_ptr<SqliteDatabase> m_db;
     SqliteStatement m_begin;

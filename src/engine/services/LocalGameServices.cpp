@@ -2,6 +2,7 @@
 #include "engine/Input.h"
 
 #include "engine/Host.h"
+#include "engine/SaveWorker.h"
 #include "engine/ui/Button.h"
 
 #include <fmt/chrono.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -55,16 +57,13 @@ std::string Status(const std::optional<GameServicesStore::Achievement>& record) 
 }  // namespace
 
 LocalGameServices::LocalGameServices(Host& host, Config config)
-    : m_host(host),
-      m_config(std::move(config)),
-      m_store(GameServicesStore::Open(DatabaseFile(host))),
-      m_playerName(host.platform().userName()) {
-    if (m_playerName.empty()) {
-        m_playerName = kDefaultPlayerName;
-    }
+    : m_host(host), m_config(std::move(config)), m_worker(host.sharedSaveWorker()) {
+    // Opening checks the whole file, and a first start makes it: off the frame too.
+    m_worker->Post([this, file = DatabaseFile(host)] { m_store = GameServicesStore::Open(file); });
 }
 
 LocalGameServices::~LocalGameServices() {
+    m_worker->Flush();
     if (m_screen) {
         m_screen->onDestroyed.RemoveAllListeners();
     }
@@ -84,18 +83,32 @@ void LocalGameServices::Authenticate(Done done) {
 
 void LocalGameServices::LoadAchievements(
     std::function<void(std::vector<AchievementDescription>)> done) {
-    if (done) {
-        Later([this, done = std::move(done)] { done(Describe()); });
+    if (!done) {
+        return;
     }
+    auto described = std::make_shared<std::vector<AchievementDescription>>();
+    m_lastJob = m_worker->Post([this, described] { *described = Describe(*m_store); });
+    Later([done = std::move(done), described] { done(std::move(*described)); });
 }
 
 void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboardId, Done done) {
+    RecordOnLeaderboard(score, leaderboardId, std::move(done), &GameServicesStore::RecordScore);
+}
+
+void LocalGameServices::RaiseBest(int64_t best, const std::string& leaderboardId, Done done) {
+    RecordOnLeaderboard(best, leaderboardId, std::move(done), &GameServicesStore::RaiseBest);
+}
+
+void LocalGameServices::RecordOnLeaderboard(int64_t score, const std::string& leaderboardId,
+                                            Done done, LeaderboardWrite write) {
     if (leaderboardId.empty()) {
         spdlog::warn("GameServices: score {} refused: no leaderboard id", score);
         Answer(std::move(done), false);
         return;
     }
-    Answer(std::move(done), m_store->RecordScore(leaderboardId, score, Now()));
+    Record([leaderboardId, score, write, time = Now()](
+               GameServicesStore& store) { return (store.*write)(leaderboardId, score, time); },
+           std::move(done));
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent,
@@ -110,12 +123,21 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
         Answer(std::move(done), false);
         return;
     }
-    const bool wasUnlocked = Unlocked(m_store->FindAchievement(achievementId));
-    const bool ok = m_store->RecordProgress(achievementId, std::clamp(percent, 0.0, 100.0), Now());
-    if (ok && !wasUnlocked && percent >= 100.0) {
-        spdlog::info("GameServices: achievement '{}' unlocked", achievementId);
-    }
-    Answer(std::move(done), ok);
+    Record(
+        [achievementId, percent, time = Now()](GameServicesStore& store) {
+            const bool wasUnlocked = Unlocked(store.FindAchievement(achievementId));
+            const bool ok =
+                store.RecordProgress(achievementId, std::clamp(percent, 0.0, 100.0), time);
+            if (ok && !wasUnlocked && percent >= 100.0) {
+                spdlog::info("GameServices: achievement '{}' unlocked", achievementId);
+            }
+            return ok;
+        },
+        std::move(done));
+}
+
+void LocalGameServices::SetPlayerName(const std::string& name) {
+    m_playerName = name;
 }
 
 void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {
@@ -123,7 +145,8 @@ void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {
         spdlog::warn("GameServices: no leaderboard id to show");
         return;
     }
-    const std::optional<GameServicesStore::Score> best = m_store->Best(leaderboardId);
+    const GameServicesStore& records = store();
+    const std::optional<GameServicesStore::Score> best = records.Best(leaderboardId);
     GameServicesScreen::Content content{
         .title = LeaderboardTitle(leaderboardId),
         .subtitle = m_playerName,
@@ -132,7 +155,7 @@ void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {
         .rows = {},
         .emptyText = "No score yet",
     };
-    for (const GameServicesStore::Score& entry : m_store->History(leaderboardId, kHistoryShown)) {
+    for (const GameServicesStore::Score& entry : records.History(leaderboardId, kHistoryShown)) {
         content.rows.push_back({.label = std::to_string(entry.score),
                                 .detail = DateAndTime(entry.time),
                                 .lit = best && entry.score == best->score});
@@ -150,9 +173,10 @@ void LocalGameServices::ShowAchievements() {
         .emptyText = "No achievements in this game",
     };
     int unlocked = 0;
+    const GameServicesStore& records = store();
     for (const Listing& listing : m_config.achievements) {
         const std::optional<GameServicesStore::Achievement> record =
-            m_store->FindAchievement(listing.id);
+            records.FindAchievement(listing.id);
         unlocked += Unlocked(record) ? 1 : 0;
         content.rows.push_back({.label = listing.title.empty() ? listing.id : listing.title,
                                 .detail = Status(record),
@@ -167,12 +191,21 @@ void LocalGameServices::OnFrameStart(Host& host) {
     if (m_screen && host.input().ConsumeKeyDown("escape")) {
         CloseScreen();
     }
-    // Calls queued by these callbacks wait for the next frame.
-    std::vector<std::function<void()>> due;
-    due.swap(m_later);
-    for (const auto& call : due) {
-        call();
+    // Calls queued by these callbacks wait for the next frame; a call waits for its record,
+    // and the calls after it with it.
+    const uint64_t written = m_worker->done();
+    const auto ready = std::find_if(m_later.begin(), m_later.end(),
+                                    [written](const Due& due) { return due.after > written; });
+    std::vector<Due> due(std::make_move_iterator(m_later.begin()), std::make_move_iterator(ready));
+    m_later.erase(m_later.begin(), ready);
+    for (const Due& call : due) {
+        call.call();
     }
+}
+
+const GameServicesStore& LocalGameServices::store() const {
+    m_worker->Flush();
+    return *m_store;
 }
 
 void LocalGameServices::CloseScreen() {
@@ -185,7 +218,16 @@ void LocalGameServices::CloseScreen() {
 }
 
 void LocalGameServices::Later(std::function<void()> call) {
-    m_later.push_back(std::move(call));
+    m_later.push_back({std::move(call), m_lastJob});
+}
+
+void LocalGameServices::Record(std::function<bool(GameServicesStore&)> write, Done done) {
+    auto result = std::make_shared<bool>(false);
+    m_lastJob =
+        m_worker->Post([this, write = std::move(write), result] { *result = write(*m_store); });
+    if (done) {
+        Later([done = std::move(done), result] { done(*result); });
+    }
 }
 
 void LocalGameServices::Answer(Done done, bool result) {
@@ -199,13 +241,14 @@ bool LocalGameServices::IsAchievement(const std::string& id) const {
                        [&](const Listing& listing) { return listing.id == id; });
 }
 
-std::vector<AchievementDescription> LocalGameServices::Describe() const {
+std::vector<AchievementDescription> LocalGameServices::Describe(
+    const GameServicesStore& records) const {
     std::vector<AchievementDescription> descriptions;
     descriptions.reserve(m_config.achievements.size());
     for (const Listing& listing : m_config.achievements) {
         descriptions.push_back({.id = listing.id,
                                 .title = listing.title,
-                                .unlocked = Unlocked(m_store->FindAchievement(listing.id))});
+                                .unlocked = Unlocked(records.FindAchievement(listing.id))});
     }
     return descriptions;
 }

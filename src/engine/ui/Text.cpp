@@ -4,9 +4,25 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextImage.h"
 
+#include <array>
 #include <cmath>
 
 namespace engine::ui {
+
+namespace {
+
+// The rim is the glyphs drawn in its colour, pushed out all round.
+constexpr float kDiagonal = 0.70710678f;
+constexpr std::array<Vec2, 8> kRimDirections{{{1.f, 0.f},
+                                              {-1.f, 0.f},
+                                              {0.f, 1.f},
+                                              {0.f, -1.f},
+                                              {kDiagonal, kDiagonal},
+                                              {-kDiagonal, kDiagonal},
+                                              {kDiagonal, -kDiagonal},
+                                              {-kDiagonal, -kDiagonal}}};
+
+}  // namespace
 
 void Text::SetText(std::string text) {
     m_text = std::move(text);
@@ -44,8 +60,17 @@ void Text::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint)
     }
     const float left = area.min.x + (area.size.x - size.x) * HorizontalFactor(alignment);
     const float top = area.max().y - (area.size.y - size.y) * VerticalFactorFromTop(alignment);
-    DrawQuad(draw, rect.localToCanvas(), Rect{{left, top - size.y}, size},
-             Rect{Vec2(0.f), Vec2(1.f)}, tinted, m_image->texture().get());
+    const Rect glyphs{{left, top - size.y}, size};
+    const Rect whole{Vec2(0.f), Vec2(1.f)};
+    Texture* texture = m_image->texture().get();
+    if (outlineWidth > 0.f) {
+        const Color rim(Vec3(outlineColor), outlineColor.a * tinted.a);
+        for (const Vec2& direction : kRimDirections) {
+            DrawQuad(draw, rect.localToCanvas(), Rect{glyphs.min + direction * outlineWidth, size},
+                     whole, rim, texture);
+        }
+    }
+    DrawQuad(draw, rect.localToCanvas(), glyphs, whole, tinted, texture);
 }
 
 }  // namespace engine::ui

@@ -29,6 +29,10 @@ public:
     Alignment alignment = Alignment::MiddleCenter;
     // Text wider than the rect is drawn smaller, whole, instead of running past its edge.
     bool shrinkToFit = false;
+    // A rim of this colour round the glyphs, `outlineWidth` canvas units wide, so that the
+    // text reads over any backdrop; none while the width is 0. It fades with the text.
+    Color outlineColor{0.f, 0.f, 0.f, 1.f};
+    float outlineWidth = 0.f;
 
     void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) override;
 

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -201,12 +202,36 @@ void UISystem::OnFrameStart(Host& host) {
     for (const Input::PointerEvent& report : host.input().pointerEvents()) {
         Dispatch(report);
     }
+    TapKeys(host.input());
+}
+
+void UISystem::TapKeys(const Input& input) {
+    const Vec2 middle =
+        Canvas::FromScreen({Viewport::kCanvasWidth * 0.5f, Viewport::kCanvasHeight * 0.5f});
+    const auto any = [&input](auto held) {
+        return std::any_of(kTapKeys.begin(), kTapKeys.end(),
+                           [&](std::string_view key) { return (input.*held)(key); });
+    };
+    if (m_keyTap) {
+        if (!any(&Input::GetKey)) {
+            m_keyTap = false;
+            PointerUp(middle);
+        }
+        return;
+    }
+    // A finger already down, or a panel over the middle, leaves the key to the game.
+    if (!m_pressed && any(&Input::GetKeyDown) && dynamic_cast<PlayArea*>(HandlerAt(middle))) {
+        m_keyTap = true;
+        PointerDown(middle);
+    }
 }
 
 void UISystem::Dispatch(const Input::PointerEvent& report) {
     const Vec2 position = Canvas::FromScreen(report.position);
     switch (report.type) {
         case Input::PointerEvent::Type::Down:
+            // A finger takes over from a tap key: the key's release is no longer its own.
+            m_keyTap = false;
             PointerDown(position);
             break;
         case Input::PointerEvent::Type::Move:

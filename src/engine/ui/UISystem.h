@@ -5,6 +5,8 @@
 #include "engine/Math.h"
 #include "engine/ui/PointerEvent.h"
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,9 +26,13 @@ class PointerHandler;
 // pointer reports into presses, drags and releases of widgets; it draws every active canvas
 // as an overlay of the render system. Hit testing goes front to back: later canvases before
 // earlier ones, later siblings before earlier ones, children before their parent; the play
-// area takes what no widget took.
+// area takes what no widget took. The tap keys press and release the middle of the play area,
+// as a finger would, while nothing stands in front of it there.
 class UISystem : public HostSystem {
 public:
+    static constexpr std::array<std::string_view, 4> kTapKeys = {"space", "return", "keypad enter",
+                                                                 "up"};
+
     // Moving this far (canvas units) hands a press on a button to the scroll view around it.
     static constexpr float kDragThreshold = 12.f;
 
@@ -68,6 +74,7 @@ private:
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
+    void TapKeys(const Input& input);
     void SortCanvases();
     void ConnectOverlay();
 
@@ -80,6 +87,8 @@ private:
     PointerHandler* m_pressed = nullptr;
     PointerEvent m_gesture;
     bool m_dragging = false;
+    // The press of the play area that a tap key made, released when no tap key is held.
+    bool m_keyTap = false;
 };
 
 }  // namespace engine::ui

@@ -25,7 +25,6 @@ public:
     // player's permission each time.
     std::string clipboardText() const override { return m_clipboard; }
     bool storageWritePermitted() const override { return true; }
-    std::string userName() const override { return {}; }
 
     // A completed fetch of request `id` (from the browser's callback).
     void FetchDone(HttpRequestId id, HttpResponse response) {
