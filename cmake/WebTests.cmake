@@ -7,6 +7,9 @@ set(WEB_TEST_SKIPPED e2e install web)
 # The desktop's platform and curl, and the store tests that need death tests (a child process
 # that gives up its privileges), which Node cannot fork.
 set(WEB_TEST_DESKTOP_ONLY PlatformDesktopTest PlatformHttpTest PrefsTest)
+# Emscripten's OpenAL has no loopback device, so a silent run keeps time without buffers there.
+set(WEB_TEST_FILTER_engine
+  --gtest_filter=-AudioPlayerTest.MakesOneBufferPerClipAndReusesVoicesOfDestroyedPlayers)
 file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
   get_filename_component(name ${dir} NAME)
@@ -27,7 +30,7 @@ foreach(dir IN LISTS test_dirs)
   target_compile_definitions(${name}_tests PRIVATE TUMBLEROOST_BINARY="")
   target_link_options(${name}_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
   add_test(NAME web_unit.${name}
-    COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:${name}_tests>)
+    COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:${name}_tests> ${WEB_TEST_FILTER_${name}})
   set_tests_properties(web_unit.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 target_sources(engine_tests PRIVATE ${PROJECT_SOURCE_DIR}/bench/support/AllocationCounter.cpp)

@@ -53,6 +53,7 @@ test('play starts by touch and a jump scores', async () => {
   assert.equal((await phone.state()).m_currentScore, -1);
   const scored = await phone.jumpUntilScore(-1);
   assert.ok(scored, 'a tap at the right moment clears the first gap');
+  console.log(`scored on attempt ${phone.jumpAttempts}`);
   await phone.screenshot(path.join(shots, 'web-play.png'));
 });
 
@@ -93,7 +94,7 @@ test('a second tab on the same storage is refused and does not start', async () 
   assert.equal(notice.hidden, false);
   assert.match(notice.text, /already open in another tab/);
   assert.equal(await second.evaluate(() => window.tumbleroost.started === true), false);
-  await second.screenshot({ path: path.join(shots, 'web-second-tab.png') });
+  await phone.screenshot(path.join(shots, 'web-second-tab.png'), second);
   await second.close();
   assert.equal(await phone.active('btn_play'), true, 'the first tab plays on');
 });
