@@ -4,7 +4,12 @@
 # the desktop program. Node reaches the machine's files directly (NODERAWFS).
 find_package(GTest REQUIRED CONFIG)
 set(WEB_TEST_SKIPPED e2e install web)
-set(WEB_TEST_DESKTOP_ONLY PlatformDesktopTest PlatformHttpTest)
+# The desktop's platform and curl, and the store tests that need death tests (a child process
+# that gives up its privileges), which Node cannot fork.
+set(WEB_TEST_DESKTOP_ONLY PlatformDesktopTest PlatformHttpTest PrefsTest)
+# Emscripten's OpenAL has no loopback device, so a silent run keeps time without buffers there.
+set(WEB_TEST_FILTER_engine
+  --gtest_filter=-AudioPlayerTest.MakesOneBufferPerClipAndReusesVoicesOfDestroyedPlayers)
 file(GLOB test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
   get_filename_component(name ${dir} NAME)
@@ -19,12 +24,13 @@ foreach(dir IN LISTS test_dirs)
     continue()
   endif()
   add_executable(${name}_tests ${sources})
-  target_link_libraries(${name}_tests PRIVATE tr_game GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name}_tests PRIVATE tr_game SDL2::SDL2 GTest::gtest GTest::gtest_main
+                                               GTest::gmock)
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name}_tests PRIVATE TUMBLEROOST_BINARY="")
   target_link_options(${name}_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
   add_test(NAME web_unit.${name}
-    COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:${name}_tests>)
+    COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:${name}_tests> ${WEB_TEST_FILTER_${name}})
   set_tests_properties(web_unit.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 target_sources(engine_tests PRIVATE ${PROJECT_SOURCE_DIR}/bench/support/AllocationCounter.cpp)

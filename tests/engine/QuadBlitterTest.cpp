@@ -128,7 +128,14 @@ TEST_P(QuadBlitterTest, DrawsWhatSdlDraws) {
         worst = std::max(worst, support::ChannelDifference(drawn[i], expected[i]));
         changed += (drawn[i] & 0xFFFFFFu) != background[i];
     }
-    EXPECT_EQ(worst, 0) << "the largest difference of a channel";
+    // SDL's generic C blitters of the web build round a blend differently from the SSE ones of
+    // the desktop, by up to 3 levels; the blitter follows the desktop's exactly.
+#ifdef __EMSCRIPTEN__
+    constexpr int kSdlRounding = 3;
+#else
+    constexpr int kSdlRounding = 0;
+#endif
+    EXPECT_LE(worst, kSdlRounding) << "the largest difference of a channel";
     EXPECT_GT(changed, 0) << "nothing was drawn";
 }
 

@@ -53,6 +53,7 @@ test('play starts by touch and a jump scores', async () => {
   assert.equal((await phone.state()).m_currentScore, -1);
   const scored = await phone.jumpUntilScore(-1);
   assert.ok(scored, 'a tap at the right moment clears the first gap');
+  console.log(`scored on attempt ${phone.jumpAttempts}`);
   await phone.screenshot(path.join(shots, 'web-play.png'));
 });
 
@@ -68,15 +69,14 @@ test('the mode list takes a touch to a pole mode', async () => {
 });
 
 test('the back button goes home, and at home leaves the page', async () => {
-  assert.equal(await phone.active('btn_play'), false, 'the pole mode is on screen');
+  assert.equal(await phone.active('objectHomeShop'), false, 'the pole mode is on screen');
   await phone.back();
-  await phone.untilActive('btn_play');
+  await phone.untilActive('objectHomeShop');
   assert.equal(phone.page.url(), server.url, 'the page stays while the game goes home');
   await phone.storageWritten();
-  const navigation = phone.page.waitForNavigation();
+  const leaving = phone.left('about:blank');
   await phone.back();
-  await navigation;
-  assert.equal(phone.page.url(), 'about:blank');
+  await leaving;
 });
 
 test('the store survives a reload', async () => {
@@ -94,7 +94,7 @@ test('a second tab on the same storage is refused and does not start', async () 
   assert.equal(notice.hidden, false);
   assert.match(notice.text, /already open in another tab/);
   assert.equal(await second.evaluate(() => window.tumbleroost.started === true), false);
-  await second.screenshot({ path: path.join(shots, 'web-second-tab.png') });
+  await phone.screenshot(path.join(shots, 'web-second-tab.png'), second);
   await second.close();
   assert.equal(await phone.active('btn_play'), true, 'the first tab plays on');
 });

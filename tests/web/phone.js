@@ -194,7 +194,10 @@ export class Phone {
       await this.touch(centre);
       for (let frame = 0; frame < 240; frame += CHECK_EVERY) {
         const now = await this.state();
-        if (now.m_currentScore > score) return true;
+        if (now.m_currentScore > score) {
+          this.jumpAttempts = attempt + 1;
+          return true;
+        }
         if (now.m_currentAttempts !== before.m_currentAttempts) break;
         await this.frames(CHECK_EVERY);
       }
@@ -207,13 +210,30 @@ export class Phone {
     await this.page.evaluate(() => history.back());
   }
 
+  // Resolves once the page has been left for `url` (the back button's own popstate is not it).
+  left(url) {
+    return new Promise((resolve) => {
+      const page = this.page;
+      const onNavigated = (frame) => {
+        if (frame === page.mainFrame() && frame.url() === url) {
+          page.off('framenavigated', onNavigated);
+          resolve();
+        }
+      };
+      page.on('framenavigated', onNavigated);
+    });
+  }
+
   // Resolves once every change to the stores is in IndexedDB.
   async storageWritten() {
     await this.page.evaluate(() => window.tumbleroost.written());
   }
 
-  async screenshot(file) {
-    await this.page.screenshot({ path: file });
+  // The screen as the phone shows it, scaled to 720 pixels across (the size of the pictures
+  // in docs/).
+  async screenshot(file, page = this.page) {
+    const scale = 720 / (PHONE.width * PHONE.deviceScaleFactor);
+    await page.screenshot({ path: file, clip: { x: 0, y: 0, width: PHONE.width, height: PHONE.height, scale } });
   }
 }
 

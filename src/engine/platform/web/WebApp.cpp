@@ -104,7 +104,7 @@ void WebApp::Start(SceneBuilder buildScene) {
     SpriteCache::SetFolder(kCacheFolder);
     HostConfig config;
     config.headless = false;
-    config.assetDir = TUMBLEROOST_ASSET_DIR;
+    config.assetDir = kAssetFolder;
     config.dataDir = kDataFolder;
     config.platform = std::make_unique<WebPlatform>(config.dataDir);
     g_run = new WebRun;

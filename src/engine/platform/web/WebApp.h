@@ -17,6 +17,8 @@ using SceneBuilder = std::function<void(Host&)>;
 
 // Where the saved data lives: IndexedDB mounted there by the page, or memory when refused.
 inline constexpr const char* kDataFolder = "/data";
+// The game's files, packed with the page.
+inline constexpr const char* kAssetFolder = "/assets";
 // The drawn art kept between visits, in IndexedDB too.
 inline constexpr const char* kCacheFolder = "/cache";
 
