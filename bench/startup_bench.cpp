@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -150,7 +151,15 @@ void BM_WindowedFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Milliseconds of each phase of an in-process headless start, as counters.
+// Milliseconds of the processor this thread has used.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
+
+// Milliseconds of each phase of an in-process headless start, as counters; the scene build
+// also in processor time, which a busy machine does not inflate.
 void BM_StartupPhases(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const auto ms = [](Clock::duration d) {
@@ -158,13 +167,16 @@ void BM_StartupPhases(benchmark::State& state) {
     };
     double host = 0.;
     double scene = 0.;
+    double sceneCpu = 0.;
     double firstFrame = 0.;
     double firstDrawn = 0.;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         GameSession game(false);
         const auto t1 = Clock::now();
+        const double cpu = ThreadCpuMs();
         game.BuildScene();
+        sceneCpu += ThreadCpuMs() - cpu;
         const auto t2 = Clock::now();
         game.host().Step();
         const auto t3 = Clock::now();
@@ -178,6 +190,7 @@ void BM_StartupPhases(benchmark::State& state) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["host_ms"] = host / n;
     state.counters["scene_ms"] = scene / n;
+    state.counters["scene_cpu_ms"] = sceneCpu / n;
     state.counters["first_frame_ms"] = firstFrame / n;
     state.counters["first_drawn_frame_ms"] = firstDrawn / n;
 }

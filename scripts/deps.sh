@@ -8,8 +8,13 @@ TUMBLEROOST_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libbox2d-dev libopenal-dev libglm-dev libsqlite3-dev libcurl4-openssl-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file help2man man-db lintian
 )
+# The web build (./web) and its browser tests.
+TUMBLEROOST_WEB_PACKAGES=(emscripten chromium python3-fonttools)
+# Node and npm from Debian unless the machine has them already (from another source).
+command -v node >/dev/null || TUMBLEROOST_WEB_PACKAGES+=(nodejs)
+command -v npm >/dev/null || TUMBLEROOST_WEB_PACKAGES+=(npm)
 
 install_missing_packages() {
   local missing=()

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     const std::string name = std::string(engine::platform::Platform::kApplicationId) + ".png";
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 192, 256, 512}) {
         const std::filesystem::path apps =
             folder / "hicolor" / fmt::format("{0}x{0}", size) / "apps";
         std::error_code ec;

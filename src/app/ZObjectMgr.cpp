@@ -42,6 +42,15 @@ void ZObjectMgr::AddNewObject(const engine::GameObject& prefab, unsigned int cap
     Register(prefab.name(), "", capacity, FindParent(parentName), kMissingPrefabObject);
 }
 
+void ZObjectMgr::Reserve(const std::string& name, unsigned int capacity,
+                         engine::GameObject* parent) {
+    const auto list = objectContainer.find(name);
+    const size_t held = list == objectContainer.end() ? 0 : list->second.size();
+    if (held < capacity) {
+        AddNewObject(name, capacity - unsigned(held), parent);
+    }
+}
+
 ZObjectMgr::ObjectList& ZObjectMgr::CreateContainer(const std::string& name) {
     objectCountContainer.try_emplace(name, 0);
     return objectContainer[name];

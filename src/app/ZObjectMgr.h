@@ -31,6 +31,10 @@ public:
     // Registers under the template's own name; the copies still come from the resource.
     void AddNewObject(const engine::GameObject& prefab, unsigned int capacity,
                       const std::string& parentName);
+    // Makes copies of "Prefabs/" + name under `parent` until the name has `capacity` of them
+    // (none when it has): users of one template share its copies, made when the first needs
+    // them.
+    void Reserve(const std::string& name, unsigned int capacity, engine::GameObject* parent);
     // The list registered under `name`, made empty (cursor 0) when the name is new.
     ObjectList& CreateContainer(const std::string& name);
 

@@ -6,6 +6,7 @@
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/services/HouseAds.h"
@@ -144,6 +145,14 @@ std::filesystem::path App::PrepareDataDir() const {
 int App::Run() {
     // Before anything logs: standard output belongs to the driver's answers.
     InitLogging();
+    // A window run on a machine without a display says so first, and does nothing else.
+    std::unique_ptr<platform::Display> display;
+    if (!m_options.headless) {
+        display = platform::Display::Open();
+        if (!display) {
+            return kExitNoDisplay;
+        }
+    }
     // A write past the file-size limit fails like a full disk instead of killing the game.
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);

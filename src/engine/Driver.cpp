@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Host.h"
+#include "engine/HostStats.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -117,7 +119,7 @@ const std::vector<Driver::Entry>& Driver::Commands() {
         {"resume", &Driver::Resume}, {"focus", &Driver::Focus}, {"state", &Driver::State},
         {"prefs", &Driver::Prefs},   {"audio", &Driver::Audio}, {"text", &Driver::Text},
         {"active", &Driver::Active}, {"find", &Driver::Find},   {"log", &Driver::Log},
-        {"shot", &Driver::Shot},     {"quit", &Driver::Quit},
+        {"shot", &Driver::Shot},     {"stats", &Driver::Stats}, {"quit", &Driver::Quit},
     };
     return commands;
 }
@@ -363,7 +365,16 @@ Driver::Answer Driver::Active(const Command& c) {
 Driver::Answer Driver::Find(const Command& c) {
     const GameObject& object = Object(c);
     const Vec3 p = object.transform().position();
-    return {{"ok", true}, {"position", {p.x, p.y, p.z}}, {"active", object.activeInHierarchy()}};
+    Answer answer = {
+        {"ok", true}, {"position", {p.x, p.y, p.z}}, {"active", object.activeInHierarchy()}};
+    // Where a UI object is drawn, for taps at its place: its top-left corner and size in the
+    // canvas points `tap` takes (y down; the UI's own rects count y up).
+    if (const auto* rect = object.GetComponent<ui::RectTransform>()) {
+        const ui::Rect drawn = rect->canvasRect();
+        answer["rect"] = {drawn.min.x, Viewport::kCanvasHeight - drawn.max().y, drawn.size.x,
+                          drawn.size.y};
+    }
+    return answer;
 }
 
 Driver::Answer Driver::Log(const Command& c) {
@@ -379,12 +390,28 @@ Driver::Answer Driver::Shot(const Command& c) {
         throw CommandError("a file name cannot hold a NUL byte");
     }
     const std::filesystem::path file{std::string(c.rest)};
-    if (!RenderSystem::Of(m_host).Screenshot(file)) {
+    const PictureWrite written = RenderSystem::Of(m_host).Screenshot(file);
+    if (!written) {
         std::error_code ec;
         const std::filesystem::path whole = std::filesystem::absolute(file, ec);
-        throw CommandError("could not write '" + (ec ? file : whole).string() + "'");
+        throw CommandError("could not write '" + (ec ? file : whole).string() +
+                           "': " + written.failure);
     }
     return {{"ok", true}, {"file", file.string()}};
+}
+
+Driver::Answer Driver::Stats(const Command& c) {
+    ExpectWords(c.words, 0, "stats");
+    const HostStats stats = HostStats::Of(m_host);
+    return {{"ok", true},
+            {"stats",
+             {{"objects", stats.objects},
+              {"activeObjects", stats.activeObjects},
+              {"bodies", stats.bodies},
+              {"awakeBodies", stats.awakeBodies},
+              {"textures", stats.textures},
+              {"textureBytes", stats.textureBytes},
+              {"rssKiB", stats.rssKiB}}}};
 }
 
 Driver::Answer Driver::Quit(const Command& c) {

@@ -81,6 +81,8 @@ private:
     Answer Find(const Command& c);
     Answer Log(const Command& c);
     Answer Shot(const Command& c);
+    // What the run holds now (see HostStats), for watching growth.
+    Answer Stats(const Command& c);
     Answer Quit(const Command& c);
 
     // The next line of input, at most one byte past the limit; false at the end of the input.

@@ -102,8 +102,10 @@ public:
     void Frame(float unscaledDt);
     void Step(int frames = 1);
 
-    // The application goes to the background (true) or comes back (false). Going to the
-    // background waits until every save is written: the system may end it there.
+    // The application goes to the background (true) or comes back (false), and gains or loses
+    // the focus: a platform reports its own occasions through these (the window minimised or
+    // left, a page hidden), and the game pauses a run on either. Going to the background waits
+    // until every save is written: the system may end it there.
     void SetApplicationPaused(bool paused);
     void SetApplicationFocus(bool focused);
     bool applicationPaused() const {

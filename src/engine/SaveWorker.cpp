@@ -19,6 +19,7 @@ SaveWorker::SaveWorker(bool threaded) {
 
 SaveWorker::~SaveWorker() {
     if (!m_thread.joinable()) {
+        Release();
         return;
     }
     {
@@ -30,25 +31,25 @@ SaveWorker::~SaveWorker() {
 }
 
 uint64_t SaveWorker::Post(Job job) {
-    if (!m_thread.joinable()) {
-        const uint64_t ticket = ++m_posted;
-        job();
-        m_done = ticket;
-        return ticket;
-    }
     uint64_t ticket = 0;
+    bool held = false;
     {
         std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(job));
         ticket = ++m_posted;
+        held = m_held;
     }
-    m_wake.notify_one();
+    if (m_thread.joinable()) {
+        m_wake.notify_one();
+    } else if (!held) {
+        RunHere();
+    }
     return ticket;
 }
 
 void SaveWorker::Hold() {
     std::lock_guard lock(m_mutex);
-    m_held = m_thread.joinable();
+    m_held = true;
 }
 
 void SaveWorker::Release() {
@@ -56,13 +57,35 @@ void SaveWorker::Release() {
         std::lock_guard lock(m_mutex);
         m_held = false;
     }
-    m_wake.notify_one();
+    if (m_thread.joinable()) {
+        m_wake.notify_one();
+    } else {
+        RunHere();
+    }
 }
 
 void SaveWorker::Flush() {
     Release();
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return m_done == m_posted; });
+}
+
+void SaveWorker::RunHere() {
+    // A job that hands over another one finds it run by this loop, after itself.
+    if (m_runningHere) {
+        return;
+    }
+    m_runningHere = true;
+    while (!m_queue.empty()) {
+        m_running.swap(m_queue);
+        for (Job& job : m_running) {
+            job();
+            job = nullptr;
+            ++m_done;
+        }
+        m_running.clear();
+    }
+    m_runningHere = false;
 }
 
 uint64_t SaveWorker::done() const {

@@ -13,7 +13,8 @@ namespace engine {
 // writes in the order they were handed over, so a write handed over after another lands after
 // it and a frame never waits for the disk. A store coalesces its own changes while a write of
 // it waits here. Builds without threads (the web, or TUMBLEROOST_THREADS off) run each write
-// at once, inside the call that hands it over; the same holds for a worker made unthreaded.
+// at once, inside the call that hands it over (while held, inside the release); the same holds
+// for a worker made unthreaded.
 class SaveWorker {
 public:
     using Job = std::function<void()>;
@@ -47,6 +48,8 @@ public:
 
 private:
     void Run();
+    // The unthreaded worker's loop, on the caller's thread.
+    void RunHere();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -58,6 +61,7 @@ private:
     uint64_t m_done = 0;
     bool m_stopping = false;
     bool m_held = false;
+    bool m_runningHere = false;
     std::thread m_thread;
 };
 

@@ -169,6 +169,10 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenInMemory(const Messages& mes
 
 SqliteDatabase::Attempt SqliteDatabase::TryOpen(const fs::path& file, const Shape& shape,
                                                 const Setup& setup, SqliteSalvage* salvage) {
+    // A file made now holds nothing yet: it is set up without a sync at every step and made
+    // durable once, by a checkpoint, before anything is saved in it.
+    std::error_code ec;
+    const bool fresh = !fs::exists(file, ec) || fs::file_size(file, ec) == 0;
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -185,10 +189,13 @@ SqliteDatabase::Attempt SqliteDatabase::TryOpen(const fs::path& file, const Shap
     if (sqlite3_db_readonly(db, "main") == 1) {
         return {nullptr, "the file cannot be written", false, true};
     }
-    const bool ready = database->Execute("PRAGMA journal_mode = WAL") &&
-                       database->Execute("PRAGMA synchronous = FULL") &&
-                       database->IntegrityCheck() && database->MakeTables(shape, salvage) &&
-                       setup(*database);
+    const bool ready =
+        database->Execute(fresh ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL") &&
+        database->Execute("PRAGMA journal_mode = WAL") && database->IntegrityCheck() &&
+        database->MakeTables(shape, salvage) &&
+        (!fresh || (database->Execute("PRAGMA synchronous = FULL") &&
+                    database->Execute("PRAGMA wal_checkpoint(TRUNCATE)"))) &&
+        setup(*database);
     if (!ready) {
         const int code = database->m_lastErrorCode;
         return {nullptr, database->m_lastError, IsBusy(code), IsTrouble(code)};

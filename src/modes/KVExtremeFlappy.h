@@ -31,10 +31,6 @@ public:
         .firstHeightSpread = 20.f,
         .heightStep = &pole_tuning::ExtremeHeightStep,
         .gap = &GapFor,
-        // The poles and blocks are those another mode registers with the pool.
-        .poolPoles = 0,
-        .poolBlocks = 0,
-        .poolCoins = 0,
         .backgroundCode = "86F5F0FF",
         .cloudsCode = "FFFFFF",
         .paintsBackground = true,

@@ -70,14 +70,18 @@ float KVGamesceneLevelMode::GapFor(const GapContext& context) {
 void KVGamesceneLevelMode::OnCreate() {
     PoleModeBase::OnCreate();
     m_BirdRigidBody2D = m_scriptCharacter ? m_scriptCharacter->m_RigidBody2D : nullptr;
-    if (m_FireworkObject) {
-        ZObjectMgr::Instance()->AddNewObject(m_FireworkObject->name(), kFireworkCopies,
-                                             m_rootSpawnedObjects);
-    }
     if (m_referenceBirdTree) {
         engine::GameObject& tree = scene().Instantiate(*m_referenceBirdTree, m_rootSpawnedObjects);
         tree.SetActive(false);
         m_BirdTreeToLand = &tree.transform();
+    }
+}
+
+void KVGamesceneLevelMode::BuildPools() {
+    PoleModeBase::BuildPools();
+    if (m_FireworkObject) {
+        ZObjectMgr::Instance()->Reserve(m_FireworkObject->name(), kFireworkCopies,
+                                        m_rootSpawnedObjects);
     }
 }
 

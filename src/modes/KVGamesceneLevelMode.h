@@ -100,6 +100,7 @@ public:
     std::vector<float> m_cameraViewTuning;
 
 protected:
+    void BuildPools() override;
     void BuildLevel() override;
     void AfterSetup() override;
     bool DrivesForwardSpeed() const override { return m_PipesLeft > 0; }

@@ -19,12 +19,16 @@ constexpr int kPipeColors = 3;
 
 void KVGamescenePerspectiveMode::OnCreate() {
     PoleModeBase::OnCreate();
-    if (m_BlockPrefabShop) {
-        ZObjectMgr::Instance()->AddNewObject(m_BlockPrefabShop->name(),
-                                             unsigned(rules().poolBlocks), m_rootSpawnedObjects);
-    }
     m_ModeBlocks.reserve(size_t(rules().openingBlocks));
     m_shopBlocks.reserve(size_t(rules().openingBlocks));
+}
+
+void KVGamescenePerspectiveMode::BuildPools() {
+    PoleModeBase::BuildPools();
+    if (m_BlockPrefabShop) {
+        ZObjectMgr::Instance()->Reserve(m_BlockPrefabShop->name(), unsigned(rules().poolBlocks),
+                                        m_rootSpawnedObjects);
+    }
 }
 
 void KVGamescenePerspectiveMode::SpawnLevel() {

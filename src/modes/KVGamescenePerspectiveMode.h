@@ -72,6 +72,7 @@ public:
     float m_shopBlockX = 0.f;
 
 protected:
+    void BuildPools() override;
     void SpawnLevel() override;
     void SpawnInitialBlocks() override;
     void AfterSetup() override;

@@ -39,6 +39,10 @@ constexpr float kCoinFadeSeconds = 0.5f;
 // middle of its gap, so that one flap carries it through.
 constexpr float kContinueLead = 30.f;
 constexpr float kContinueBelowGap = 8.f;
+// A passed pole this far behind the character is out of every pole mode's view (the widest
+// side view shows about 110 units either side of the character; the perspective camera looks
+// ahead from 160 behind it).
+constexpr float kHandBackDistance = 300.f;
 
 // Death exclamations by a draw from [0, 100): the first whose bound the draw reaches.
 struct DeathWord {
@@ -61,15 +65,7 @@ void SetWord(engine::GameObject* object, const char* word) {
 }  // namespace
 
 void PoleModeBase::OnCreate() {
-    ZObjectMgr* pool = ZObjectMgr::Instance();
     const PoleModeRules& r = rules();
-    for (auto [prefab, count] :
-         {std::pair{m_prefabPoles, r.poolPoles}, std::pair{m_prefabBlock, r.poolBlocks},
-          std::pair{m_prefabCoin, r.poolCoins}}) {
-        if (prefab && count > 0) {
-            pool->AddNewObject(prefab->name(), unsigned(count), m_rootSpawnedObjects);
-        }
-    }
     engine::Random& random = host().random();
     m_currentPoleY = random.RangeFloat(r.minHeight, r.maxHeight);
     m_eModeState = MODE_STATE_LEVEL::DIE;
@@ -77,7 +73,23 @@ void PoleModeBase::OnCreate() {
     m_currentSpawnTuningTypeCount = 0;
 }
 
+void PoleModeBase::BuildPools() {
+    ZObjectMgr* pool = ZObjectMgr::Instance();
+    const PoleModeRules& r = rules();
+    for (auto [prefab, count] :
+         {std::pair{m_prefabPoles, r.poolPoles}, std::pair{m_prefabBlock, r.poolBlocks},
+          std::pair{m_prefabCoin, r.poolCoins}}) {
+        if (prefab && count > 0) {
+            pool->Reserve(prefab->name(), unsigned(count), m_rootSpawnedObjects);
+        }
+    }
+}
+
 void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
+    if (!m_poolsBuilt) {
+        m_poolsBuilt = true;
+        BuildPools();
+    }
     GameScene& game = Game();
     const PoleModeRules& r = rules();
     if (r.backgroundCode || r.cloudsCode) {
@@ -107,6 +119,7 @@ void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
         shared->SetActive(true);
     }
     ZObjectMgr::Instance()->ResetAll();
+    m_polesOut.Clear();
     BuildLevel();
     transform().SetLocalEulerAngles(engine::Vec3(0.f));
     m_eModeState = MODE_STATE_LEVEL::IDLE;
@@ -355,6 +368,8 @@ PoleObject* PoleModeBase::SpawnPole(bool /*isHard*/) {
         return nullptr;
     }
     const PoleModeRules& r = rules();
+    HandBackPassedPoles();
+    m_polesOut.Push(pole);
     host().tweens().Cancel(*object);
     pole->Reset();
     pole->SetPipeColor(PipeColorIndex());
@@ -375,6 +390,16 @@ PoleObject* PoleModeBase::SpawnPole(bool /*isHard*/) {
         pole->Tuning_SetGapDistance(r.gap(GapContextFor(currentXIndex)));
     }
     return pole;
+}
+
+void PoleModeBase::HandBackPassedPoles() {
+    const float behind = m_scriptCharacter->transform().position().x - kHandBackDistance;
+    while (!m_polesOut.empty() && m_polesOut[0]->transform().position().x < behind) {
+        PoleObject* pole = m_polesOut.Pop();
+        // Its moves would go on, out of view, until the pool hands it out again.
+        pole->CancelAnims();
+        pole->gameObject().SetActive(false);
+    }
 }
 
 int PoleModeBase::PipeColorIndex() const {

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "modes/KVGamesceneInstance.h"
 #include "modes/PoleModeRules.h"
+#include "modes/PoleRing.h"
 
 #include <vector>
 
@@ -79,6 +80,9 @@ public:
 protected:
     // Hooks where a mode's structure differs, in the order a set-up and a pole meet them.
     //
+    // The copies the mode takes from the pool, made at its first set-up (a start makes only
+    // what the first screen shows).
+    virtual void BuildPools();
     // Before every set-up, the soft one that changes nothing included.
     virtual void BeforeSetup() {}
     // The level: the opening poles, then the opening ground blocks.
@@ -126,6 +130,8 @@ protected:
 private:
     // Where the character waits for a run's first tap.
     engine::Vec3 CharacterStart() const;
+    // Passed poles far enough behind the character to be out of view go back to the pool.
+    void HandBackPassedPoles();
     void ResetCharacter();
     // The character's reset at `at`, held there hovering until the first tap.
     void ResetCharacterAt(const engine::Vec3& at);
@@ -140,4 +146,7 @@ private:
     const PoleModeRules* m_rules;
     // Where the last death struck, for a continue.
     float m_deathX = 0.f;
+    bool m_poolsBuilt = false;
+    // The poles handed out since the set-up and not handed back, oldest first.
+    PoleRing m_polesOut;
 };

@@ -77,7 +77,8 @@ struct PoleModeRules {
     // At most this many blocks follow one pole.
     int blocksPerPole = 3;
 
-    // Copies each mode registers with the pool.
+    // Copies of the pole, block and coin templates the mode needs in the pool; the pole modes
+    // share them.
     int poolPoles = 20;
     int poolBlocks = 15;
     int poolCoins = 15;

@@ -89,6 +89,26 @@ TEST_F(ZObjectMgrTest, RegisteringANameAgainAppendsANewlyNumberedBatch) {
     EXPECT_NE(pool.Spawn2D("Pole", {0, 0}), first);  // the cursor went on
 }
 
+TEST_F(ZObjectMgrTest, ReservingMakesOnlyTheCopiesANameLacks) {
+    struct Case {
+        unsigned held;
+        unsigned reserved;
+        size_t after;
+    };
+    for (const Case& c : {Case{0, 3, 3}, Case{2, 3, 3}, Case{3, 2, 3}, Case{0, 0, 0}}) {
+        pool.DestroyAll();
+        if (c.held > 0) {
+            pool.AddNewObject("Pole", c.held, &container);
+        }
+        pool.Reserve("Pole", c.reserved, &container);
+        const auto& copies = pool.objectContainer["Pole"];
+        EXPECT_EQ(copies.size(), c.after) << c.held << " held, " << c.reserved << " reserved";
+        EXPECT_TRUE(std::all_of(copies.begin(), copies.end(), [&](const GameObject* copy) {
+            return !copy->activeSelf() && copy->transform().parent() == &container.transform();
+        }));
+    }
+}
+
 TEST_F(ZObjectMgrTest, TemplatesAreLoadedFromTheGivenFolderUnderPrefabs) {
     host.resources().CreateTemplate("Prefabs/Items/Coin");
     pool.AddNewObject("Coin", "Items/", 1, "", nullptr);

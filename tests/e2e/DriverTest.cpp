@@ -4,11 +4,14 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/StateReporter.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scene/ModeRoster.h"
 #include "support/TestFolder.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <spdlog/spdlog.h>
@@ -130,6 +133,7 @@ TEST_F(DriverTest, BadCommandsGetAnErrorAndChangeNothing) {
         {std::string("shot a\0b.png", 11), "a file name cannot hold a NUL byte"},
         {"focus", "usage: focus on|off"},
         {"focus maybe", "usage: focus on|off"},
+        {"stats now", "usage: stats"},
     };
     for (const auto& [command, error] : cases) {
         const json answer = Run(command);
@@ -199,6 +203,31 @@ TEST_F(DriverTest, ReportsObjectsTextsAndState) {
               (json{{"ok", true}, {"state", {{"m_eState", 1}, {"m_isAtMenu", true}}}}));
 }
 
+TEST_F(DriverTest, StatsCountWhatTheRunHolds) {
+    Run("step 1");
+    const json before = Run("stats")["stats"];
+    GameObject& ball = host.scene().CreateObject("Ball");
+    ball.AddComponent<engine::Rigidbody2D>();
+    const auto picture = engine::Texture::FromSurface(
+        SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32));
+    Run("step 1");
+    const json falling = Run("stats")["stats"];
+    EXPECT_EQ(falling["objects"], before["objects"].get<int>() + 1);
+    EXPECT_EQ(falling["activeObjects"], before["activeObjects"].get<int>() + 1);
+    EXPECT_EQ(falling["bodies"], before["bodies"].get<int>() + 1);
+    EXPECT_EQ(falling["awakeBodies"], before["awakeBodies"].get<int>() + 1);
+    EXPECT_EQ(falling["textures"], before["textures"].get<int>() + 1);
+    EXPECT_EQ(falling["textureBytes"], before["textureBytes"].get<int>() + 4 * 2 * 4);
+    EXPECT_GT(falling["rssKiB"], 0);
+
+    ball.SetActive(false);
+    Run("step 1");
+    const json parked = Run("stats")["stats"];
+    EXPECT_EQ(parked["activeObjects"], before["activeObjects"]);
+    EXPECT_EQ(parked["bodies"], before["bodies"]) << "a parked body leaves the simulation";
+    EXPECT_EQ(parked["awakeBodies"], before["awakeBodies"]);
+}
+
 TEST_F(DriverTest, LogGivesTheLinesSinceTheLastCall) {
     Run("log");
     spdlog::info("Driver test line");
@@ -243,7 +272,14 @@ TEST_F(DriverTest, ShotErrorsNameTheWholePath) {
     const json relative = Run("shot file/x.png");
     std::filesystem::current_path(before);
     EXPECT_EQ(relative["error"],
-              "could not write '" + (folder.path() / "file/x.png").string() + "'");
+              "could not write '" + (folder.path() / "file/x.png").string() + "': Not a directory");
+}
+
+TEST_F(DriverTest, AShotOnAFullDeviceIsAnErrorWithTheReason) {
+    const json answer = Run("shot /dev/full");
+    EXPECT_FALSE(answer["ok"]);
+    EXPECT_EQ(answer["error"], "could not write '/dev/full': No space left on device");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the device is left alone";
 }
 
 TEST_F(DriverTest, RunAnswersLineByLineUntilQuit) {

@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,11 +57,15 @@ TEST(ProgramEnvironmentTest, AWindowWithoutADisplayFailsWithOneLine) {
     const ProgramRun run =
         RunGame({"--frames", "3", "--data-dir", folder.path().string()},
                 ProgramSetup::WithEnv({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}));
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, engine::App::kExitNoDisplay);
     EXPECT_NE(run.err.find("Window: no display to show the game on; "
                            "--headless runs without one"),
               std::string::npos)
         << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
+        << "the line comes first, and nothing follows it:\n"
+        << run.err;
+    EXPECT_FALSE(fs::exists(folder.path() / "prefs.db")) << "the game was not started";
 }
 
 // A sound server's socket, listening: anything that connects to it is left waiting.
@@ -118,6 +123,21 @@ TEST(ProgramEnvironmentTest, ASmallFileSizeLimitIsAFullDiskNotACrash) {
                 ProgramSetup::WithFileSizeLimit(16 * 1024));
     EXPECT_EQ(run.signal, 0) << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST(ProgramEnvironmentTest, AShotPastTheFileSizeLimitAnswersWhyAndLeavesNoPartialFile) {
+    const support::TestFolder folder("tumbleroost-env");
+    const fs::path picture = folder.path() / "shot.png";
+    ProgramSetup setup = ProgramSetup::WithFileSizeLimit(16 * 1024);
+    setup.input = "shot " + picture.string() + "\nquit\n";
+    const ProgramRun run =
+        RunGame({"--headless", "--driver", "--data-dir", (folder.path() / "data").string()}, setup);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("{\"ok\":false,\"error\":\"could not write '" + picture.string() +
+                           "': File too large\"}"),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(picture));
 }
 
 TEST(ProgramEnvironmentTest, VersionIsPrinted) {

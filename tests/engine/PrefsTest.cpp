@@ -151,6 +151,21 @@ TEST_F(PrefsTest, HostKeepsItsStoreInTheDataFolder) {
     EXPECT_EQ(Prefs::Open(dir / "data" / "prefs.db")->GetInt("Hit"), 41);
 }
 
+// The system may end an application in the background without a word: going there waits
+// until every save is written, even those of a start that has not shown its first frame.
+TEST_F(PrefsTest, GoingToTheBackgroundWritesEverySave) {
+    engine::HostConfig config;
+    config.dataDir = dir;
+    engine::Host host(std::move(config));
+    host.prefs().SetInt("Hit", 41);
+    host.prefs().Save();
+    host.prefs().SetInt("score_jump", 7);
+    host.SetApplicationPaused(true);
+    auto written = Prefs::Open(dir / "prefs.db");
+    EXPECT_EQ(written->GetInt("Hit"), 41);
+    EXPECT_EQ(written->GetInt("score_jump"), 7) << "a change not saved yet goes too";
+}
+
 struct CorruptionCase {
     const char* name;
     // Spoils the store file in place.

@@ -373,7 +373,8 @@ TEST_F(RenderFrameTest, WideOutputLetterboxesTheCanvas) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 1000);
     const engine::Viewport& viewport = render.viewport();
-    EXPECT_TRUE(Near(picture->Pixel(10, 500), {0.f, 0.f, 0.f, 1.f}));
+    // The bars take the camera's background, as the canvas does.
+    EXPECT_TRUE(Near(picture->Pixel(10, 500), kBackground));
     EXPECT_TRUE(Near(picture->Pixel(500, 500), kBackground));
     const Vec2 bottom = viewport.CanvasToPixel({360.f, 1250.f});
     EXPECT_TRUE(

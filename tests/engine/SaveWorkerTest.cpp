@@ -63,6 +63,25 @@ TEST_P(SaveWorkerTest, AWorkerThatGoesRunsEveryJobHandedOverFirst) {
     EXPECT_EQ(ran.load(), 100);
 }
 
+TEST_P(SaveWorkerTest, HeldJobsWaitForTheReleaseAndAWorkerThatGoesRunsThemToo) {
+    std::vector<int> ran;
+    {
+        SaveWorker worker(GetParam());
+        worker.Hold();
+        for (int job = 1; job <= 3; ++job) {
+            worker.Post([&ran, job] { ran.push_back(job); });
+        }
+        EXPECT_EQ(worker.done(), 0u);
+        EXPECT_TRUE(ran.empty());
+        worker.Release();
+        worker.Flush();
+        EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+        worker.Hold();
+        worker.Post([&ran] { ran.push_back(4); });
+    }
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SaveWorkerTest, ::testing::Values(true, false),
                          [](const auto& info) {
                              return std::string(info.param ? "threaded" : "inline");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -129,6 +130,31 @@ TEST_F(WindowTest, KeysGoByLowerCaseNameWithBackAsEscape) {
     Frame();
     EXPECT_TRUE(host.input().GetKeyDown("escape"));
     EXPECT_TRUE(host.input().GetKey("s"));
+}
+
+TEST_F(WindowTest, TypedTextArrivesOnlyWhileTheGameAsksForIt) {
+    const auto typed = [&](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+        Push(e);
+        Frame();
+        return host.input().text();
+    };
+    EXPECT_EQ(typed("no"), "");
+    host.input().StartTextInput();
+    EXPECT_EQ(typed("Zoë"), "Zoë");
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    host.input().StopTextInput();
+    EXPECT_EQ(typed("no"), "");
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(WindowTest, TheHostsDisplayCanGoFullScreenWhileTheWindowIsOpen) {
+    EXPECT_TRUE(host.display().canFullscreen());
+    EXPECT_FALSE(host.display().fullscreen());
+    window.reset();
+    EXPECT_FALSE(host.display().canFullscreen());
 }
 
 TEST_F(WindowTest, MinimisingPausesAndClosingQuits) {

@@ -1,6 +1,7 @@
 #include "ClassicModeFixture.h"
 
 #include "engine/Random.h"
+#include "engine/Tween.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "flight/FlightPresets.h"
 
@@ -68,6 +69,28 @@ TEST_F(ClassicModeTest, SetUpPlacesFiveFixedPolesFromX200AtHeight90First) {
     EXPECT_FLOAT_EQ(poles[0]->transform().localPosition().y, 90.f);
     EXPECT_EQ(mode->m_eModeState, MODE_STATE_LEVEL::IDLE);
     EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+}
+
+TEST_F(ClassicModeTest, PolesFarBehindTheCharacterGoBackToThePool) {
+    // The character flies on high above the pipes, just past the nearest pole each time.
+    host.tweens().Cancel(character->gameObject());
+    engine::Transform& flyer = character->transform();
+    constexpr float kHandBackDistance = 300.f;
+    for (int placed = 0; placed < 60; ++placed) {
+        const std::vector<PoleObject*> poles = Poles();
+        const auto ahead = std::find_if(poles.begin(), poles.end(), [&](const PoleObject* p) {
+            return p->transform().position().x > flyer.position().x;
+        });
+        ASSERT_NE(ahead, poles.end());
+        flyer.SetPosition({(*ahead)->transform().position().x + 1.f, 5000.f, 0.f});
+        mode->SpawnPole();
+    }
+    const std::vector<PoleObject*> poles = Poles();
+    // Five ahead as at set-up, and those passed within the distance (100 apart).
+    EXPECT_LE(poles.size(), 5u + 3u);
+    for (const PoleObject* pole : poles) {
+        EXPECT_GE(pole->transform().position().x, flyer.position().x - kHandBackDistance);
+    }
 }
 
 TEST_F(ClassicModeTest, NextBehavioursComeInFivesThenMixed) {

@@ -566,6 +566,23 @@ PhysicsWorld& PhysicsWorld::Of(Host& host) {
     return host.AddSystem(std::make_unique<PhysicsWorld>());
 }
 
+int PhysicsWorld::bodyCount() const {
+    int enabled = 0;
+    for (const b2Body* body = m_impl->world.GetBodyList(); body; body = body->GetNext()) {
+        enabled += body->IsEnabled() ? 1 : 0;
+    }
+    return enabled;
+}
+
+int PhysicsWorld::awakeBodyCount() const {
+    int awake = 0;
+    for (const b2Body* body = m_impl->world.GetBodyList(); body; body = body->GetNext()) {
+        const bool moved = body->IsEnabled() && body->IsAwake() && body->GetType() != b2_staticBody;
+        awake += moved ? 1 : 0;
+    }
+    return awake;
+}
+
 void PhysicsWorld::OnFixedStep(Host& host, float dt) {
     if (!(dt > 0.f)) {
         return;

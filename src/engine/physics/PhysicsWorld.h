@@ -30,6 +30,11 @@ public:
 
     static Vec2 gravity() { return {0.f, -9.81f}; }
 
+    // Bodies in the simulation (rigidbodies' and colliders' own; pooled ones waiting off stage
+    // are out of it), and those of them each step moves: awake and not static.
+    int bodyCount() const;
+    int awakeBodyCount() const;
+
     void OnFixedStep(Host& host, float dt) override;
 
 private:

@@ -21,8 +21,6 @@ namespace engine::platform {
 
 namespace {
 
-constexpr std::string_view kMarketDetails = "market://details?id=";
-
 // systemd-run --user needs the user's service manager, reached over the user bus.
 bool UserServiceManagerReachable() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -59,13 +57,6 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path folder)
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
-
-std::string DesktopPlatform::DesktopLink(const std::string& url) {
-    if (url.starts_with(kMarketDetails)) {
-        return std::string(kStoreWebPage) + url.substr(kMarketDetails.size());
-    }
-    return url;
-}
 
 void DesktopPlatform::Poll() {
     Platform::Poll();

@@ -3,6 +3,7 @@
 #include "engine/platform/HttpWorker.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ProcessRunner.h"
+#include "engine/platform/Validation.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,16 +16,12 @@ namespace engine::platform {
 // notify-send (logged when those are missing), other apps as XDG desktop entries.
 class DesktopPlatform final : public Platform {
 public:
-    // Where store links lead on a desktop, which has no store app.
-    static constexpr std::string_view kStoreWebPage =
-        "https://play.google.com/store/apps/details?id=";
-
     // `dataFolder` is created when missing.
     explicit DesktopPlatform(std::filesystem::path dataFolder);
     ~DesktopPlatform() override;
 
-    // A market link becomes the store's web page; other links stay as they are.
-    static std::string DesktopLink(const std::string& url);
+    // A market link becomes the store's web page, which has no store app on a desktop.
+    static std::string DesktopLink(const std::string& url) { return BrowserLink(url); }
 
     void Poll() override;
     Reachability networkReachability() const override;

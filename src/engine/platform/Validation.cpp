@@ -79,4 +79,12 @@ bool IsValidOpenUrl(std::string_view url) {
     return IsValidHttpUrl(url) || IsWellFormed(url, "market://");
 }
 
+std::string BrowserLink(const std::string& url) {
+    constexpr std::string_view kMarketDetails = "market://details?id=";
+    if (url.starts_with(kMarketDetails)) {
+        return std::string(kStoreWebPage) + url.substr(kMarketDetails.size());
+    }
+    return url;
+}
+
 }  // namespace engine::platform

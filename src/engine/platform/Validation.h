@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine::platform {
@@ -10,5 +11,10 @@ bool IsValidBundleId(std::string_view bundleId);
 bool IsValidHttpUrl(std::string_view url);
 // What the system may be asked to open: an http, https or market link.
 bool IsValidOpenUrl(std::string_view url);
+
+// Where store links lead without a store app (the desktop, a browser): the store's web page.
+constexpr std::string_view kStoreWebPage = "https://play.google.com/store/apps/details?id=";
+// A market link as the store's web page; other links stay as they are.
+std::string BrowserLink(const std::string& url);
 
 }  // namespace engine::platform

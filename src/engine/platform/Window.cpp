@@ -30,14 +30,6 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
-// SDL falls back to drawing into memory when no display answers; a window nobody can see is
-// no window, unless such a driver was asked for by name.
-bool ShowsNothing(const char* driver) {
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const std::string name = driver ? driver : "";
-    return (name == "offscreen" || name == "dummy") && !(asked && name == asked);
-}
-
 // SDL's index of the render driver `name`; -1 when there is none.
 int DriverIndex(std::string_view name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -113,11 +105,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, const RendererSetting& setting, b
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(Host& host, const WindowSettings& settings) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
-        ShowsNothing(SDL_GetCurrentVideoDriver())) {
-        spdlog::error("Window: no display to show the game on; --headless runs without one ({})",
-                      SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    auto display = Display::Open();
+    if (!display) {
         return nullptr;
     }
     SDL_Window* window = MakeWindow(settings);
@@ -132,23 +121,22 @@ std::unique_ptr<Window> Window::Open(Host& host, const WindowSettings& settings)
     }
     if (!window) {
         spdlog::error("Window: cannot open a window: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     if (!renderer) {
         spdlog::error("Window: cannot make a renderer: {}", SDL_GetError());
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
     spdlog::info("Window: drawing with the {} renderer", info.name);
-    return std::unique_ptr<Window>(new Window(host, window, renderer));
+    return std::unique_ptr<Window>(new Window(host, std::move(display), window, renderer));
 }
 
-Window::Window(Host& host, SDL_Window* window, SDL_Renderer* renderer)
-    : m_host(host), m_window(window), m_renderer(renderer) {
+Window::Window(Host& host, std::unique_ptr<Display> display, SDL_Window* window,
+               SDL_Renderer* renderer)
+    : m_host(host), m_display(std::move(display)), m_window(window), m_renderer(renderer) {
     RefreshOutputSize();
     RenderSystem::Of(m_host).UseWindowRenderer(m_renderer, m_viewport.pixelWidth,
                                                m_viewport.pixelHeight);
@@ -171,7 +159,6 @@ Window::~Window() {
     }
     SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void Window::RefreshOutputSize() {
@@ -297,8 +284,10 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             m_host.SetApplicationFocus(false);
             break;
-        // A minimised window is the desktop's version of an app in the background.
+        // A minimised window (a hidden page in a browser) is the desktop's version of an app
+        // in the background.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             if (!m_minimised) {
                 m_minimised = true;
                 m_host.SetApplicationPaused(true);
@@ -306,6 +295,7 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
             if (m_minimised) {
                 m_minimised = false;
                 m_host.SetApplicationPaused(false);
@@ -317,7 +307,10 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
 }
 
 void Window::HandleKey(const SDL_Event& event) {
-    if (event.key.repeat) {
+    // Held keys repeat only where typing wants it: Backspace rubs out one character after another.
+    const bool rubbingOut =
+        m_host.input().textInputActive() && event.key.keysym.sym == SDLK_BACKSPACE;
+    if (event.key.repeat && !rubbingOut) {
         return;
     }
     const std::string name = KeyName(event.key.keysym.sym);

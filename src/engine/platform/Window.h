@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/RendererChoice.h"
 #include "engine/render/Viewport.h"
 
@@ -54,7 +55,8 @@ public:
     Vec2 FingerToCanvas(float x, float y) const;
 
 private:
-    Window(Host& host, SDL_Window* window, SDL_Renderer* renderer);
+    Window(Host& host, std::unique_ptr<Display> display, SDL_Window* window,
+           SDL_Renderer* renderer);
 
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
@@ -66,6 +68,8 @@ private:
     void RefreshOutputSize();
 
     Host& m_host;
+    // Video stays up for as long as the window is open.
+    std::unique_ptr<Display> m_display;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     Viewport m_viewport;

@@ -59,7 +59,7 @@ RenderSystem::RenderSystem(Host& host)
                                static_cast<int>(Viewport::kCanvasHeight))),
       m_batch(std::make_unique<WorldBatch>()) {
     m_host.platform().SetScreenCapturer(
-        [this](const std::filesystem::path& file) { return Screenshot(file); });
+        [this](const std::filesystem::path& file) { return bool(Screenshot(file)); });
 }
 
 RenderSystem::~RenderSystem() {
@@ -104,11 +104,11 @@ RenderTarget* RenderSystem::RenderFrame() {
     return target;
 }
 
-bool RenderSystem::Screenshot(const std::filesystem::path& png) {
+PictureWrite RenderSystem::Screenshot(const std::filesystem::path& png) {
     RenderTarget* target = m_inFrame ? nullptr : SoftwareTarget();
     if (!target) {
         spdlog::error("render: no frame for the picture {}", png.string());
-        return false;
+        return {"no frame to draw"};
     }
     DrawFrame(*target);
     return target->SavePng(png);
@@ -180,9 +180,17 @@ void RenderSystem::DrawFrame(RenderTarget& target) {
     }
     m_inFrame = true;
     SDL_Renderer* r = target.renderer();
+    Camera* camera = mainCamera();
+    const Color background =
+        camera ? glm::clamp(camera->backgroundColor, Color(0.f), Color(1.f)) : Color(0.f);
+    // The bars beside a canvas of another shape than the screen take the sky's colour, so a
+    // tall phone shows no black edges.
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::lround(channel * 255.f));
+    };
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(r, byte(background.r), byte(background.g), byte(background.b), 255);
     SDL_RenderClear(r);
     // Untextured triangles blend as the renderer's draw mode says.
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -190,9 +198,8 @@ void RenderSystem::DrawFrame(RenderTarget& target) {
     GeometryQueue& queue = target.queue();
     queue.SetSkipHidden(m_skipHidden);
     queue.Begin(target, canvas);
-    Camera* camera = mainCamera();
     if (camera) {
-        FillCanvas(queue, canvas, glm::clamp(camera->backgroundColor, Color(0.f), Color(1.f)));
+        FillCanvas(queue, canvas, background);
         queue.SetClip(canvas);
         DrawWorld(target, *camera);
         queue.SetClip(std::nullopt);

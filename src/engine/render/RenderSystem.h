@@ -3,6 +3,7 @@
 #include "engine/HostSystem.h"
 #include "engine/Math.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/PictureWrite.h"
 #include "engine/render/Viewport.h"
 
 #include <filesystem>
@@ -47,7 +48,7 @@ public:
 
     // Renders the current frame fully on a software surface of the output size and writes it
     // as a PNG. Works headless.
-    bool Screenshot(const std::filesystem::path& png);
+    PictureWrite Screenshot(const std::filesystem::path& png);
     // Draws the current frame on the window, or headless on the software target, and returns
     // that target (null when none could be made).
     RenderTarget* RenderFrame();

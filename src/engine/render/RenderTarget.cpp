@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -38,6 +42,81 @@ uint32_t PreferredTextureFormat(SDL_Renderer* renderer) {
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// An SDL stream over a growing byte buffer, so a picture is encoded whole before any of it
+// reaches the disk.
+class BufferStream {
+public:
+    BufferStream() : m_ops(SDL_AllocRW()) {
+        m_ops->type = SDL_RWOPS_UNKNOWN;
+        m_ops->hidden.unknown.data1 = this;
+        m_ops->size = [](SDL_RWops* ops) { return Sint64(Of(ops).m_bytes.size()); };
+        m_ops->seek = &BufferStream::Seek;
+        m_ops->read = [](SDL_RWops*, void*, size_t, size_t) { return size_t(0); };
+        m_ops->write = &BufferStream::Write;
+        m_ops->close = [](SDL_RWops*) { return 0; };
+    }
+    BufferStream(const BufferStream&) = delete;
+    BufferStream& operator=(const BufferStream&) = delete;
+    ~BufferStream() { SDL_FreeRW(m_ops); }
+
+    SDL_RWops* ops() const { return m_ops; }
+    const std::vector<unsigned char>& bytes() const { return m_bytes; }
+
+private:
+    static BufferStream& Of(SDL_RWops* ops) {
+        return *static_cast<BufferStream*>(ops->hidden.unknown.data1);
+    }
+    static Sint64 Seek(SDL_RWops* ops, Sint64 offset, int whence) {
+        BufferStream& stream = Of(ops);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? Sint64(stream.m_position)
+                                                    : Sint64(stream.m_bytes.size());
+        if (base + offset < 0) {
+            return SDL_SetError("seek before the start of a picture");
+        }
+        stream.m_position = size_t(base + offset);
+        return Sint64(stream.m_position);
+    }
+    static size_t Write(SDL_RWops* ops, const void* data, size_t size, size_t count) {
+        BufferStream& stream = Of(ops);
+        const size_t length = size * count;
+        if (stream.m_bytes.size() < stream.m_position + length) {
+            stream.m_bytes.resize(stream.m_position + length);
+        }
+        std::memcpy(stream.m_bytes.data() + stream.m_position, data, length);
+        stream.m_position += length;
+        return count;
+    }
+
+    SDL_RWops* m_ops;
+    std::vector<unsigned char> m_bytes;
+    size_t m_position = 0;
+};
+
+// Writes `bytes` as the whole of `file`; gives the system's reason when any write or the
+// close fails, and then removes what was written of a regular file.
+std::string WriteFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        return std::strerror(errno);
+    }
+    int failure = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+        failure = errno;
+    }
+    if (std::fclose(out) != 0 && failure == 0) {
+        failure = errno;
+    }
+    if (failure == 0) {
+        return {};
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) {
+        std::filesystem::remove(file, ignored);
+    }
+    return std::strerror(failure);
 }
 
 }  // namespace
@@ -100,20 +179,26 @@ void RenderTarget::SetBorrowedSize(int width, int height) {
     }
 }
 
-bool RenderTarget::SavePng(const std::filesystem::path& file) const {
+PictureWrite RenderTarget::SavePng(const std::filesystem::path& file) const {
     if (!m_surface) {
         spdlog::error("render: only a software frame can be saved as a picture");
-        return false;
+        return {"only a software frame can be saved as a picture"};
     }
     std::error_code ignored;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ignored);
     }
-    if (IMG_SavePNG(m_surface, file.string().c_str()) != 0) {
-        spdlog::error("render: cannot write {}: {}", file.string(), IMG_GetError());
-        return false;
+    BufferStream png;
+    PictureWrite result;
+    if (IMG_SavePNG_RW(m_surface, png.ops(), 0) != 0) {
+        result.failure = IMG_GetError();
+    } else {
+        result.failure = WriteFile(file, png.bytes());
     }
-    return true;
+    if (!result) {
+        spdlog::error("render: cannot write {}: {}", file.string(), result.failure);
+    }
+    return result;
 }
 
 bool RenderTarget::Alive(uint64_t serial) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/GeometryQueue.h"
+#include "engine/render/PictureWrite.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -43,8 +44,9 @@ public:
     // serial, so uploaded textures stay valid.
     void SetBorrowedSize(int width, int height);
 
-    // Writes the surface of a software target as a PNG.
-    bool SavePng(const std::filesystem::path& file) const;
+    // Writes the surface of a software target as a PNG. A write that fails (a full disk, a
+    // file-size limit) leaves no partial file behind.
+    PictureWrite SavePng(const std::filesystem::path& file) const;
 
     static bool Alive(uint64_t serial);
 

@@ -47,10 +47,32 @@ bool CopyPixels(const SDL_Surface& surface, const SDL_Rect& area, SDL_Texture* t
            SDL_UpdateTexture(texture, &area, converted.data(), pitch) == 0;
 }
 
+// Textures alive and the bytes of their pixels (main thread only).
+struct LiveTotals {
+    uint64_t count = 0;
+    uint64_t bytes = 0;
+};
+LiveTotals g_live;
+
 }  // namespace
 
 Texture::Texture(int width, int height, SDL_Surface* surface, std::function<SDL_Surface*()> make)
-    : m_surface(surface), m_make(std::move(make)), m_width(width), m_height(height) {}
+    : m_surface(surface), m_make(std::move(make)), m_width(width), m_height(height) {
+    ++g_live.count;
+    g_live.bytes += m_surface ? PixelBytes() : 0;
+}
+
+uint64_t Texture::PixelBytes() const {
+    return uint64_t(m_width) * uint64_t(m_height) * 4;
+}
+
+uint64_t Texture::LiveCount() {
+    return g_live.count;
+}
+
+uint64_t Texture::LiveBytes() {
+    return g_live.bytes;
+}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     surface = ToRgba(surface);
@@ -81,6 +103,7 @@ void Texture::Realise() const {
     m_surface =
         made ? made
              : SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
+    g_live.bytes += m_surface ? PixelBytes() : 0;
 }
 
 SDL_Surface* Texture::surface() const {
@@ -103,6 +126,8 @@ Texture::~Texture() {
             SDL_DestroyTexture(upload.texture);
         }
     }
+    --g_live.count;
+    g_live.bytes -= ((m_surface ? 1 : 0) + m_uploads.size()) * PixelBytes();
     SDL_FreeSurface(m_surface);
 }
 
@@ -151,7 +176,9 @@ void Texture::SetBlend(Blend blend) {
 
 SDL_Texture* Texture::For(RenderTarget& target) {
     // Copies on renderers that are gone were freed with them.
-    std::erase_if(m_uploads, [](const Upload& u) { return !RenderTarget::Alive(u.target); });
+    g_live.bytes -=
+        std::erase_if(m_uploads, [](const Upload& u) { return !RenderTarget::Alive(u.target); }) *
+        PixelBytes();
     auto it = std::find_if(m_uploads.begin(), m_uploads.end(),
                            [&](const Upload& u) { return u.target == target.serial(); });
     if (it != m_uploads.end()) {
@@ -175,6 +202,7 @@ SDL_Texture* Texture::For(RenderTarget& target) {
     // Smooth when scaled on renderers that can filter (the software one samples nearest).
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     m_uploads.push_back({target.serial(), texture});
+    g_live.bytes += PixelBytes();
     return texture;
 }
 

@@ -55,10 +55,15 @@ public:
     // The surface's pixels in this area were drawn on: the uploaded copies take them.
     void PixelsChanged(int x, int y, int width, int height);
 
+    // Textures alive, and the bytes of their pixels: those kept and every uploaded copy.
+    static uint64_t LiveCount();
+    static uint64_t LiveBytes();
+
 private:
     Texture(int width, int height, SDL_Surface* surface, std::function<SDL_Surface*()> make);
     // Makes the pixels of a deferred texture.
     void Realise() const;
+    uint64_t PixelBytes() const;
 
     struct Upload {
         uint64_t target = 0;

@@ -1,0 +1,150 @@
+#include "engine/platform/web/WebApp.h"
+
+#include "engine/App.h"
+#include "engine/Driver.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/web/WebPlatform.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/services/HouseAds.h"
+
+#include <emscripten.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace engine::platform {
+
+namespace {
+
+// clang-format off
+EM_JS(char*, JsStorageState, (), {
+    const state = Module.tumbleroostPage.storage;
+    const size = lengthBytesUTF8(state) + 1;
+    const text = _malloc(size);
+    stringToUTF8(state, text, size);
+    return text;
+});
+EM_JS(int, JsTakeBackPresses, (), {
+    const presses = Module.tumbleroostPage.backPresses;
+    Module.tumbleroostPage.backPresses = 0;
+    return presses;
+});
+EM_JS(void, JsKeepBackInPage, (), {
+    if (!Module.tumbleroostPage.historyPushed) Module.tumbleroostPage.pushHistory();
+});
+EM_JS(void, JsLeavePage, (), { Module.tumbleroostPage.leave(); });
+EM_JS(void, JsFirstFrameDrawn, (), { Module.tumbleroostPage.firstFrame(); });
+// clang-format on
+
+// The running game; on the heap, as the browser calls back into it after main has returned.
+struct WebRun {
+    std::unique_ptr<Host> host;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Driver> driver;
+    double lastMs = 0;
+    bool drawn = false;
+};
+
+WebRun* g_run = nullptr;
+
+void LogStorage() {
+    char* state = JsStorageState();
+    const std::string storage = state;
+    std::free(state);
+    if (storage != "indexeddb") {
+        spdlog::error(
+            "Storage: the browser keeps no data for this page ({}); playing on in memory, "
+            "nothing is kept once the page closes",
+            storage);
+    }
+}
+
+// The back presses of the page's history since the last frame reach the game as its back key.
+void DeliverBackPresses(Host& host) {
+    for (int presses = JsTakeBackPresses(); presses > 0; --presses) {
+        host.input().QueueKeyDown("escape");
+        host.input().QueueKeyUp("escape");
+    }
+}
+
+void RunFrame(void* /*unused*/) {
+    WebRun& run = *g_run;
+    const double now = emscripten_get_now();
+    const float elapsed = static_cast<float>((now - run.lastMs) / 1000.0);
+    run.lastMs = now;
+    run.window->PumpEvents();
+    DeliverBackPresses(*run.host);
+    run.host->Frame(std::clamp(elapsed, 0.f, App::kMaxFrameSeconds));
+    if (run.host->quitRequested()) {
+        // The game quits at its home screen: the page goes back to where the player came from.
+        emscripten_cancel_main_loop();
+        JsLeavePage();
+        return;
+    }
+    run.window->Present();
+    JsKeepBackInPage();
+    if (!run.drawn) {
+        run.drawn = true;
+        JsFirstFrameDrawn();
+    }
+}
+
+}  // namespace
+
+void WebApp::Start(SceneBuilder buildScene) {
+    InitLogging();
+    LogStorage();
+    // Drawn art is kept between visits.
+    SpriteCache::SetFolder(kCacheFolder);
+    HostConfig config;
+    config.headless = false;
+    config.assetDir = TUMBLEROOST_ASSET_DIR;
+    config.dataDir = kDataFolder;
+    config.platform = std::make_unique<WebPlatform>(config.dataDir);
+    g_run = new WebRun;
+    g_run->host = std::make_unique<Host>(std::move(config));
+    Host& host = *g_run->host;
+    host.AddSystem(std::make_unique<HouseAds>(host));
+    buildScene(host);
+    g_run->window = Window::Open(host, {.renderer = {std::string(RendererSetting::kAccelerated)}});
+    if (!g_run->window) {
+        spdlog::error("App: the browser gives this page no canvas to draw on");
+        return;
+    }
+    // Commands step fixed frames, each one shown, as under --driver in a window.
+    g_run->driver = std::make_unique<Driver>(host, std::cin, std::cout, [] {
+        g_run->window->PumpEvents();
+        g_run->host->Frame(Host::kHeadlessFrame);
+        g_run->window->Present();
+    });
+    g_run->lastMs = emscripten_get_now();
+    emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
+}
+
+}  // namespace engine::platform
+
+// window.tumbleroost.driver(line): one driver command, answered as --driver answers it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbleroost_driver(const char* line) {
+    using engine::Driver;
+    using engine::platform::g_run;
+    static std::string answer;
+    const std::string_view command = line;
+    const size_t start = std::min(command.find_first_not_of(' '), command.size());
+    const std::string_view name = command.substr(start, command.find(' ', start) - start);
+    Driver::Answer result;
+    if (!g_run || !g_run->driver) {
+        result = {{"ok", false}, {"error", "the game has not started"}};
+    } else if (name == "quit") {
+        result = {{"ok", false}, {"error", "quit: a page is left, not quit"}};
+    } else {
+        result = g_run->driver->Execute(command);
+    }
+    answer = result.dump(-1, ' ', false, Driver::Answer::error_handler_t::replace);
+    return answer.c_str();
+}

@@ -1,0 +1,109 @@
+// The web build in Debian's chromium, headless, as a 390x844 touch phone at 3x: the first start
+// accepted by taps at the buttons' drawn places, play, a jump that scores, a pole mode from the
+// mode list, the back button, the store across a reload, an offline start from the service
+// worker, and a second tab refused. Frames are awaited (animation frames of the page), never
+// wall-clock time.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { Phone, startServer } from './phone.js';
+
+const dist = process.env.TUMBLEROOST_WEB_DIST || path.resolve('../../build/web/dist');
+const shots = process.env.TUMBLEROOST_WEB_SHOTS || path.resolve('../../build/web/shots');
+mkdirSync(shots, { recursive: true });
+
+let server;
+let phone;
+
+before(async () => {
+  server = await startServer(dist);
+  phone = await Phone.launch();
+  await phone.open(server.url);
+});
+
+after(async () => {
+  await phone?.close();
+  await server?.close();
+});
+
+test('the canvas fills the phone screen at its pixel density', async () => {
+  const size = await phone.page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return { width: canvas.width, height: canvas.height, css: canvas.getBoundingClientRect().width };
+  });
+  assert.deepEqual(size, { width: 390 * 3, height: 844 * 3, css: 390 });
+});
+
+test('the first start is accepted by taps on the privacy notice', async () => {
+  assert.equal(await phone.active('objectPrivacyPolicy'), true);
+  await phone.screenshot(path.join(shots, 'web-privacy.png'));
+  await phone.tapObject('btn_privacy_accept');
+  await phone.tapObject('objectPrivacyPolicyOK');
+  await phone.until(async () => !(await phone.active('objectPrivacyPolicy')));
+  const prefs = await phone.prefs();
+  assert.equal(prefs.PrivacyPolicy, 1);
+  assert.equal(await phone.active('btn_play'), true, 'the home screen shows');
+  await phone.screenshot(path.join(shots, 'web-home.png'));
+});
+
+test('play starts by touch and a jump scores', async () => {
+  await phone.tapObject('btn_play');
+  await phone.until(async () => (await phone.state()).m_isInGame === true);
+  assert.equal((await phone.state()).m_currentScore, -1);
+  const scored = await phone.jumpUntilScore(-1);
+  assert.ok(scored, 'a tap at the right moment clears the first gap');
+  await phone.screenshot(path.join(shots, 'web-play.png'));
+});
+
+test('the mode list takes a touch to a pole mode', async () => {
+  await phone.untilActive('btn_modes');
+  await phone.tapObject('btn_modes');
+  await phone.untilActive('objectModeSelect');
+  await phone.tapObject('btn_mode1');
+  await phone.until(async () => (await phone.state()).m_currentMode === 1);
+  assert.equal(await phone.active('objectModeSelect'), false);
+  await phone.frames(30);
+  await phone.screenshot(path.join(shots, 'web-pole.png'));
+});
+
+test('the back button goes home, and at home leaves the page', async () => {
+  assert.equal(await phone.active('btn_play'), false, 'the pole mode is on screen');
+  await phone.back();
+  await phone.untilActive('btn_play');
+  assert.equal(phone.page.url(), server.url, 'the page stays while the game goes home');
+  await phone.storageWritten();
+  const navigation = phone.page.waitForNavigation();
+  await phone.back();
+  await navigation;
+  assert.equal(phone.page.url(), 'about:blank');
+});
+
+test('the store survives a reload', async () => {
+  await phone.open(server.url);
+  const prefs = await phone.prefs();
+  assert.equal(prefs.PrivacyPolicy, 1);
+  assert.equal(prefs.Mode, 1, 'the last mode played is kept');
+  assert.equal(await phone.active('objectPrivacyPolicy'), false);
+});
+
+test('a second tab on the same storage is refused and does not start', async () => {
+  const second = await phone.openTab(server.url);
+  await second.waitForFunction(() => window.tumbleroost && window.tumbleroost.refused === true);
+  const notice = await second.$eval('#notice', (note) => ({ hidden: note.hidden, text: note.textContent }));
+  assert.equal(notice.hidden, false);
+  assert.match(notice.text, /already open in another tab/);
+  assert.equal(await second.evaluate(() => window.tumbleroost.started === true), false);
+  await second.screenshot({ path: path.join(shots, 'web-second-tab.png') });
+  await second.close();
+  assert.equal(await phone.active('btn_play'), true, 'the first tab plays on');
+});
+
+test('the game starts offline from the service worker', async () => {
+  await phone.page.evaluate(() => navigator.serviceWorker.ready);
+  await server.close();
+  server.closed = true;
+  await phone.open(server.url);
+  assert.equal((await phone.prefs()).PrivacyPolicy, 1);
+  assert.equal(await phone.page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+});
