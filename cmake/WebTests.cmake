@@ -34,3 +34,5 @@ foreach(dir IN LISTS test_dirs)
   set_tests_properties(web_unit.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 target_sources(engine_tests PRIVATE ${PROJECT_SOURCE_DIR}/bench/support/AllocationCounter.cpp)
+# The store repair test damages a store file through SQLite itself.
+target_link_libraries(engine_tests PRIVATE SQLite::SQLite3)
