@@ -8,9 +8,9 @@
 #include "control/GameScene.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
+#include "engine/ProgramHost.h"
 #include "engine/SqliteDatabase.h"
 #include "engine/SqliteStatement.h"
-#include "engine/services/HouseAds.h"
 #include "scene/AuthoredScene.h"
 #include "support/ScreenTour.h"
 
@@ -96,9 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     config.headless = true;
     config.seed = 1;
     config.dataDir = DataDir();
-    engine::Host host(std::move(config));
-    host.AddSystem(std::make_unique<engine::HouseAds>(host));
-    BuildAuthoredScene(host);
+    const auto owned = engine::MakeProgramHost(std::move(config), BuildAuthoredScene);
+    engine::Host& host = *owned;
     host.Step(2);
     if (!GameScene::instance || !GameScene::instance->enabled()) {
         std::abort();

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "engine/services/HouseAds.h"
+#include "engine/ProgramHost.h"
 #include "scene/AuthoredScene.h"
 
 #include <unistd.h>
@@ -17,12 +17,8 @@ GameSession::GameSession(bool buildScene)
     config.headless = true;
     config.seed = 11;
     config.dataDir = m_dataDir;
-    m_host = std::make_unique<engine::Host>(std::move(config));
-    m_host->AddSystem(std::make_unique<engine::HouseAds>(*m_host));
+    m_host = engine::MakeProgramHost(std::move(config), buildScene ? BuildAuthoredScene : nullptr);
     m_driver = std::make_unique<engine::Driver>(*m_host, m_in, m_out);
-    if (buildScene) {
-        BuildScene();
-    }
 }
 
 void GameSession::BuildScene() {

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "app/ZGameMgr.h"
-#include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/ui/Text.h"
 #include "services/ZAnalytics.h"
 #include "services/ZFollowUsMgr.h"
+#include "ui/Widgets.h"
 
 #include <array>
 #include <string>
 
 // Tuning and widget helpers shared by the files of the game controller.
 namespace gamescene {
+
+// The controller's files reach the widget setters through their support header.
+using widgets::SetColor;
+using widgets::SetText;
+using widgets::Show;
+using widgets::ShowTextObject;
 
 // "LOL!" stands three times: it comes up three times as often as each other word.
 inline constexpr std::array<const char*, 15> kFailureWords = {
@@ -45,30 +50,6 @@ inline constexpr float kFailureWordSeconds = 0.5f;
 inline constexpr float kMessageSeconds = 1.5f;
 // A run's results show once the character has fallen.
 inline constexpr float kRunResultsDelay = 1.f;
-
-inline void SetText(engine::ui::Text* text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
-
-inline void SetColor(engine::ui::Text* text, const engine::Color& color) {
-    if (text) {
-        text->SetColor(color);
-    }
-}
-
-inline void Show(engine::GameObject* object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
-
-inline void ShowTextObject(engine::ui::Text* text, bool visible) {
-    if (text) {
-        text->gameObject().SetActive(visible);
-    }
-}
 
 inline void ShareThroughFollowUs() {
     if (ZFollowUsMgr* follow = ZFollowUsMgr::Instance()) {

@@ -3,13 +3,13 @@
 #include "engine/Driver.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/ProgramHost.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SpriteCache.h"
-#include "engine/services/HouseAds.h"
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
@@ -180,14 +180,12 @@ int App::Run() {
     config.platform = m_options.headless
                           ? platform::CreateRecordingPlatform(config.dataDir)
                           : std::make_unique<platform::DesktopPlatform>(config.dataDir);
-    Host host(std::move(config));
-    host.AddSystem(std::make_unique<HouseAds>(host));
-    m_buildScene(host);
+    const std::unique_ptr<Host> host = MakeProgramHost(std::move(config), m_buildScene);
     if (m_options.headless) {
-        RunHeadless(host);
+        RunHeadless(*host);
         return 0;
     }
-    return RunWindow(host);
+    return RunWindow(*host);
 }
 
 bool App::FramesDone(const Host& host) const {

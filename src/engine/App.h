@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/Host.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
 namespace engine {
-
-class Host;
 
 // What --version prints.
 inline constexpr const char* kVersionText = "tumbleroost " TUMBLEROOST_VERSION;
@@ -40,7 +39,7 @@ struct AppOptions {
 // headless, under the automation driver, or in a window until it quits.
 class App {
 public:
-    using SceneBuilder = std::function<void(Host&)>;
+    using SceneBuilder = Host::SceneBuilder;
     // Longest frame a window run lets the game see, so a stall does not throw the game ahead.
     static constexpr float kMaxFrameSeconds = 0.1f;
     // Exit status of a copy that found another one running on its data folder.

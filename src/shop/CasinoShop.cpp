@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/BirdOwnership.h"
+#include "ui/Widgets.h"
 #include "ui/ZRotator.h"
 
 #include <string>
@@ -21,11 +22,7 @@ const engine::Color kOwnedColor{1.f};
 const engine::Color kUnownedColor{0.f, 0.f, 0.f, 1.f};
 constexpr float kPulse = 0.2f;
 
-void Show(engine::GameObject* object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
+using widgets::Show;
 
 }  // namespace
 

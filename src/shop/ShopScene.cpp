@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "shop/BirdOwnership.h"
+#include "ui/Widgets.h"
 
 #include <spdlog/spdlog.h>
 
@@ -67,17 +68,8 @@ int ExtraParticles(int rarity) {
     return rarity == 2 ? 200 : rarity == 1 ? 100 : 0;
 }
 
-void Show(engine::GameObject* object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
+using widgets::SetText;
+using widgets::Show;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "services/ZRateUsMgr.h"
 #include "shop/RewardDate.h"
 #include "shop/ShopScene.h"
+#include "ui/Widgets.h"
 
 #include <spdlog/spdlog.h>
 
@@ -73,17 +74,8 @@ constexpr int kFreeCoinDrawEnd = 25;
 constexpr int kVideoDrawFirst = 40;
 constexpr int kVideoDrawEnd = 100;
 
-void ShowObject(engine::GameObject* object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
+using widgets::SetText;
+using widgets::Show;
 
 void OpenRateUs() {
     if (ZRateUsMgr* rate = ZRateUsMgr::Instance()) {
@@ -216,10 +208,10 @@ void ZRewardsMgr::Update() {
           &m_currentShopTime}) {
         *countdown -= dt;
     }
-    ShowObject(m_objectMenuReward, MenuOfferDue());
+    Show(m_objectMenuReward, MenuOfferDue());
     // The results' offer goes when the next run is set up; over the home screen it stays.
     if (GameScene::instance && GameScene::instance->RunOn() && !HomeInFront()) {
-        ShowObject(m_objectButtons, false);
+        Show(m_objectButtons, false);
     }
     if (m_objectButtons && m_objectButtons->activeInHierarchy() && m_imageButton) {
         PlaceButton();
@@ -366,7 +358,7 @@ void ZRewardsMgr::Offer(const ZRewardData& data, REWARD_TYPES type) {
 }
 
 void ZRewardsMgr::ShowButton(const ZRewardData& data) {
-    ShowObject(m_objectButtons, true);
+    Show(m_objectButtons, true);
     if (m_imageIcon) {
         m_imageIcon->sprite = data.icon;
     }
@@ -417,7 +409,7 @@ int ZRewardsMgr::WatchVideoCoinsFor(int draw) {
 }
 
 void ZRewardsMgr::ActionButton() {
-    ShowObject(m_objectButtons, false);
+    Show(m_objectButtons, false);
     ZAudioMgr::Instance()->PlaySFX(m_audioButton);
     if (const SocialOffer* social = SocialOfferOf(m_currentRewardType)) {
         social->open();
@@ -460,11 +452,11 @@ void ZRewardsMgr::ActionButton() {
 }
 
 void ZRewardsMgr::ShowShop() {
-    ShowObject(m_objectShop, true);
+    Show(m_objectShop, true);
 }
 
 void ZRewardsMgr::ShowNoInternet() {
-    ShowObject(GameScene::instance->m_objectNoInternet, true);
+    Show(GameScene::instance->m_objectNoInternet, true);
 }
 
 // Paying ------------------------------------------------------------------------------------

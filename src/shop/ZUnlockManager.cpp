@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/HomeShopScene.h"
+#include "ui/Widgets.h"
 
 #include <string>
 
@@ -27,17 +28,8 @@ constexpr float kBackgroundFade = 0.2f;
 constexpr int kShortcutSkin = 1;
 constexpr int kShortcutPrice = 1;
 
-void Show(engine::GameObject* object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
+using widgets::SetText;
+using widgets::Show;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/ProgramHost.h"
 #include "engine/services/HouseAds.h"
 #include "scene/AuthoredScene.h"
 #include "shop/HomeShopScene.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -27,9 +27,9 @@ TEST(AutoplaySoakTest, TenMinutesOfBotPlayReachLevelFiveWithCoinsAndNewBests) {
     engine::HostConfig config;
     config.headless = true;
     config.seed = 7;
-    engine::Host host(std::move(config));
-    auto& ads = host.AddSystem(std::make_unique<engine::HouseAds>(host));
-    BuildAuthoredScene(host);
+    const auto owned = engine::MakeProgramHost(std::move(config), BuildAuthoredScene);
+    engine::Host& host = *owned;
+    const auto& ads = *host.system<engine::HouseAds>();
     EnableAutoplay(host);
     engine::LogCapture::Instance().Clear();
 

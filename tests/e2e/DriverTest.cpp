@@ -9,14 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scene/ModeRoster.h"
+#include "support/Program.h"
 #include "support/TestFolder.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <spdlog/spdlog.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +23,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -317,73 +313,15 @@ TEST_F(DriverTest, StopsWhenTheGameQuits) {
     EXPECT_TRUE(driver.finished());
 }
 
-// The real program, started with an argument vector (no shell).
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-};
-
-Outcome RunProgram(std::vector<std::string> args, const std::string& input,
-                   std::vector<std::string> extraEnv = {}) {
-    args.insert(args.begin(), TUMBLEROOST_BINARY);
-    std::vector<char*> argv;
-    for (auto& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) {
-        envp.push_back(*e);
-    }
-    for (auto& e : extraEnv) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
-
-    int toChild[2];
-    int fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
-        ADD_FAILURE() << "no pipes";
-        return {};
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
-        posix_spawn_file_actions_addclose(&actions, fd);
-    }
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(toChild[0]);
-    close(fromChild[1]);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        close(toChild[1]);
-        close(fromChild[0]);
-        return {};
-    }
-    // The input is small enough to fit the pipe before the program answers.
-    EXPECT_EQ(write(toChild[1], input.data(), input.size()), ssize_t(input.size()));
-    close(toChild[1]);
-    Outcome outcome;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fromChild[0], buffer, sizeof buffer)) > 0;) {
-        outcome.out.append(buffer, size_t(n));
-    }
-    close(fromChild[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+using support::ProgramRun;
+using support::ProgramSetup;
+using support::RunGame;
 
 TEST(ProgramTest, HeadlessDriverAnswersOneJsonLinePerCommand) {
     const support::TestFolder folder("tumbleroost-program");
     const std::string dataDir = (folder.path() / "saved").string();
-    const Outcome run = RunProgram({"--headless", "--driver", "--seed", "7", "--data-dir", dataDir},
-                                   "step 3\nprefs\nfoo\nquit\n");
+    const ProgramRun run = RunGame({"--headless", "--driver", "--seed", "7", "--data-dir", dataDir},
+                                   ProgramSetup::WithInput("step 3\nprefs\nfoo\nquit\n"));
     EXPECT_EQ(run.exitCode, 0);
     const std::vector<json> answers = JsonLines(run.out);
     ASSERT_EQ(answers.size(), 4u) << run.out;
@@ -399,8 +337,9 @@ TEST(ProgramTest, HeadlessDriverAnswersOneJsonLinePerCommand) {
 TEST(ProgramTest, AClickBeforeTheFirstFrameIsRefused) {
     const support::TestFolder folder("tumbleroost-program");
     const std::string dataDir = (folder.path() / "saved").string();
-    const Outcome run = RunProgram({"--headless", "--driver", "--seed", "7", "--data-dir", dataDir},
-                                   "click btn_play\nstep 30\nclick btn_privacy_accept\nquit\n");
+    const ProgramRun run = RunGame(
+        {"--headless", "--driver", "--seed", "7", "--data-dir", dataDir},
+        ProgramSetup::WithInput("click btn_play\nstep 30\nclick btn_privacy_accept\nquit\n"));
     EXPECT_EQ(run.exitCode, 0);
     const std::vector<json> answers = JsonLines(run.out);
     ASSERT_EQ(answers.size(), 4u) << run.out;
@@ -412,8 +351,10 @@ TEST(ProgramTest, AClickBeforeTheFirstFrameIsRefused) {
 
 TEST(ProgramTest, WindowDriverShowsFramesAndKeepsStandardOutputForAnswers) {
     const support::TestFolder folder("tumbleroost-program");
-    const Outcome run = RunProgram({"--driver", "--window", "300x500", "--data-dir", folder.path()},
-                                   "step 2\nquit\n", {"SDL_VIDEODRIVER=dummy"});
+    ProgramSetup setup = ProgramSetup::WithEnv({"SDL_VIDEODRIVER=dummy"});
+    setup.input = "step 2\nquit\n";
+    const ProgramRun run =
+        RunGame({"--driver", "--window", "300x500", "--data-dir", folder.path()}, setup);
     EXPECT_EQ(run.exitCode, 0);
     const std::vector<json> answers = JsonLines(run.out);
     ASSERT_EQ(answers.size(), 2u) << run.out;
@@ -438,7 +379,7 @@ TEST(ProgramTest, RunsAndStopsByTheCommandLine) {
         {{"--headless", "--bogus"}, {}, false},
     };
     for (const Case& c : cases) {
-        const Outcome run = RunProgram(c.args, "", c.env);
+        const ProgramRun run = RunGame(c.args, ProgramSetup::WithEnv(c.env));
         EXPECT_EQ(run.exitCode == 0, c.succeeds) << c.args[1] << " gave " << run.exitCode;
     }
 }
@@ -456,12 +397,13 @@ TEST(ProgramTest, ModeOutsideTheGameIsRefusedWithStatusTwo) {
         }
     }
     for (const std::string& mode : refused) {
-        const Outcome run = RunProgram(
-            {"--headless", "--frames", "2", "--mode", mode, "--data-dir", folder.path()}, "");
+        const ProgramRun run =
+            RunGame({"--headless", "--frames", "2", "--mode", mode, "--data-dir", folder.path()});
         EXPECT_EQ(run.exitCode, 2) << "--mode " << mode;
     }
-    const Outcome played = RunProgram(
-        {"--headless", "--driver", "--mode", "0", "--data-dir", folder.path()}, "step 2\nstate\n");
+    const ProgramRun played =
+        RunGame({"--headless", "--driver", "--mode", "0", "--data-dir", folder.path()},
+                ProgramSetup::WithInput("step 2\nstate\n"));
     EXPECT_EQ(played.exitCode, 0);
     const std::vector<json> answers = JsonLines(played.out);
     ASSERT_EQ(answers.size(), 2u) << played.out;

@@ -5,8 +5,8 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/ProgramHost.h"
 #include "engine/Scene.h"
-#include "engine/services/HouseAds.h"
 #include "scene/AuthoredScene.h"
 #include "support/TestFolder.h"
 
@@ -37,10 +37,7 @@ protected:
         config.seed = m_seed;
         config.dataDir = m_dataDir.path();
         config.startMode = m_startMode;
-        m_host = std::make_unique<engine::Host>(std::move(config));
-        // As the program does: the house-ads network, then the game.
-        m_host->AddSystem(std::make_unique<engine::HouseAds>(*m_host));
-        BuildAuthoredScene(*m_host);
+        m_host = engine::MakeProgramHost(std::move(config), BuildAuthoredScene);
         m_driver = std::make_unique<engine::Driver>(*m_host, m_in, m_out);
         Do("step 2");
     }

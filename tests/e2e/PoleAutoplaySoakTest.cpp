@@ -14,9 +14,9 @@
 #include "engine/HostStats.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/ProgramHost.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/services/HouseAds.h"
 #include "scene/AuthoredScene.h"
 #include "scene/ModeNumbers.h"
 #include "scene/ModeRoster.h"
@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,9 +76,8 @@ TEST_P(PoleAutoplaySoakTest, TenMinutesOfBotFlightSetTheModesMarkWithoutPilingUp
     engine::HostConfig config;
     config.headless = true;
     config.seed = 5;
-    engine::Host host(std::move(config));
-    host.AddSystem(std::make_unique<engine::HouseAds>(host));
-    BuildAuthoredScene(host);
+    const auto owned = engine::MakeProgramHost(std::move(config), BuildAuthoredScene);
+    engine::Host& host = *owned;
     host.Step(2);
     ASSERT_NE(GameScene::instance, nullptr);
     GameScene& game = *GameScene::instance;

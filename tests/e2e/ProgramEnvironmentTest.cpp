@@ -22,10 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using support::ProgramRun;
 using support::ProgramSetup;
-
-ProgramRun RunGame(std::vector<std::string> args, const ProgramSetup& setup = {}) {
-    return support::RunProgram(TUMBLEROOST_BINARY, std::move(args), setup);
-}
+using support::RunGame;
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -2,21 +2,14 @@
 
 #include "control/GameScene.h"
 #include "engine/Prefs.h"
+#include "support/Program.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -34,47 +27,16 @@ constexpr int kSavings = 100000;
 // The game started on `dataDir` with the purchase rounds on its input, killed once it has
 // answered `answers` of them.
 void RunAndKill(const std::filesystem::path& dataDir, int answers) {
-    std::string binary = TUMBLEROOST_BINARY;
-    std::string dir = dataDir.string();
-    std::vector<std::string> args = {binary, "--headless", "--driver", "--data-dir", dir};
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    int toChild[2];
-    int fromChild[2];
-    ASSERT_EQ(pipe(toChild), 0);
-    ASSERT_EQ(pipe(fromChild), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
-        posix_spawn_file_actions_addclose(&actions, fd);
-    }
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toChild[0]);
-    close(fromChild[1]);
-    ASSERT_EQ(spawned, 0) << "cannot start " << binary;
     std::string input;
     for (int round = 0; round < kRounds; ++round) {
         input += kPurchaseRound;
     }
-    ASSERT_EQ(write(toChild[1], input.data(), input.size()), ssize_t(input.size()));
-    int lines = 0;
-    char c = 0;
-    while (lines < answers && read(fromChild[0], &c, 1) == 1) {
-        lines += c == '\n';
-    }
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(toChild[1]);
-    close(fromChild[0]);
+    support::ChildProgram game(TUMBLEROOST_BINARY,
+                               {"--headless", "--driver", "--data-dir", dataDir.string()},
+                               support::ProgramSetup::WithInput(input));
+    ASSERT_TRUE(game.running()) << "cannot start " << TUMBLEROOST_BINARY;
+    game.ReadLines(answers);
+    game.Kill();
 }
 
 }  // namespace

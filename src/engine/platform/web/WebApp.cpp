@@ -4,10 +4,10 @@
 #include "engine/Driver.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/ProgramHost.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/render/SpriteCache.h"
-#include "engine/services/HouseAds.h"
 
 #include <emscripten.h>
 #include <spdlog/spdlog.h>
@@ -108,10 +108,8 @@ void WebApp::Start(SceneBuilder buildScene) {
     config.dataDir = kDataFolder;
     config.platform = std::make_unique<WebPlatform>(config.dataDir);
     g_run = new WebRun;
-    g_run->host = std::make_unique<Host>(std::move(config));
+    g_run->host = MakeProgramHost(std::move(config), buildScene);
     Host& host = *g_run->host;
-    host.AddSystem(std::make_unique<HouseAds>(host));
-    buildScene(host);
     g_run->window = Window::Open(host, {.renderer = {std::string(RendererSetting::kAccelerated)}});
     if (!g_run->window) {
         spdlog::error("App: the browser gives this page no canvas to draw on");

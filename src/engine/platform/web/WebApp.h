@@ -1,10 +1,6 @@
 #pragma once
 
-#include <functional>
-
-namespace engine {
-class Host;
-}
+#include "engine/Host.h"
 
 namespace engine::platform {
 
@@ -13,7 +9,7 @@ namespace engine::platform {
 // as the game's back key, and the driver and the first-frame promise on window.tumbleroost.
 namespace WebApp {
 
-using SceneBuilder = std::function<void(Host&)>;
+using SceneBuilder = Host::SceneBuilder;
 
 // Where the saved data lives: IndexedDB mounted there by the page, or memory when refused.
 inline constexpr const char* kDataFolder = "/data";
