@@ -29,9 +29,8 @@ set(modes_upward "control shop")
 set(shop_upward "control")
 set(arcade_upward "control shop")
 # Avoidable, to go: the application manager starts the reward and advert managers itself, and
-# the mode numbers live in the scene folder instead of below the flight pieces.
+# the controller's counter captions are written against the mode numbers of the scene folder.
 list(APPEND app_upward services shop)
-list(APPEND flight_upward scene)
 list(APPEND control_upward scene)
 
 set(bad "")

@@ -293,7 +293,8 @@ void GameScene::Play() {
 }
 
 int GameScene::GetLevel() const {
-    const bool countsScore = m_currentMode == 2 || m_currentMode == 12 || m_currentMode == 14;
+    const bool countsScore =
+        m_scriptGamesceneInstance && m_scriptGamesceneInstance->RunScoreIsLevel();
     return countsScore ? m_currentScore : m_currentLevel;
 }
 

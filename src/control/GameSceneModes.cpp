@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
-#include "modes/KVGamescenePerspectiveMode.h"
 #include "scene/ModeNumbers.h"
 #include "services/ZAnalytics.h"
 
@@ -133,17 +132,9 @@ void GameScene::ResetModeText() {
 }
 
 void GameScene::FPSMode_setModeBlocks(bool _set) {
-    if (m_currentMode != mode_numbers::kPerspective || !IsModeOffered(m_currentMode)) {
-        return;
+    if (IsModeOffered(m_currentMode)) {
+        m_listGamesceneInstance[size_t(m_currentMode)]->isGameModeBlocks(_set);
     }
-    auto* perspective = m_listGamesceneInstance[size_t(m_currentMode)]
-                            ->gameObject()
-                            .GetComponent<KVGamescenePerspectiveMode>();
-    if (!perspective) {
-        spdlog::warn("GameScene: mode {} has no perspective street to swap", m_currentMode);
-        return;
-    }
-    perspective->isGameModeBlocks(_set);
 }
 
 void GameScene::ShowModeSelect() {

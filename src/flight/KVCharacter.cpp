@@ -14,15 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "flight/FlightPresets.h"
 #include "flight/PoleObject.h"
-#include "scene/ModeNumbers.h"
 
 namespace {
 
 constexpr engine::Vec3 kBreathingScale{1.f, 0.9f, 1.f};
 constexpr float kBreathingSeconds = 0.5f;
 constexpr float kCoinFlightSeconds = 0.4f;
-// The perspective mode's coin counter sits off the play plane.
-constexpr engine::Vec3 kPerspectiveCoinOffset{100.f, 175.f, -100.f};
 
 GameScene& Game() {
     return *GameScene::instance;
@@ -56,9 +53,8 @@ void KVCharacter::Reset() {
     if (m_objectTrail) {
         m_objectTrail->SetActive(true);
     }
-    const bool halved = GameScene::instance && Game().GetMode() == mode_numbers::kPerspective;
     for (size_t i = 0; i < m_TrailRenderers.size() && i < m_TrailNormalTimes.size(); ++i) {
-        m_TrailRenderers[i]->time = m_TrailNormalTimes[i] * (halved ? 0.5f : 1.f);
+        m_TrailRenderers[i]->time = m_TrailNormalTimes[i] * m_flightRules.trailTimeShare;
         m_TrailRenderers[i]->Clear();
     }
 }
@@ -153,7 +149,7 @@ void KVCharacter::OnTriggerBegin(engine::GameObject& other) {
         }
         GameScene& game = Game();
         game.Score(1);
-        pole->Score(game.GetMode() == mode_numbers::kLevel && game.LevelMode_GetPipesLeft() == 0);
+        pole->Score(m_flightRules.flagPoleAtFinish && game.LevelMode_GetPipesLeft() == 0);
     } else if (other.CompareTag("Cat")) {
         FlyCoin(other);
     }
@@ -168,10 +164,8 @@ void KVCharacter::FlyCoin(engine::GameObject& coin) {
                                 glm::vec3(m_CoinBarRect->rect().max(), 1.f));
     const float distance = glm::dot(coin.transform().position() - camera->transform().position(),
                                     camera->transform().rotation() * engine::Vec3(0.f, 0.f, 1.f));
-    engine::Vec3 target = camera->CanvasToWorldPoint(topRight, distance);
-    if (Game().GetMode() == mode_numbers::kPerspective) {
-        target += kPerspectiveCoinOffset;
-    }
+    const engine::Vec3 target =
+        camera->CanvasToWorldPoint(topRight, distance) + m_flightRules.coinTargetOffset;
     host()
         .tweens()
         .Move(coin, target, kCoinFlightSeconds)

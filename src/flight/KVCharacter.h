@@ -4,6 +4,7 @@
 #include "engine/Easing.h"
 
 #include "engine/TweenRef.h"
+#include "flight/FlightRules.h"
 
 #include <memory>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     void OnCollisionBegin(engine::GameObject& other) override;
     void OnTriggerBegin(engine::GameObject& other) override;
 
+    // The rules of the mode setting up a run; the trails take theirs at the next reset.
+    void SetFlightRules(const FlightRules& rules) { m_flightRules = rules; }
     void Reset();
     void Flap(float _baseJumpSpeed);
     void DipDown();
@@ -69,4 +72,6 @@ private:
     engine::TweenRef TurnTo(float degrees, float duration, engine::Ease ease);
     void FlyCoin(engine::GameObject& coin);
     float Angle() const;
+
+    FlightRules m_flightRules;
 };

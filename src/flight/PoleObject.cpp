@@ -11,25 +11,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
-#include "scene/ModeNumbers.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
-
-// Local x of the activation trigger by mode: how far ahead of the pole its behaviour starts.
-float ActivationX(int mode) {
-    switch (mode) {
-        case mode_numbers::kJump:
-        case mode_numbers::kClassic:
-            return 2.17f;
-        case mode_numbers::kPerspective:
-            return 2.5f;
-        default:
-            return 0.f;
-    }
-}
 
 constexpr float kMoveDistance = 50.f;
 constexpr float kArrivalDistance = 15.f;
@@ -169,7 +155,7 @@ void PoleObject::Spawn(int tuningDifficulty, int currentIndex) {
     }
     if (m_objectActivationChecker) {
         m_objectActivationChecker->transform().SetLocalPosition(
-            {ActivationX(game.GetMode()), 0.f, 0.f});
+            {m_flightRules.activationX, 0.f, 0.f});
     }
     SetActive(m_topPipeObject2, false);
     SetActive(m_bottomPipeObject2, false);
@@ -272,22 +258,14 @@ void PoleObject::MoveFixedAnimPole() {
     position.y = y > kMoveFromAboveHeight ? y - kArrivalDistance : y + kArrivalDistance;
     transform().SetPosition(position);
     host().tweens().MoveY(gameObject(), y, kArrivalSeconds);
-    if (GameScene::instance->GetMode() == mode_numbers::kJump && m_objectActivationChecker) {
-        m_objectActivationChecker->transform().SetLocalPosition({1.17f, 0.f, 0.f});
-    }
 }
 
 void PoleObject::ForceClose() {
     engine::Tweens& tweens = host().tweens();
     tweens.Cancel(*m_topPipeObject);
     tweens.Cancel(*m_bottomPipeObject);
-    const int mode = GameScene::instance->GetMode();
-    const float extra = mode == mode_numbers::kJump || mode == mode_numbers::kLevel ? 0.5f : 0.3f;
-    const float seconds = mode == mode_numbers::kJump    ? 3.5f
-                          : mode == mode_numbers::kLevel ? 3.f
-                                                         : 2.7f;
-    PlacePipes(extra + m_gapDistanceTuning);
-    ClosePipes(seconds);
+    PlacePipes(m_flightRules.closingWidening + m_gapDistanceTuning);
+    ClosePipes(m_flightRules.closingSeconds);
 }
 
 void PoleObject::ClosePipes(float duration) {
@@ -347,19 +325,17 @@ void PoleObject::Score(bool _isFlag) {
     }
     tweens.Cancel(*m_topPipeObject);
     tweens.Cancel(*m_bottomPipeObject);
-    switch (game.GetMode()) {
-        case mode_numbers::kJump:
-        case mode_numbers::kLevel:
-        case mode_numbers::kClassic:
+    switch (m_flightRules.scoredPole) {
+        case ScoredPole::Closes:
             CloseFromCurrentPos();
             break;
-        case mode_numbers::kPerspective:
+        case ScoredPole::ClosesAndFades:
             CloseFromCurrentPos();
             setScoreObjectsVisible(false);
             m_fade.Stop();
             m_fade = host().routines().Start(*this, AlphaFade());
             break;
-        default:
+        case ScoredPole::StaysOpen:
             break;
     }
     const size_t sound = _isFlag ? 1 : 0;

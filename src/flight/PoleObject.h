@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "flight/FlightRules.h"
 #include "flight/POLE_STATE.h"
 #include "flight/PipeTexture.h"
 
@@ -39,6 +40,8 @@ public:
     void setPosTextsVisible(bool visible);
     void setPosText(int _getPos, bool _setVisible);
 
+    // The rules of the mode placing the pole, handed over before its Spawn.
+    void SetFlightRules(const FlightRules& rules) { m_flightRules = rules; }
     void Spawn(int tuningDifficulty, int currentIndex);
     void SetPipeColor(int index);
     void Tuning_SetGapDistance(float gapDistance);
@@ -108,4 +111,5 @@ private:
     std::array<engine::GameObject*, 4> Markers() const;
 
     engine::RoutineHandle m_fade;
+    FlightRules m_flightRules;
 };

@@ -40,6 +40,8 @@ public:
                    .rotation = {10.f, 7.f, 0.f},
                    .idle = {-32.f, 50.f, -300.f},
                    .flying = {10.f, 50.f, -300.f}},
+        // Scored poles stay open.
+        .flight = {},
     };
 
     KVExtremeFlappy() : Cloneable(kRules) {}

@@ -33,6 +33,8 @@ public:
                    .rotation = {0.f, 3.f, 0.f},
                    .idle = {-8.2f, 10.32f, -254.f},
                    .flying = {29.25f, 10.32f, -254.f}},
+        // Scored poles stay open.
+        .flight = {},
     };
 
     // Where the volcano goes back to once it has drifted past m_VolcanoOffPos.x.

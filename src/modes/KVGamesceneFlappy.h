@@ -25,6 +25,10 @@ public:
                    .rotation = {7.f, 10.f, 0.f},
                    .idle = {-42.f, 36.78f, -254.f},
                    .flying = {-5.f, 36.78f, -254.f}},
+        // Scored poles close behind the character; the backdrop faces the side view.
+        .flight = {.activationX = 2.17f,
+                   .scoredPole = ScoredPole::Closes,
+                   .backdropTilt = {0.f, -6.f, 0.f}},
     };
 
     KVGamesceneFlappy() : Cloneable(kRules) {}

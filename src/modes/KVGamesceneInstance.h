@@ -28,6 +28,9 @@ public:
     // Whether a run's points are what the mode stores as its best; a mode with levels stores
     // the level it finishes itself.
     virtual bool RunIsBest() const { return true; }
+    // Whether the run's points are the level the controller reports (GetLevel) rather than
+    // the stored level.
+    virtual bool RunScoreIsLevel() const { return false; }
 
     // The mode's run state, for a mode that keeps one.
     virtual std::optional<MODE_STATE_LEVEL> ModeState() const { return std::nullopt; }
@@ -41,6 +44,10 @@ public:
 
     // The label under the level counter while the mode is played.
     virtual std::string CounterLabel() const { return "JUMPS"; }
+
+    // Shows the mode's own street, or the street behind the shop, for a mode whose street the
+    // shop swaps; nothing here.
+    virtual void isGameModeBlocks(bool /*modeBlocks*/) {}
 
     // The mode's flying character; the pole modes set it.
     KVCharacter* m_scriptCharacter = nullptr;

@@ -18,6 +18,7 @@ void KVGamesceneLevel::Gamescene_Setuplevel(bool hardreset) {
         return;
     }
     GameScene& game = *GameScene::instance;
+    m_scriptCharacter->SetFlightRules(rules().flight);
     m_scriptCharacter->Reset();
     if (game.m_objectCharacterRoot) {
         m_scriptCharacter->transform().SetPosition(

@@ -21,6 +21,7 @@ public:
         .poolCoins = 0,
         // Placed by the controller's camera reset instead.
         .camera = {},
+        .flight = {},
     };
 
     KVGamesceneLevel() : Cloneable(kRules) {}

@@ -53,6 +53,11 @@ public:
                    .rotation = {7.f, 10.f, 0.f},
                    .idle = {-42.f, 36.78f, -254.f},
                    .flying = {-5.f, 36.78f, -254.f}},
+        // The last pole is flagged; closing gaps give a little more time.
+        .flight = {.flagPoleAtFinish = true,
+                   .closingWidening = 0.5f,
+                   .closingSeconds = 3.f,
+                   .scoredPole = ScoredPole::Closes},
     };
 
     // Poles (or the tree) placed ahead at set-up, at most.
@@ -78,6 +83,8 @@ public:
     int PipesLeft() const override { return m_PipesLeft; }
     // The best is the last level finished, stored by the finish.
     bool RunIsBest() const override { return false; }
+    // The level reported is the poles passed in this run.
+    bool RunScoreIsLevel() const override { return true; }
     // The counter counts the poles passed; the level played shows under it.
     std::string CounterLabel() const override;
 

@@ -36,6 +36,11 @@ public:
                    .rotation = {5.f, 90.f, 0.f},
                    .idle = {-160.f, 25.f, 0.f},
                    .flying = {-160.f, 25.f, 0.f}},
+        // Short trails down the street; the coin counter sits off the play plane.
+        .flight = {.trailTimeShare = 0.5f,
+                   .coinTargetOffset = {100.f, 175.f, -100.f},
+                   .activationX = 2.5f,
+                   .scoredPole = ScoredPole::ClosesAndFades},
     };
 
     // The camera's height follows the character within these bounds.
@@ -55,7 +60,7 @@ public:
     // Shows the objects that exist only outside this mode, or this mode's light and clouds.
     void setExclusiveObjectsActive(bool outside);
     // Shows the street of the mode, or the street behind the shop.
-    void isGameModeBlocks(bool modeBlocks);
+    void isGameModeBlocks(bool modeBlocks) override;
 
     engine::GameObject* SpawnBlock(bool _forShop);
     void DequeueNextPipe();

@@ -26,6 +26,7 @@ public:
                    .rotation = KVExtremeFlappy::kRules.camera.rotation,
                    .idle = KVExtremeFlappy::kRules.camera.idle,
                    .flying = KVExtremeFlappy::kRules.camera.flying},
+        .flight = KVExtremeFlappy::kRules.flight,
     };
 
     KVOnePixelFlappy() : Cloneable(kRules) {}

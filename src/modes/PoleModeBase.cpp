@@ -109,6 +109,7 @@ void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
         const bool short_ = game.GetCurrentCoins() < game.GetCurrentShopPrice();
         m_imageFullBar->SetColor(short_ ? m_colorFullBarYellow : m_colorFullBarFull);
     }
+    m_scriptCharacter->SetFlightRules(r.flight);
     ResetCharacter();
     m_currentPoleY =
         host().random().RangeFloat(r.minHeight + r.startMargin, r.maxHeight - r.startMargin);
@@ -125,6 +126,7 @@ void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
     m_eModeState = MODE_STATE_LEVEL::IDLE;
     game.m_eState = GAME_STATE::IDLE;
     for (Parallex* layer : m_listParallax) {
+        layer->SetFlightRules(r.flight);
         layer->Reset();
     }
     AfterSetup();
@@ -374,6 +376,7 @@ PoleObject* PoleModeBase::SpawnPole(bool /*isHard*/) {
     pole->Reset();
     pole->SetPipeColor(PipeColorIndex());
     const int difficulty = NextTuning();
+    pole->SetFlightRules(r.flight);
     pole->Spawn(difficulty, currentXIndex);
     pole->m_debugTuning = difficulty;
     const float extra = DrawSpacingExtra(*pole);

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "flight/FlightPresets.h"
+#include "flight/FlightRules.h"
 
 #include <optional>
 
@@ -97,4 +98,8 @@ struct PoleModeRules {
     bool colorsCoinBar = true;
 
     PoleCameraRig camera;
+
+    // What the character, the poles and the backdrop do in this mode; handed to them at
+    // set-up and to each pole as it is placed.
+    FlightRules flight;
 };

@@ -7,20 +7,20 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "flight/KVCharacter.h"
+#include "modes/KVGamesceneFlappy.h"
 
 #include <gtest/gtest.h>
 
 namespace flight_test {
 
-// A controller that only answers what the flight pieces ask (mode, preset, worn skin, state)
-// and a flying character with its body, in mode 3.
+// A controller that only answers what the flight pieces ask (preset, worn skin, state) and a
+// flying character with its body, under the classic mode's flight rules.
 class FlightFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::SceneBuild build(host.scene());
         engine::Scene& scene = host.scene();
         game = &scene.CreateObject("GameController").AddComponent<GameScene>();
-        game->m_currentMode = 3;
         ShopBird skin;
         skin.flipAnimType = ShopBirdFlapAnimType::FLAPPY;
         skin.willFlat = true;
@@ -33,7 +33,10 @@ protected:
         object.AddComponent<engine::CircleCollider2D>().SetRadius(6.5f);
         character = &object.AddComponent<KVCharacter>();
         character->m_RigidBody2D = body;
+        character->SetFlightRules(kClassic);
     }
+
+    static constexpr const FlightRules& kClassic = KVGamesceneFlappy::kRules.flight;
 
     void StepSeconds(float seconds) { host.Step(int(seconds * 60.f + 0.5f)); }
 

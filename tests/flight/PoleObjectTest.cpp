@@ -3,6 +3,7 @@
 #include "engine/Tween.h"
 #include "flight/PoleActivationChecker.h"
 #include "flight/PoleObject.h"
+#include "modes/KVGamesceneExtremeMode.h"
 
 #include <functional>
 #include <ostream>
@@ -21,6 +22,7 @@ protected:
         engine::GameObject& root = scene.CreateObject("pole");
         root.transform().SetPosition({200.f, kHeight, 0.f});
         pole = &root.AddComponent<PoleObject>();
+        pole->SetFlightRules(kClassic);
         pole->m_topPipeObject = &root.CreateChild("topPipeObject");
         pole->m_bottomPipeObject = &root.CreateChild("bottomPipeObject");
         engine::GameObject& checker = root.CreateChild("objectActivationChecker");
@@ -141,7 +143,7 @@ TEST_F(PoleObjectTest, ScoredPoleIsHitAndClosesInTheClassicMode) {
 }
 
 TEST_F(PoleObjectTest, ScoredPoleStaysOpenFromModeFourOn) {
-    game->m_currentMode = 4;
+    pole->SetFlightRules(KVGamesceneExtremeMode::kRules.flight);
     pole->Score(false);
     StepSeconds(1.1f);
     EXPECT_NEAR(TopPipeY(), kRestingTop, 1e-4f);

@@ -6,6 +6,7 @@
 #include "flight/StageBlock_FPS.h"
 #include "flight/StageBlock_Generic.h"
 #include "flight/StageBlock_Level.h"
+#include "modes/KVGamesceneExtremeMode.h"
 
 namespace flight_test {
 namespace {
@@ -71,6 +72,7 @@ TEST_F(SceneryTest, BackdropLayerScrollsFromItsStartAndResetsTiltedByMode) {
     engine::GameObject& object = host.scene().CreateObject("layer");
     object.transform().SetLocalPosition({5.f, 1.f, 0.f});
     auto& layer = object.AddComponent<Parallex>();
+    layer.SetFlightRules(kClassic);
     layer.parallaxSpeed = {6.f, 0.f, 0.f};
     host.Step();
     layer.StartParallax();
@@ -83,7 +85,7 @@ TEST_F(SceneryTest, BackdropLayerScrollsFromItsStartAndResetsTiltedByMode) {
     layer.Reset();
     EXPECT_FLOAT_EQ(object.transform().localPosition().x, 5.f);
     EXPECT_NEAR(engine::WrapDegrees(object.transform().localEulerAngles().y), 354.f, 1e-3f);
-    game->m_currentMode = 4;
+    layer.SetFlightRules(KVGamesceneExtremeMode::kRules.flight);
     layer.Reset();
     EXPECT_NEAR(engine::WrapDegrees(object.transform().localEulerAngles().x), 360.f - 6.65f, 1e-3f);
 }

@@ -6,7 +6,9 @@
 #include "engine/render/BoxRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Text.h"
+#include "flight/Parallex.h"
 #include "modes/KVExtremeFlappy.h"
 #include "modes/KVGamesceneExtremeMode.h"
 #include "modes/KVGamesceneLevelMode.h"
@@ -20,6 +22,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <optional>
 
 namespace modes_test {
 namespace {
@@ -455,6 +458,58 @@ TEST_F(ModeCycleTest, EveryModeTwiceLeavesOnlyItsOwnObjectsAndItsOwnCamera) {
                 EXPECT_EQ(Poles().size(), size_t(pole->rules().openingPoles))
                     << "no pole of another mode is left";
             }
+        }
+    }
+}
+
+// What each pole mode's set-up gives the flight pieces: the backdrop's tilt (the perspective
+// street has no backdrop; the classic and level modes share theirs), the share of the
+// character's trails, where its poles' activation starts (the level mode places it by its
+// camera), and whether the controller's level is the run's points.
+struct FlightLookCase {
+    int number;
+    std::optional<Vec3> backdropTilt;
+    float trailShare;
+    std::optional<float> activationX;
+    bool levelIsRunScore;
+};
+
+constexpr Vec3 kSideTilt{-6.65f, -11.032f, 1.f};
+
+TEST_F(ModeCycleTest, EachPoleModeGivesTheFlightPiecesItsOwnLook) {
+    const std::vector<FlightLookCase> cases{
+        {numbers::kPerspective, std::nullopt, 0.5f, 2.5f, false},
+        {numbers::kLevel, kSideTilt, 1.f, std::nullopt, true},
+        {numbers::kClassic, Vec3{0.f, -6.f, 0.f}, 1.f, 2.17f, false},
+        {numbers::kExtreme, kSideTilt, 1.f, 0.f, false},
+        {numbers::kExtremeFlappy, kSideTilt, 1.f, 0.f, false},
+        {numbers::kOnePixel, kSideTilt, 1.f, 0.f, false}};
+    for (const FlightLookCase& c : cases) {
+        SetBest(c.number, 7);
+    }
+    const KVCharacter& character = *game->m_scriptCharacter;
+    ASSERT_FALSE(character.m_TrailRenderers.empty());
+    for (int round = 0; round < 2; ++round) {
+        for (const FlightLookCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", mode " << c.number);
+            const auto& mode = SwitchTo<PoleModeBase>(c.number);
+            ASSERT_EQ(mode.m_listParallax.empty(), !c.backdropTilt);
+            for (const Parallex* layer : mode.m_listParallax) {
+                const float dot = glm::dot(layer->transform().localRotation(),
+                                           engine::EulerDegrees(*c.backdropTilt));
+                EXPECT_NEAR(std::abs(dot), 1.f, 1e-4f);
+            }
+            for (size_t i = 0; i < character.m_TrailRenderers.size(); ++i) {
+                EXPECT_FLOAT_EQ(character.m_TrailRenderers[i]->time,
+                                character.m_TrailNormalTimes[i] * c.trailShare);
+            }
+            if (c.activationX) {
+                for (const PoleObject* pole : Poles()) {
+                    EXPECT_FLOAT_EQ(pole->m_objectActivationChecker->transform().localPosition().x,
+                                    *c.activationX);
+                }
+            }
+            EXPECT_EQ(game->GetLevel(), c.levelIsRunScore ? 0 : 7);
         }
     }
 }
