@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/CoinWallet.h"
 #include "control/GAME_STATE.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -106,7 +107,8 @@ public:
     bool SpendCoins(int index);
     bool SubtractCoins(int count);
     void ResetCoins();
-    int GetCurrentCoins() const { return m_currentHits; }
+    int GetCurrentCoins() const { return m_wallet.Balance(); }
+    const CoinWallet& wallet() const { return m_wallet; }
     void ClaimAchievement();
     int GetCurrentShopPrice() const;
 
@@ -179,9 +181,6 @@ public:
     int m_currentScore = 0;
     int m_currentAttempts = 0;
     float m_previousAttempts = 0.f;
-    int m_currentHits = 0;
-    // Paid on screen for a roulette spin, not yet in the store: no skin is won yet.
-    int m_coinsOnHold = 0;
     int m_currentPurchaseCount = 0;
     int m_currentBird = 0;
     int m_currentAchievementLevel = 0;
@@ -346,13 +345,14 @@ private:
     bool SceneDataComplete() const;
     // The privacy notice's answer to OK on an unticked box, besides the error sound.
     void ShakePrivacyBox();
-    bool CanPay(int price) const;
     const std::string& ModeSaveName() const;
     std::string AttemptsKey() const;
     int ReadAttempts(engine::Prefs& prefs) const;
     void LoadFirstModeLevel(engine::Prefs& prefs);
     int ReadSkinIndex(engine::Prefs& prefs) const;
     void WriteCounter();
+    // The counter's text: the balance over `price`.
+    std::string CoinText(int price) const;
     void WriteCoinText(int price);
     void SetBar(float ratio, const engine::Color& color);
     void SetBarScale(float ratio);
@@ -372,10 +372,12 @@ private:
     int NextOfferedMode() const;
     // The common steps of every mode change up to the old mode's unload; gives the new mode.
     KVGamesceneInstance& SwitchMode(int mode);
-    void StoreCoins();
     void WriteShopCoinText();
     void CountPurchase(int count);
     void PostCollectorAchievement();
 
+    void WriteCoinPopup(const std::string& text);
+
+    CoinWallet m_wallet;
     engine::RoutineHandle m_screenshotCheck;
 };
