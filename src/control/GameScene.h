@@ -53,6 +53,16 @@ public:
     void Update() override;
     nlohmann::ordered_json ReportState() const override;
 
+    // What a tap on the play area does now.
+    GAME_STATE state() const { return m_eState; }
+    void SetState(GAME_STATE state) { m_eState = state; }
+    // An attempt is in progress; ZGameMgr reads it when the application is put away.
+    bool IsInGame() const { return m_isInGame; }
+    void SetInGame(bool inGame) { m_isInGame = inGame; }
+    // The notice of a new affordable agent is calling the player home; leaving home ends it.
+    bool IsUnlocking() const { return m_isUnlocking; }
+    void SetUnlocking(bool unlocking) { m_isUnlocking = unlocking; }
+
     // Taps on the play area.
     void ButtonDown();
     void ButtonUp();
@@ -172,7 +182,6 @@ public:
     void MoreGames();
 
     // Game state.
-    GAME_STATE m_eState = GAME_STATE::START;
     std::vector<KVGamesceneInstance*> m_listGamesceneInstance;
     KVGamesceneInstance* m_scriptGamesceneInstance = nullptr;
     int m_currentMode = 0;
@@ -188,8 +197,6 @@ public:
     int m_currentAds = 0;
     float m_currentAdsTime = 0.f;
     bool m_isAtMenu = false;
-    bool m_isInGame = true;
-    bool m_isUnlocking = false;
     std::string m_stringSuffix;
     float m_NotchOffset = 25.f;
     bool m_hasNotch = false;
@@ -378,6 +385,9 @@ private:
 
     void WriteCoinPopup(const std::string& text);
 
+    GAME_STATE m_eState = GAME_STATE::START;
+    bool m_isInGame = true;
+    bool m_isUnlocking = false;
     CoinWallet m_wallet;
     engine::RoutineHandle m_screenshotCheck;
 };
