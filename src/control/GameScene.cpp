@@ -115,7 +115,7 @@ void GameScene::OnStart() {
                        prefskeys::kMode.rule.Below(int(m_listGamesceneInstance.size())));
     host().time().targetFrameRate = 60;
     m_currentPurchaseCount = prefskeys::ReadInt(prefs, prefskeys::kCurrentPurchaseCount);
-    m_currentHits = prefskeys::ReadInt(prefs, prefskeys::kHit);
+    m_wallet.Load(prefs);
     WriteCoinText(HomeShopScene::instance->GetCurrentAgentPrice());
     m_currentBird = ReadSkinIndex(prefs);
     // A returning player's character wears the skin they left it in.
@@ -164,7 +164,7 @@ nlohmann::ordered_json GameScene::ReportState() const {
             {"m_currentLevel", m_currentLevel},
             {"m_currentScore", m_currentScore},
             {"m_currentAttempts", m_currentAttempts},
-            {"m_currentHits", m_currentHits},
+            {"m_currentHits", m_wallet.Balance()},
             {"m_isAtMenu", m_isAtMenu},
             {"m_isInGame", m_isInGame},
             {"best", m_scriptGamesceneInstance ? GetBestScore() : 0},

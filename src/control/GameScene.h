@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/CoinWallet.h"
 #include "control/GAME_STATE.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -51,6 +52,16 @@ public:
     void OnStart() override;
     void Update() override;
     nlohmann::ordered_json ReportState() const override;
+
+    // What a tap on the play area does now.
+    GAME_STATE state() const { return m_eState; }
+    void SetState(GAME_STATE state) { m_eState = state; }
+    // An attempt is in progress; ZGameMgr reads it when the application is put away.
+    bool IsInGame() const { return m_isInGame; }
+    void SetInGame(bool inGame) { m_isInGame = inGame; }
+    // The notice of a new affordable agent is calling the player home; leaving home ends it.
+    bool IsUnlocking() const { return m_isUnlocking; }
+    void SetUnlocking(bool unlocking) { m_isUnlocking = unlocking; }
 
     // Taps on the play area.
     void ButtonDown();
@@ -106,7 +117,8 @@ public:
     bool SpendCoins(int index);
     bool SubtractCoins(int count);
     void ResetCoins();
-    int GetCurrentCoins() const { return m_currentHits; }
+    int GetCurrentCoins() const { return m_wallet.Balance(); }
+    const CoinWallet& wallet() const { return m_wallet; }
     void ClaimAchievement();
     int GetCurrentShopPrice() const;
 
@@ -170,7 +182,6 @@ public:
     void MoreGames();
 
     // Game state.
-    GAME_STATE m_eState = GAME_STATE::START;
     std::vector<KVGamesceneInstance*> m_listGamesceneInstance;
     KVGamesceneInstance* m_scriptGamesceneInstance = nullptr;
     int m_currentMode = 0;
@@ -179,9 +190,6 @@ public:
     int m_currentScore = 0;
     int m_currentAttempts = 0;
     float m_previousAttempts = 0.f;
-    int m_currentHits = 0;
-    // Paid on screen for a roulette spin, not yet in the store: no skin is won yet.
-    int m_coinsOnHold = 0;
     int m_currentPurchaseCount = 0;
     int m_currentBird = 0;
     int m_currentAchievementLevel = 0;
@@ -189,8 +197,6 @@ public:
     int m_currentAds = 0;
     float m_currentAdsTime = 0.f;
     bool m_isAtMenu = false;
-    bool m_isInGame = true;
-    bool m_isUnlocking = false;
     std::string m_stringSuffix;
     float m_NotchOffset = 25.f;
     bool m_hasNotch = false;
@@ -346,13 +352,14 @@ private:
     bool SceneDataComplete() const;
     // The privacy notice's answer to OK on an unticked box, besides the error sound.
     void ShakePrivacyBox();
-    bool CanPay(int price) const;
     const std::string& ModeSaveName() const;
     std::string AttemptsKey() const;
     int ReadAttempts(engine::Prefs& prefs) const;
     void LoadFirstModeLevel(engine::Prefs& prefs);
     int ReadSkinIndex(engine::Prefs& prefs) const;
     void WriteCounter();
+    // The counter's text: the balance over `price`.
+    std::string CoinText(int price) const;
     void WriteCoinText(int price);
     void SetBar(float ratio, const engine::Color& color);
     void SetBarScale(float ratio);
@@ -372,10 +379,15 @@ private:
     int NextOfferedMode() const;
     // The common steps of every mode change up to the old mode's unload; gives the new mode.
     KVGamesceneInstance& SwitchMode(int mode);
-    void StoreCoins();
     void WriteShopCoinText();
     void CountPurchase(int count);
     void PostCollectorAchievement();
 
+    void WriteCoinPopup(const std::string& text);
+
+    GAME_STATE m_eState = GAME_STATE::START;
+    bool m_isInGame = true;
+    bool m_isUnlocking = false;
+    CoinWallet m_wallet;
     engine::RoutineHandle m_screenshotCheck;
 };

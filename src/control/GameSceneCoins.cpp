@@ -12,34 +12,17 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <limits>
 
 // Coins, prices and the achievement bar.
 
 using namespace gamescene;
 
-namespace {
-
-// The balance after a gain: never below zero, and at the largest balance rather than past it.
-int GainedBalance(int balance, int gain) {
-    const long long total = static_cast<long long>(balance) + gain;
-    return static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
 void GameScene::AddCoins(int index, bool /*playSound*/) {
-    m_currentHits = GainedBalance(m_currentHits, index);
-    StoreCoins();
+    m_wallet.Gain(index);
     const int agentPrice = HomeShopScene::instance->GetCurrentAgentPrice();
     WriteCoinText(agentPrice);
     PlaySound(m_audioCoin);
-    const std::string popup = index > 0 ? "+" + std::to_string(index) : std::string();
-    for (engine::TextMesh* text : {m_textMeshCoin, m_textMeshCoinShadow}) {
-        if (text) {
-            text->SetText(popup);
-        }
-    }
+    WriteCoinPopup(index > 0 ? "+" + std::to_string(index) : std::string());
     if (EveryAgentUnlocked()) {
         SetBar(1.f, m_colorFullBarFull);
         return;
@@ -64,9 +47,10 @@ void GameScene::AddCoins(int index, bool /*playSound*/) {
 }
 
 void GameScene::SettleBar() {
-    SetBarColor(m_currentHits < GetCurrentShopPrice() ? m_colorFullBarYellow : m_colorFullBarFull);
+    const int balance = m_wallet.Balance();
+    SetBarColor(balance < GetCurrentShopPrice() ? m_colorFullBarYellow : m_colorFullBarFull);
     // With every agent owned there is nothing to call the player home for, however rich.
-    if (EveryAgentUnlocked() || m_currentHits < HomeShopScene::instance->GetCurrentAgentPrice() ||
+    if (EveryAgentUnlocked() || balance < HomeShopScene::instance->GetCurrentAgentPrice() ||
         m_isUnlocking) {
         return;
     }
@@ -85,39 +69,22 @@ void GameScene::SettleBar() {
         3.5f, [this] { ShowShopFromAuto(); }, &gameObject());
 }
 
-bool GameScene::CanPay(int price) const {
-    if (price < 0 || price > m_currentHits) {
-        spdlog::warn("GameScene: {} coins cannot be paid from {}; nothing is taken", price,
-                     m_currentHits);
-        return false;
-    }
-    return true;
-}
-
 bool GameScene::SpendCoins(int index) {
-    if (!CanPay(index)) {
+    if (!m_wallet.Pay(index)) {
         return false;
     }
-    m_currentHits -= index;
-    StoreCoins();
     m_currentPurchaseCount = prefskeys::SaturatingAdd(m_currentPurchaseCount, 1);
     WriteCoinText(GetCurrentShopPrice());
     PlaySound(m_audioCoin);
-    for (engine::TextMesh* text : {m_textMeshCoin, m_textMeshCoinShadow}) {
-        if (text) {
-            text->SetText("+" + std::to_string(index));
-        }
-    }
+    WriteCoinPopup("+" + std::to_string(index));
     SetBar(FillRatio(GetCurrentShopPrice()), m_colorCOinYellow);
     return true;
 }
 
 bool GameScene::SubtractCoins(int count) {
-    if (!CanPay(count)) {
+    if (!m_wallet.Pay(count)) {
         return false;
     }
-    m_currentHits -= count;
-    StoreCoins();
     const int unlocked = HomeShopScene::instance->GetCurrentAgentUnlocked();
     if (unlocked < int(m_listAgents.size()) - 1) {
         SetBar(AgentRatio(), m_colorFullBarGain);
@@ -155,17 +122,23 @@ int GameScene::GetCurrentShopPrice() const {
     return m_listPrices[m_currentPurchaseCount];
 }
 
-// The store keeps the balance as it was before a roulette payment on hold.
-void GameScene::StoreCoins() {
-    host().prefs().SetInt(prefskeys::kHit.name,
-                          prefskeys::SaturatingAdd(m_currentHits, m_coinsOnHold));
-}
-
 // Screens ----------------------------------------------------------------------------------
 
+std::string GameScene::CoinText(int price) const {
+    return std::to_string(m_wallet.Balance()) + "/" + std::to_string(price) + m_stringSuffix;
+}
+
 void GameScene::WriteCoinText(int price) {
-    SetText(m_textHit,
-            std::to_string(m_currentHits) + "/" + std::to_string(price) + m_stringSuffix);
+    SetText(m_textHit, CoinText(price));
+}
+
+// The gain or payment shown over the coin bar; an empty text clears it.
+void GameScene::WriteCoinPopup(const std::string& text) {
+    for (engine::TextMesh* mesh : {m_textMeshCoin, m_textMeshCoinShadow}) {
+        if (mesh) {
+            mesh->SetText(text);
+        }
+    }
 }
 
 void GameScene::SetBar(float ratio, const engine::Color& color) {
@@ -188,7 +161,7 @@ void GameScene::SetBarColor(const engine::Color& color) {
 }
 
 float GameScene::FillRatio(int price) const {
-    return price > 0 ? std::clamp(float(m_currentHits) / float(price), 0.f, 1.f) : 1.f;
+    return price > 0 ? std::clamp(float(m_wallet.Balance()) / float(price), 0.f, 1.f) : 1.f;
 }
 
 float GameScene::AgentRatio() const {

@@ -112,7 +112,6 @@ void GameScene::Die() {
         ZCameraMgr::instance->DoShake();
     }
     ZAudioMgr::Instance()->PlaySFX(m_audioDie, host().random().RangeFloat(0.8f, 1.2f));
-    StoreCoins();
     if (m_scriptGamesceneInstance->RunIsBest()) {
         trySetHighScore();
     }
@@ -169,7 +168,7 @@ void GameScene::ShowResultsScreen() {
         rewards->ShowRewardSuccess();
         PlaySound(m_audioReward);
         m_isInGame = false;
-    } else if (rewards && HasShopPrice() && m_currentHits >= GetCurrentShopPrice()) {
+    } else if (rewards && CanAffordShopPrice()) {
         // Enough coins for a skin: the rewards' random skin offer, when its countdown is due.
         rewards->ShowShopButton(false);
     }

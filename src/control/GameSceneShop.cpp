@@ -53,7 +53,7 @@ bool GameScene::HasShopPrice() const {
 }
 
 bool GameScene::CanAffordShopPrice() const {
-    return HasShopPrice() && m_currentHits >= GetCurrentShopPrice();
+    return HasShopPrice() && m_wallet.CanPay(GetCurrentShopPrice());
 }
 
 bool GameScene::HasUnownedSkin() const {
@@ -110,33 +110,24 @@ void GameScene::BuyBird(int count) {
 
 bool GameScene::ConfirmBirdPurchase(int count) {
     if (!CanAffordShopPrice()) {
-        spdlog::info("GameScene: {} coins do not buy skin {}", m_currentHits, count);
+        spdlog::info("GameScene: {} coins do not buy skin {}", m_wallet.Balance(), count);
         return false;
     }
     if (BirdOwnership(host().prefs()).IsOwned(count)) {
         spdlog::warn("GameScene: skin {} is owned already; nothing is taken", count);
         return false;
     }
-    m_currentHits -= GetCurrentShopPrice();
-    StoreCoins();
+    m_wallet.Pay(GetCurrentShopPrice());
     CountPurchase(count);
     return true;
 }
 
 bool GameScene::PurchaseItem() {
-    if (!CanAffordShopPrice()) {
-        return false;
-    }
-    const int price = GetCurrentShopPrice();
-    m_currentHits -= price;
-    m_coinsOnHold += price;
-    StoreCoins();
-    return true;
+    return CanAffordShopPrice() && m_wallet.PayOnHold(GetCurrentShopPrice());
 }
 
 void GameScene::ConfirmCasinoPurchase(int count) {
-    m_coinsOnHold = 0;
-    StoreCoins();
+    m_wallet.SpendHold();
     CountPurchase(count);
 }
 
@@ -163,9 +154,7 @@ void GameScene::PostCollectorAchievement() {
 void GameScene::BuyBall(int count) {
     engine::Prefs& prefs = host().prefs();
     const std::string key = prefskeys::kBallBought.Name(count);
-    if (m_currentHits >= kBallPrice && prefs.GetInt(key) == 0) {
-        m_currentHits -= kBallPrice;
-        StoreCoins();
+    if (prefs.GetInt(key) == 0 && m_wallet.Pay(kBallPrice)) {
         prefs.SetInt(key, 1);
         prefs.Save();
         ZAnalytics::Instance()->SendSpendShopItemEvent(key, float(GetCurrentShopPrice()));
@@ -294,8 +283,7 @@ bool GameScene::CloseShopScreen() {
 
 // The counter and the bar after a shop payment: both against the next skin's price.
 void GameScene::WriteShopCoinText() {
-    const std::string text = std::to_string(m_currentHits) + "/" +
-                             std::to_string(GetCurrentShopPrice()) + m_stringSuffix;
+    const std::string text = CoinText(GetCurrentShopPrice());
     SetText(m_textHit, text);
     SetText(m_textHit2, text);
     SetBarScale(FillRatio(GetCurrentShopPrice()));

@@ -26,7 +26,7 @@ GameScene& Game() {
 }
 
 bool InResults() {
-    return GameScene::instance && GameScene::instance->m_eState == GAME_STATE::RESULTS;
+    return GameScene::instance && GameScene::instance->state() == GAME_STATE::RESULTS;
 }
 
 }  // namespace

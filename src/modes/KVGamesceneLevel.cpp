@@ -33,7 +33,7 @@ void KVGamesceneLevel::Gamescene_Setuplevel(bool hardreset) {
     transform().SetLocalEulerAngles(engine::Vec3(0.f));
     m_eModeState = MODE_STATE_LEVEL::IDLE;
     spdlog::warn("Setup Level");
-    game.m_eState = GAME_STATE::IDLE;
+    game.SetState(GAME_STATE::IDLE);
 }
 
 void KVGamesceneLevel::Gamescene_Update() {

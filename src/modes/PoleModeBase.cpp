@@ -124,7 +124,7 @@ void PoleModeBase::Gamescene_Setuplevel(bool hardreset) {
     BuildLevel();
     transform().SetLocalEulerAngles(engine::Vec3(0.f));
     m_eModeState = MODE_STATE_LEVEL::IDLE;
-    game.m_eState = GAME_STATE::IDLE;
+    game.SetState(GAME_STATE::IDLE);
     for (Parallex* layer : m_listParallax) {
         layer->SetFlightRules(r.flight);
         layer->Reset();

@@ -137,7 +137,7 @@ void HomeShopScene::PlayButton() {
         prefs.Save();
         PlaySound(m_audioUnlock);
         m_isInHome = false;
-        game->m_isUnlocking = false;
+        game->SetUnlocking(false);
         return;
     }
     if (!owned.IsOwned(index)) {
@@ -147,7 +147,7 @@ void HomeShopScene::PlayButton() {
     gameObject().SetActive(false);
     PlaySound(m_audioConfirm);
     m_isInHome = false;
-    game->m_isUnlocking = false;
+    game->SetUnlocking(false);
 }
 
 int HomeShopScene::GetCurrentAgentPrice() const {

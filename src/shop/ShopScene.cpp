@@ -368,6 +368,6 @@ void ShopScene::Back() {
     Show(game.m_rootUIScore, true);
     Show(game.m_rootUIBestScore, true);
     Show(game.m_rootMain, true);
-    game.m_eState = GAME_STATE::IDLE;
+    game.SetState(GAME_STATE::IDLE);
     game.SetupLevel();
 }

@@ -341,7 +341,7 @@ void ZRewardsMgr::ShowShopButton(bool force) {
         [this] {
             // Not over a run that has started by then either: the offer was the results'.
             GameScene* game = GameScene::instance;
-            if (game && game->m_eState != GAME_STATE::SHOP && !game->RunOn() &&
+            if (game && game->state() != GAME_STATE::SHOP && !game->RunOn() &&
                 game->UnlockNewItem()) {
                 ZAudioMgr::Instance()->PlaySFX(m_audioButton);
             }
@@ -493,7 +493,7 @@ void ZRewardsMgr::RewardPlayerRoutine() {
         std::string("reward") + RewardTypeName(m_currentRewardType), float(m_currentRewardValue));
     GameScene::instance->AddCoins(m_currentRewardValue, false);
     ZAudioMgr::Instance()->PlaySFX(m_audioButton);
-    GameScene::instance->m_isInGame = true;
+    GameScene::instance->SetInGame(true);
 }
 
 void ZRewardsMgr::ShowRewardedVideo() {

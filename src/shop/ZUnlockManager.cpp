@@ -168,7 +168,7 @@ void ZUnlockManager::PlayFromUnlock() {
     }
     PlaySound(m_audioButton);
     Show(game.m_objectChangeModeBtn, true);
-    game.m_eState = GAME_STATE::IDLE;
+    game.SetState(GAME_STATE::IDLE);
 }
 
 void ZUnlockManager::CloseButton() {

@@ -93,14 +93,14 @@ TEST_F(GameSceneCoinsTest, ReachingTheAgentPriceNoticesOnceAndOpensTheHomeScreen
     StepSeconds(0.25f);
     ASSERT_TRUE(NoticeShowing());
     EXPECT_EQ(game->m_rendererTutorial->sprite, spriteNewAvailable);
-    EXPECT_TRUE(game->m_isUnlocking);
+    EXPECT_TRUE(game->IsUnlocking());
 
     StepSeconds(3.4f);
     EXPECT_FALSE(homeObject->activeSelf());
     StepSeconds(0.1f);
     EXPECT_TRUE(homeObject->activeSelf());
     EXPECT_TRUE(home->m_isInHome);
-    EXPECT_FALSE(game->m_isInGame);
+    EXPECT_FALSE(game->IsInGame());
     EXPECT_FALSE(NoticeShowing());
     EXPECT_EQ(home->m_currentCharIndex, 1) << "opened on the next agent to buy";
     EXPECT_EQ(home->m_textPrice->text(), "BUY 100");
@@ -142,7 +142,7 @@ TEST_F(GameSceneCoinsTest, ARichPlayerOwningEveryAgentIsNeverCalledHome) {
     game->AddCoins(5, false);
     StepSeconds(4.f);
     EXPECT_FALSE(NoticeShowing());
-    EXPECT_FALSE(game->m_isUnlocking);
+    EXPECT_FALSE(game->IsUnlocking());
     EXPECT_FALSE(homeObject->activeSelf());
 }
 

@@ -34,12 +34,12 @@ TEST_F(GameSceneFrameTest, BackDuringPlayOpensTheHomeScreen) {
     Start();
     game->PlayFromHomeShop();
     home->m_isInHome = false;
-    game->m_isInGame = true;
+    game->SetInGame(true);
     PressBack();
     EXPECT_FALSE(host.quitRequested());
     EXPECT_TRUE(homeObject->activeSelf());
     EXPECT_TRUE(home->m_isInHome);
-    EXPECT_FALSE(game->m_isInGame);
+    EXPECT_FALSE(game->IsInGame());
     PressBack();
     EXPECT_TRUE(host.quitRequested()) << "the next back press is on the home screen";
 }
@@ -65,12 +65,12 @@ TEST_F(GameSceneFrameTest, FirstTapLeavesTheMenuLaterTapsGoStraightToTheMode) {
     Start();
     mode->calls.clear();
     game->ButtonDown();
-    EXPECT_EQ(game->m_eState, GAME_STATE::SHOOT);
+    EXPECT_EQ(game->state(), GAME_STATE::SHOOT);
     EXPECT_FALSE(game->m_isAtMenu);
-    game->m_eState = GAME_STATE::IDLE;
+    game->SetState(GAME_STATE::IDLE);
     game->ButtonDown();
     game->ButtonUp();
-    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE) << "only the first tap after a set-up";
+    EXPECT_EQ(game->state(), GAME_STATE::IDLE) << "only the first tap after a set-up";
     EXPECT_EQ(mode->calls, (Calls{"ButtonDown score=-1 tries=0", "ButtonDown score=-1 tries=0",
                                   "ButtonUp score=-1 tries=0"}));
 }
@@ -112,7 +112,7 @@ TEST_F(GameSceneFrameTest, FirstRunStoresTheDefaultsAndShowsTheTutorialLevel) {
     EXPECT_EQ(prefs.GetInt(kSaveName), -1);
     EXPECT_EQ(game->m_currentAds, 2);
     EXPECT_FLOAT_EQ(game->m_currentAdsTime, 35.f - engine::Host::kHeadlessFrame);
-    EXPECT_FALSE(game->m_isInGame);
+    EXPECT_FALSE(game->IsInGame());
     EXPECT_EQ(game->m_textHit->text(), "0/100");
 }
 

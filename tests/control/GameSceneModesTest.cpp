@@ -121,7 +121,7 @@ TEST_F(GameSceneModesTest, ChangeModeWithANumberGoesToTheNextModeInOrderAndClose
                           "B Setuplevel(true)", "SendLevelStart mode1"}));
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("Change Mode!"));
     EXPECT_EQ(game->m_scriptGamesceneInstance, game->m_listGamesceneInstance[1]);
-    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(game->state(), GAME_STATE::IDLE);
     EXPECT_EQ(game->m_textLevel->text(), "Level") << "the set-up writes over the mode's caption";
     EXPECT_EQ(game->m_textScore->text(), "10");
     EXPECT_TRUE(game->m_rootMain->activeSelf()) << "closing the list shows the play blocks";
@@ -139,7 +139,7 @@ TEST_F(GameSceneModesTest, RewardedChangeModeSetsUpBeforeTheSoftSetupAndLeavesTh
                           "A Unloadlevel mode=1 Mode=1 caption=Highscore counter=10 active=B",
                           "B Setuplevel(true)", "SendLevelStart mode1", "B Setuplevel(false)"}));
     EXPECT_FALSE(engine::LogCapture::Instance().Contains("Change Mode!"));
-    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(game->state(), GAME_STATE::IDLE);
     EXPECT_FALSE(game->m_rootMain->activeSelf());
 }
 
@@ -221,10 +221,10 @@ TEST_F(GameSceneModesTest, ModeSelectOpensInTheStartStateAndClosesIntoASetup) {
     game->ShowModeSelect();
     EXPECT_TRUE(list.activeSelf());
     EXPECT_FALSE(shop.activeSelf());
-    EXPECT_EQ(game->m_eState, GAME_STATE::START);
+    EXPECT_EQ(game->state(), GAME_STATE::START);
 
     game->CloseModeSelect();
-    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(game->state(), GAME_STATE::IDLE);
     EXPECT_TRUE(score.activeSelf());
     EXPECT_TRUE(list.activeSelf()) << "the scene's close button hides the list itself";
     EXPECT_EQ(log, (Calls{"A Setuplevel(true)", "SendLevelStart mode0"}));

@@ -28,7 +28,7 @@ TEST_F(GameSceneOutcomeTest, StartUpSetsTheLevelUpTwice) {
     Start();
     EXPECT_EQ(mode->calls,
               (Calls{"Setuplevel(true) score=-1 tries=0", "Setuplevel(true) score=-1 tries=0"}));
-    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(game->state(), GAME_STATE::IDLE);
     EXPECT_EQ(game->m_textScore->text(), "-1");
     EXPECT_EQ(game->m_textBest->text(), "JUMPS");
     EXPECT_EQ(game->m_textTries2->text(), "0 TRIES");
@@ -57,7 +57,7 @@ TEST_F(GameSceneOutcomeTest, DieTellsTheModeBeforeCountingTheTry) {
 
 TEST_F(GameSceneOutcomeTest, ResultsStateIgnoresBothOutcomes) {
     StartAtLevel(0);
-    game->m_eState = GAME_STATE::RESULTS;
+    game->SetState(GAME_STATE::RESULTS);
     game->Score(1);
     game->Die();
     EXPECT_TRUE(mode->calls.empty());
@@ -113,7 +113,7 @@ TEST_P(GameSceneTriesTest, TriesCountUpAndTheSuccessPanelTellsThem) {
     StepSeconds(0.15f);
     ASSERT_TRUE(game->m_objectShareResults->activeSelf());
     EXPECT_TRUE(home->m_isInHome);
-    EXPECT_FALSE(game->m_isInGame);
+    EXPECT_FALSE(game->IsInGame());
     EXPECT_EQ(game->m_textResultsScore->text(), "1 JUMPS");
     EXPECT_EQ(game->m_textResultsDesc->text(), c.panelLine);
     EXPECT_FALSE(game->m_objectShareResultsNextLevel->activeSelf());
@@ -123,7 +123,7 @@ TEST_P(GameSceneTriesTest, TriesCountUpAndTheSuccessPanelTellsThem) {
     game->PlayfromResults();
     EXPECT_FALSE(game->m_objectShareResults->activeSelf());
     EXPECT_FALSE(home->m_isInHome);
-    EXPECT_TRUE(game->m_isInGame);
+    EXPECT_TRUE(game->IsInGame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, GameSceneTriesTest,
@@ -162,7 +162,7 @@ TEST_F(GameSceneOutcomeTest, RunCountsFromZeroAndEndsAtDeathWithItsResults) {
     game->Die();
     game->Score(1);
     EXPECT_EQ(game->m_currentAttempts, 1) << "one death per run";
-    EXPECT_EQ(game->m_eState, GAME_STATE::RESULTS);
+    EXPECT_EQ(game->state(), GAME_STATE::RESULTS);
     StepSeconds(2.f);
     EXPECT_FALSE(game->m_objectShareResults->activeSelf());
     EXPECT_TRUE(game->m_objectRunResults->activeSelf());
@@ -171,7 +171,7 @@ TEST_F(GameSceneOutcomeTest, RunCountsFromZeroAndEndsAtDeathWithItsResults) {
 
     game->Retry();
     EXPECT_FALSE(game->m_objectRunResults->activeSelf());
-    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(game->state(), GAME_STATE::IDLE);
     EXPECT_EQ(game->m_textScore->text(), "0");
 }
 
@@ -239,7 +239,7 @@ TEST_F(GameSceneOutcomeTest, FinishedVideoContinuesAtOnceOthersSetUpASecondLater
     game->ShowRewardedVideo();
     ASSERT_EQ(ads.rewardedPlacements, (std::vector<std::string>{"rewardedVideo"}));
     ads.pendingRewarded(engine::ShowResult::Finished);
-    EXPECT_EQ(game->m_eState, GAME_STATE::START);
+    EXPECT_EQ(game->state(), GAME_STATE::START);
     EXPECT_EQ(game->m_textLevel->text(), "Continue");
     EXPECT_EQ(game->m_currentAttempts, 1) << "a continue leaves the counters alone";
 
@@ -250,7 +250,7 @@ TEST_F(GameSceneOutcomeTest, FinishedVideoContinuesAtOnceOthersSetUpASecondLater
     EXPECT_TRUE(mode->calls.empty());
     StepSeconds(0.15f);
     EXPECT_EQ(mode->calls, (Calls{"Setuplevel(true) score=0 tries=1"}));
-    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(game->state(), GAME_STATE::IDLE);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HomeShopSceneTest, BuyingWithExactlyThePriceKeepsTheScreenOpenThenPlays) {
     host.prefs().SetInt("Hit", 100);
     Start();
-    game->m_isUnlocking = true;
+    game->SetUnlocking(true);
     home->CharNext();
     home->PlayButton();
     EXPECT_EQ(game->GetCurrentCoins(), 0);
@@ -87,7 +87,7 @@ TEST_F(HomeShopSceneTest, BuyingWithExactlyThePriceKeepsTheScreenOpenThenPlays) 
     EXPECT_FALSE(home->m_textPrice->gameObject().activeSelf());
     EXPECT_TRUE(homeObject->activeSelf());
     EXPECT_FALSE(home->m_isInHome);
-    EXPECT_FALSE(game->m_isUnlocking);
+    EXPECT_FALSE(game->IsUnlocking());
 
     home->PlayButton();
     EXPECT_FALSE(homeObject->activeSelf()) << "an owned agent starts the game";

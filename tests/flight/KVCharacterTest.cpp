@@ -86,7 +86,7 @@ TEST_F(FlightFixture, DeathInResultsIsIgnoredAndAPipeNamedRedBottomSquashesOnlyT
     host.Step();
     engine::GameObject& pipe = host.scene().CreateObject("piperedbottom");
     pipe.SetTag("Enemy");
-    game->m_eState = GAME_STATE::RESULTS;
+    game->SetState(GAME_STATE::RESULTS);
     character->Die();
     EXPECT_FALSE(character->m_isDead);
     EXPECT_FLOAT_EQ(body->angularVelocity(), 0.f);
@@ -95,11 +95,11 @@ TEST_F(FlightFixture, DeathInResultsIsIgnoredAndAPipeNamedRedBottomSquashesOnlyT
     EXPECT_GE(squashed, 0.3f);
     EXPECT_LE(squashed, 0.5f);
 
-    game->m_eState = GAME_STATE::IDLE;
+    game->SetState(GAME_STATE::IDLE);
     character->Reset();
     EXPECT_FLOAT_EQ(character->transform().localScale().y, 1.f);
     pipe.SetName("pipegreentop");
-    game->m_eState = GAME_STATE::RESULTS;
+    game->SetState(GAME_STATE::RESULTS);
     character->OnCollisionBegin(pipe);
     EXPECT_FLOAT_EQ(character->transform().localScale().y, 1.f);
 }

@@ -68,7 +68,7 @@ TEST_F(ClassicModeTest, SetUpPlacesFiveFixedPolesFromX200AtHeight90First) {
     }
     EXPECT_FLOAT_EQ(poles[0]->transform().localPosition().y, 90.f);
     EXPECT_EQ(mode->m_eModeState, MODE_STATE_LEVEL::IDLE);
-    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(game->state(), GAME_STATE::IDLE);
 }
 
 TEST_F(ClassicModeTest, PolesFarBehindTheCharacterGoBackToThePool) {

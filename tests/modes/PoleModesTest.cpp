@@ -117,7 +117,7 @@ TEST_F(LevelModeTest, ReachingTheTreeLandsWithFireworksStoresTheLevelAndSetsUpTh
     EXPECT_TRUE(mode.m_isComplete);
 
     bool fireworksFlew = false;
-    for (int frame = 0; frame < 12 * 60 && game->m_eState != GAME_STATE::IDLE; ++frame) {
+    for (int frame = 0; frame < 12 * 60 && game->state() != GAME_STATE::IDLE; ++frame) {
         host.Step();
         for (engine::GameObject* firework :
              ZObjectMgr::Instance()->objectContainer["LevelFirework"]) {
@@ -144,7 +144,7 @@ TEST_F(LevelModeTest, ADeathAfterTheLastPoleBeforeTheTreeKeepsTheBest) {
     }
     EXPECT_EQ(mode.PipesLeft(), 0);
     game->Die();
-    EXPECT_EQ(game->m_eState, GAME_STATE::RESULTS);
+    EXPECT_EQ(game->state(), GAME_STATE::RESULTS);
     EXPECT_EQ(game->GetBestScore(), 2);
 }
 

@@ -50,7 +50,7 @@ TEST_P(PoleWorldPhysicsTest, PipeStopsIt) {
     EXPECT_LT(Distance(), 0.f) << "the body stays in front of the pipe";
     EXPECT_TRUE(character->m_isDead);
     EXPECT_EQ(game->GetScore(), 0);
-    EXPECT_EQ(game->m_eState, GAME_STATE::RESULTS);
+    EXPECT_EQ(game->state(), GAME_STATE::RESULTS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, PoleWorldPhysicsTest,

@@ -263,7 +263,7 @@ TEST_F(ScreensTest, HomeButtonsPageTheAgentsAndPlayLeavesForTheGame) {
     host.Step(1);
     host.input().QueuePointer(engine::Input::PointerEvent::Type::Up, {600.f, 700.f});
     host.Step(1);
-    EXPECT_EQ(game.m_eState, GAME_STATE::SHOOT);
+    EXPECT_EQ(game.state(), GAME_STATE::SHOOT);
 
     Click("btn_home");
     EXPECT_TRUE(Active("objectHomeShop"));

@@ -250,7 +250,7 @@ TEST_F(SkinPurchaseTest, TheFifteenthSkinBoughtPostsTheCollectorAchievement) {
     }
     // Skin 0 and twelve above are bought: the next purchase is the fourteenth, then the
     // fifteenth.
-    game->m_currentHits = 1000;
+    game->AddCoins(1000, false);
     game->ConfirmBirdPurchase(1);
     EXPECT_TRUE(services.reported.empty());
     game->ConfirmBirdPurchase(2);
@@ -263,7 +263,7 @@ TEST_F(SkinPurchaseTest, ABallCostsTwoHundredFiftyAndIsBoughtOnce) {
     game->BuyBall(3);
     EXPECT_EQ(game->GetCurrentCoins(), 249);
     EXPECT_EQ(host.prefs().GetInt("ballbought3"), 0);
-    game->m_currentHits = 500;
+    game->AddCoins(500 - game->GetCurrentCoins(), false);
     game->BuyBall(3);
     EXPECT_EQ(game->GetCurrentCoins(), 250);
     EXPECT_EQ(host.prefs().GetInt("ballbought3"), 1);

@@ -60,7 +60,7 @@ TEST_F(UnlockPresentationTest, OfferPressGrowthCelebrationThenPlayAndShareInThat
     unlock->PlayFromUnlock();
     EXPECT_FALSE(unlock->m_rootUnlock->activeSelf());
     EXPECT_EQ(game->GetCurrentSelectedBird(), 5);
-    EXPECT_EQ(game->m_eState, GAME_STATE::IDLE);
+    EXPECT_EQ(game->state(), GAME_STATE::IDLE);
 }
 
 TEST_F(UnlockPresentationTest, ClosingPaysNothingAndAShortBalanceKeepsTheOffer) {
@@ -69,7 +69,7 @@ TEST_F(UnlockPresentationTest, ClosingPaysNothingAndAShortBalanceKeepsTheOffer) 
     ASSERT_TRUE(game->UnlockNewItem());
     const int offered = unlock->itemId();
     EXPECT_FALSE(Owned(offered));
-    EXPECT_EQ(game->m_eState, GAME_STATE::SHOP);
+    EXPECT_EQ(game->state(), GAME_STATE::SHOP);
     unlock->UnlockBirdAnim();
     EXPECT_EQ(Screen(), "UNLOCK NOW!|100 FLIPS|unlock+ play- share-");
     unlock->CloseButton();

@@ -415,10 +415,10 @@ TEST_F(ZRewardsMgrTest, FreeCoinsPayTheDrawnValueAtOnce) {
     EXPECT_TRUE(value == 10 || value == 15 || value == 20 || value == 25) << value;
     EXPECT_EQ(rewards->m_text->text(), "EARN +" + std::to_string(value));
     const int coins = game->GetCurrentCoins();
-    game->m_isInGame = false;
+    game->SetInGame(false);
     rewards->ActionButton();
     EXPECT_EQ(game->GetCurrentCoins(), coins + value);
-    EXPECT_TRUE(game->m_isInGame);
+    EXPECT_TRUE(game->IsInGame());
     EXPECT_TRUE(events.Has("SendEarnCoinsEvent rewardFREECOINS " + std::to_string(value)));
 }
 
@@ -498,7 +498,7 @@ TEST_F(ZRewardsMgrTest, TheResultsStepShowsTheOfferAndTheContinueOnlyWhileAVideo
     game->Die();
     EXPECT_TRUE(rewards->m_objectButtons->activeSelf());
     EXPECT_EQ(rewards->m_currentRewardType, REWARD_TYPES::FREECOINS);
-    EXPECT_FALSE(game->m_isInGame);
+    EXPECT_FALSE(game->IsInGame());
     EXPECT_TRUE(game->m_objectWatchVideo->activeSelf());
 
     ads.videoReady = false;
