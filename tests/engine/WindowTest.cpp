@@ -150,8 +150,15 @@ TEST_F(WindowTest, TypedTextArrivesOnlyWhileTheGameAsksForIt) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+// A desktop window offers full screen while it is open; a page is as large as its browser
+// makes it, so its window never does.
 TEST_F(WindowTest, TheHostsScreenModeCanGoFullScreenWhileTheWindowIsOpen) {
-    EXPECT_TRUE(host.screenMode().canFullscreen());
+#ifdef __EMSCRIPTEN__
+    constexpr bool kWindowOffersFullScreen = false;
+#else
+    constexpr bool kWindowOffersFullScreen = true;
+#endif
+    EXPECT_EQ(host.screenMode().canFullscreen(), kWindowOffersFullScreen);
     EXPECT_FALSE(host.screenMode().fullscreen());
     window.reset();
     EXPECT_FALSE(host.screenMode().canFullscreen());
