@@ -7,9 +7,9 @@
 #include "GameSession.h"
 
 #include "AllocationCounter.h"
+#include "app/ModeNumbers.h"
 #include "control/GameScene.h"
 #include "engine/render/RenderSystem.h"
-#include "scene/ModeNumbers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -28,10 +28,8 @@ set(flight_upward "control")
 set(modes_upward "control shop")
 set(shop_upward "control")
 set(arcade_upward "control shop")
-# Avoidable, to go: the application manager starts the reward and advert managers itself, and
-# the controller's counter captions are written against the mode numbers of the scene folder.
+# Avoidable, to go: the application manager starts the reward and advert managers itself.
 list(APPEND app_upward services shop)
-list(APPEND control_upward scene)
 
 set(bad "")
 foreach(dir app control flight modes autoplay shop services arcade ui scene engine)

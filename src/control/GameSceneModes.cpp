@@ -1,5 +1,6 @@
 #include "control/GameScene.h"
 
+#include "app/ModeNumbers.h"
 #include "app/PrefsKeys.h"
 #include "control/GameSceneSupport.h"
 #include "engine/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
-#include "scene/ModeNumbers.h"
 #include "services/ZAnalytics.h"
 
 #include <spdlog/spdlog.h>

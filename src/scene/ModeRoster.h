@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ModeNumbers.h"
 #include "engine/Math.h"
-#include "scene/ModeNumbers.h"
 #include "scene/Palette.h"
 #include "scene/SceneParts.h"
 

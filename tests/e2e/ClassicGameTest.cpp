@@ -3,8 +3,8 @@
 // results and the retry lays a fresh row of poles.
 #include "JumpGameFixture.h"
 
+#include "app/ModeNumbers.h"
 #include "control/GameScene.h"
-#include "scene/ModeNumbers.h"
 #include "support/ModeSwitch.h"
 
 #include <algorithm>

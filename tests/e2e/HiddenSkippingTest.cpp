@@ -4,8 +4,8 @@
 // rounding of a blend.
 #include "JumpGameFixture.h"
 
+#include "app/ModeNumbers.h"
 #include "control/GameScene.h"
-#include "scene/ModeNumbers.h"
 #include "support/ModeSwitch.h"
 
 #include "engine/render/RenderSystem.h"

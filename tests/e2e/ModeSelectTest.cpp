@@ -2,11 +2,11 @@
 // button and the command line's start mode, through the automation driver.
 #include "JumpGameFixture.h"
 
+#include "app/ModeNumbers.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "modes/KVGamesceneInstance.h"
-#include "scene/ModeNumbers.h"
 #include "scene/ModeRoster.h"
 
 #include <gtest/gtest.h>

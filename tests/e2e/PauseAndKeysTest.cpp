@@ -5,7 +5,7 @@
 // in front of it.
 #include "JumpGameFixture.h"
 
-#include "scene/ModeNumbers.h"
+#include "app/ModeNumbers.h"
 
 #include <algorithm>
 #include <string>

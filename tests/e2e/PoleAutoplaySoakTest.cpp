@@ -6,6 +6,7 @@
 // with its levels up to five ahead, so three): the bodies in the simulation never peak more
 // than one pole's bodies above their warm peak, and the scene's objects keep coming back to
 // no more than they were.
+#include "app/ModeNumbers.h"
 #include "app/ZGameMgr.h"
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
@@ -18,7 +19,6 @@
 #include "engine/Resources.h"
 #include "engine/physics/Collider2D.h"
 #include "scene/AuthoredScene.h"
-#include "scene/ModeNumbers.h"
 #include "scene/ModeRoster.h"
 #include "support/ModeSwitch.h"
 

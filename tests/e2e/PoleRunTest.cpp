@@ -4,6 +4,7 @@
 // screen shows belongs to the mode played.
 #include "JumpGameFixture.h"
 
+#include "app/ModeNumbers.h"
 #include "app/ZObjectMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -17,7 +18,6 @@
 #include "flight/KVCharacter.h"
 #include "flight/PoleObject.h"
 #include "scene/CanvasPin.h"
-#include "scene/ModeNumbers.h"
 #include "scene/ModeRoster.h"
 
 #include <algorithm>

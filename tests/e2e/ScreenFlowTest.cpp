@@ -4,6 +4,7 @@
 // the privacy panel shows a refusal, and the coin bar fills by the balance over its target.
 #include "JumpGameFixture.h"
 
+#include "app/ModeNumbers.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "scene/ModeNumbers.h"
 #include "services/ZAdsMgr.h"
 
 #include <gtest/gtest.h>

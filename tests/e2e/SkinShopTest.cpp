@@ -1,11 +1,11 @@
 #include "JumpGameFixture.h"
 
+#include "app/ModeNumbers.h"
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "flight/KVCharacter.h"
 #include "modes/KVGamesceneInstance.h"
-#include "scene/ModeNumbers.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "../../bench/BusyScene.h"
 #include "../../bench/support/AllocationCounter.h"
 
+#include "app/ModeNumbers.h"
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/Host.h"
@@ -17,7 +18,6 @@
 #include "modes/PWCharacter.h"
 #include "modes/PWJump.h"
 #include "scene/AuthoredScene.h"
-#include "scene/ModeNumbers.h"
 #include "scene/ModeRoster.h"
 #include "support/ModeSwitch.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ModeNumbers.h"
 #include "app/ZObjectMgr.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -9,7 +10,6 @@
 #include "flight/PoleObject.h"
 #include "modes/KVGamesceneFlappy.h"
 #include "scene/AuthoredScene.h"
-#include "scene/ModeNumbers.h"
 #include "scene/PoleWorld.h"
 #include "support/ModeSwitch.h"
 

@@ -1,5 +1,6 @@
 #include "PoleModeFixture.h"
 
+#include "app/ModeNumbers.h"
 #include "app/ZAudioMgr.h"
 #include "engine/Prefs.h"
 #include "engine/audio/SoundPlayer.h"
@@ -16,7 +17,6 @@
 #include "modes/KVOnePixelFlappy.h"
 #include "modes/PWJump.h"
 #include "modes/fpsCloudsScript.h"
-#include "scene/ModeNumbers.h"
 #include "shop/ShopScene.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,5 +1,6 @@
 // The jump stage as the authored scene builds it: the obstacles, the agent and the goal with
 // the tags the jump mode reacts to, and what an attempt does on it.
+#include "app/ModeNumbers.h"
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "modes/PWCharacterClone.h"
 #include "modes/PWJump.h"
 #include "scene/AuthoredScene.h"
-#include "scene/ModeNumbers.h"
 #include "shop/HomeShopScene.h"
 
 #include <gtest/gtest.h>

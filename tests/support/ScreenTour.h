@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/ModeNumbers.h"
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
-#include "scene/ModeNumbers.h"
 #include "scene/ModeRoster.h"
 #include "shop/CasinoShop.h"
 #include "shop/HomeShopScene.h"
