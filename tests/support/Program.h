@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -171,7 +172,7 @@ private:
     void ReadUntil(Enough enough) {
         std::string* texts[2] = {&m_run.out, &m_run.err};
         while (!enough() && (m_outputs[0].fd >= 0 || m_outputs[1].fd >= 0)) {
-            if (poll(m_outputs, 2, -1) < 0) {
+            if (poll(m_outputs.data(), m_outputs.size(), -1) < 0) {
                 break;
             }
             for (int i = 0; i < 2; ++i) {
@@ -218,7 +219,7 @@ private:
 
     pid_t m_pid = -1;
     int m_input = -1;
-    pollfd m_outputs[2] = {{-1, POLLIN, 0}, {-1, POLLIN, 0}};
+    std::array<pollfd, 2> m_outputs{{{-1, POLLIN, 0}, {-1, POLLIN, 0}}};
     ProgramRun m_run;
 };
 
