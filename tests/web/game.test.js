@@ -58,9 +58,9 @@ test('play starts by touch and a jump scores', async () => {
 });
 
 test('the mode list takes a touch to a pole mode', async () => {
-  await phone.untilActive('btn_modes');
+  await phone.untilPressable('btn_modes');
   await phone.tapObject('btn_modes');
-  await phone.untilActive('objectModeSelect');
+  await phone.untilPressable('objectModeSelect');
   await phone.tapObject('btn_mode1');
   await phone.until(async () => (await phone.state()).m_currentMode === 1);
   assert.equal(await phone.active('objectModeSelect'), false);

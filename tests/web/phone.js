@@ -14,6 +14,9 @@ export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: 
 // conditions are looked at every few frames.
 const MAX_WAIT_FRAMES = 900;
 const CHECK_EVERY = 3;
+// A screen ignores presses for 0.35 s after it appears, so that a tap aimed at the screen before
+// never lands on it: a finger waits this many frames (half a second at 60 a second) first.
+const PRESS_GUARD_FRAMES = 30;
 
 const TYPES = {
   '.html': 'text/html',
@@ -153,6 +156,12 @@ export class Phone {
     await this.until(() => this.active(name));
   }
 
+  // Waits until `name` is on screen and takes presses.
+  async untilPressable(name) {
+    await this.untilActive(name);
+    await this.frames(PRESS_GUARD_FRAMES);
+  }
+
   // The CSS pixel of a canvas point, through the letterbox the game draws in.
   async cssPoint(x, y) {
     const box = await this.page.evaluate(() => {
@@ -183,14 +192,17 @@ export class Phone {
     await this.touch(await this.cssPoint(x + w / 2, y + h / 2));
   }
 
-  // Taps the middle of the screen, waits to see whether the jump cleared the gap, and tries
-  // again after a miss; true once the score passes `score`.
+  // Taps the middle of the screen once the character runs, a different while into each
+  // attempt, waits to see whether the jump cleared the gap, and tries again after a miss; true
+  // once the score passes `score`.
   async jumpUntilScore(score, attempts = 60) {
     const centre = await this.cssPoint(CANVAS.width / 2, CANVAS.height / 2);
     for (let attempt = 0; attempt < attempts; ++attempt) {
+      // A miss is followed by a pause before the next attempt: the tap waits for the run.
+      await this.untilActive('objectCharacter');
       const before = await this.state();
       if (before.m_currentScore > score) return true;
-      await this.frames(5 + ((attempt * 7) % 23));
+      await this.frames(5 + ((attempt * 11) % 97));
       await this.touch(centre);
       for (let frame = 0; frame < 240; frame += CHECK_EVERY) {
         const now = await this.state();
