@@ -366,7 +366,7 @@ TEST_F(FlappyModesTest, TheTenthPointShowsTheNextLevelAndNarrowsOnlyTheExtremeFl
         mode.currentXIndex = 12;
         game->SetCurrentScore(10);
         mode.Gamescene_Score();
-        EXPECT_EQ(game->m_textMiss->text(), "LEVEL 2");
+        EXPECT_EQ(game->widgets().m_textMiss->text(), "LEVEL 2");
         // The pole placed for this score had the old gap; the next one shows the change.
         mode.Gamescene_Score();
         EXPECT_NEAR(Poles().back()->m_gapDistanceTuning, c.gapAfter, 1e-5f);
