@@ -326,8 +326,8 @@ void GameScene::PrivacyPolicyOK() {
     host().prefs().SetInt(prefskeys::kPrivacyPolicy.name, 1);
     host().prefs().Save();
     PlaySound(m_audioConfirm);
-    if (m_scriptAnimScaler) {
-        m_scriptAnimScaler->Scale();
+    if (m_widgets.m_scriptAnimScaler) {
+        m_widgets.m_scriptAnimScaler->Scale();
     }
 }
 

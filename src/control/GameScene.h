@@ -25,9 +25,7 @@ class RectTransform;
 }  // namespace ui
 }  // namespace engine
 
-class KVCharacter;
 class KVGamesceneInstance;
-class ZAnimScaler;
 
 // The one controller of play: game state, the modes and the active one, the level and tries
 // counters, coins and the achievement bar, the interstitial cadence, and the widgets of the
@@ -212,7 +210,6 @@ public:
     // Privacy panel.
     std::shared_ptr<engine::Sprite> m_spritePrivacyPolicyAccept;
     std::shared_ptr<engine::Sprite> m_spritePrivacyPolicyNotSelected;
-    ZAnimScaler* m_scriptAnimScaler = nullptr;
     std::string m_privacyPolicyURL;
 
     // Coin bar.
@@ -224,8 +221,6 @@ public:
     std::vector<engine::Vec3> m_listAchievementTuning;
     std::vector<int> m_listPrices;
 
-    // The pole modes' character, which ResetCamera places the camera by.
-    KVCharacter* m_scriptCharacter = nullptr;
     std::vector<AgentBird> m_listAgents;
 
     // Skins. The worn skin is m_currentBird; a stored index outside the list wears skin 0.

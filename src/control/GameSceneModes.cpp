@@ -181,12 +181,12 @@ void GameScene::CamBkgColorSetByHexCode(const std::string& _hexCode,
 
 void GameScene::ResetCamera() {
     engine::Camera* camera = engine::Camera::Main();
-    if (!camera || !m_scriptCharacter) {
+    if (!camera || !m_widgets.m_scriptCharacter) {
         return;
     }
     camera->orthographicSize = kPoleCameraSize;
     host().tweens().Cancel(camera->gameObject());
-    const float x = m_scriptCharacter->transform().position().x;
+    const float x = m_widgets.m_scriptCharacter->transform().position().x;
     camera->transform().SetPosition(
         {x + kPoleCameraFromCharacter.x, kPoleCameraFromCharacter.y, kPoleCameraFromCharacter.z});
 }

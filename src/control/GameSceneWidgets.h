@@ -13,6 +13,9 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class KVCharacter;
+class ZAnimScaler;
+
 // The scene's widgets and objects that GameScene shows, hides and writes: the scene builder
 // fills them in once, before the scene starts, and play only reads them. Any may be missing
 // (null) in a scene that does not build it.
@@ -46,6 +49,8 @@ struct GameSceneWidgets {
     engine::GameObject* m_objectPrivacyPolicy = nullptr;
     engine::ui::Image* m_objectPrivacyPolicyAccept = nullptr;
     engine::ui::Image* m_objectPrivacyPolicyOK = nullptr;
+    // The home screen's play button pops once the privacy notice is accepted.
+    ZAnimScaler* m_scriptAnimScaler = nullptr;
 
     // Coin bar.
     engine::GameObject* m_objectFullBar = nullptr;
@@ -62,6 +67,8 @@ struct GameSceneWidgets {
     engine::GameObject* m_rootUIBestScore = nullptr;
     engine::GameObject* m_rootMain = nullptr;
     engine::GameObject* m_objectChangeModeBtn = nullptr;
+    // The pole modes' character, which ResetCamera places the camera by.
+    KVCharacter* m_scriptCharacter = nullptr;
     // Recoloured by CamBkgColorSetByHexCode, in this order.
     std::vector<engine::Renderer*> m_listCloudRenderers;
 

@@ -151,7 +151,7 @@ void BuildActionButton(UiBuilder& ui, GameObject& root, GameScene& game, HomeSho
     pop.fromScale = engine::Vec3(0.6f);
     pop.toScale = engine::Vec3(1.f);
     pop.duration = 0.35f;
-    game.m_scriptAnimScaler = &pop;
+    game.widgets().m_scriptAnimScaler = &pop;
 }
 
 void FillAgents(engine::Host& host, GameScene& game) {

@@ -173,7 +173,7 @@ KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& ga
     auto& emitter = AddEmitter(feathers, skin.colorFeathers, 3.f, 40.f, 0.7f);
 
     auto& character = object.AddComponent<KVCharacter>();
-    game.m_scriptCharacter = &character;
+    game.widgets().m_scriptCharacter = &character;
     character.m_RigidBody2D = &body;
     character.m_objectTrail = &trails;
     character.m_TrailRenderers = {

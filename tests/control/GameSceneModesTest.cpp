@@ -273,7 +273,7 @@ TEST_F(GameSceneModesTest, ResetCameraStandsTheCameraBehindThePoleCharacter) {
     StartWith({"A"});
     engine::GameObject& bird = host.scene().CreateObject("character");
     bird.transform().SetPosition({300.f, 80.f, 0.f});
-    game->m_scriptCharacter = &bird.AddComponent<KVCharacter>();
+    game->widgets().m_scriptCharacter = &bird.AddComponent<KVCharacter>();
     host.tweens().MoveX(camera->gameObject(), 900.f, 5.f);
     game->ResetCamera();
     host.Step(5);

@@ -63,7 +63,7 @@ protected:
         Do("step 1");
     }
 
-    KVCharacter& Character() { return *GameScene::instance->m_scriptCharacter; }
+    KVCharacter& Character() { return *GameScene::instance->widgets().m_scriptCharacter; }
     engine::Vec3 CharacterAt() { return Character().transform().position(); }
     int ModeState() { return State()["modeState"]; }
 

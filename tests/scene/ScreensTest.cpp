@@ -172,7 +172,7 @@ TEST_F(ScreensTest, ControllerAndHomeFieldsPointAtObjectsNamedAfterThem) {
     }
     ASSERT_FALSE(game.widgets().m_listButtons.empty());
     EXPECT_EQ(NameOf(game.widgets().m_listButtons[0]), "btn_home");
-    EXPECT_NE(game.m_scriptAnimScaler, nullptr);
+    EXPECT_NE(game.widgets().m_scriptAnimScaler, nullptr);
     for (const auto& clip :
          {game.m_audioButton, game.m_audioConfirm, game.m_audioError, game.m_audioDie,
           game.m_audioScore, game.m_audioReward, game.m_audioSuccess, game.m_audioCoin,
