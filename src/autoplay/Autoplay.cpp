@@ -81,24 +81,26 @@ engine::ui::Button* Autoplay::ScreenButton() const {
     if (const auto* ads = host().system<engine::HouseAds>(); ads && ads->card()) {
         return ads->card()->closeButton();
     }
-    if (Visible(game.m_objectPrivacyPolicy)) {
+    if (Visible(game.widgets().m_objectPrivacyPolicy)) {
         const bool ticked =
-            game.m_objectPrivacyPolicyAccept &&
-            game.m_objectPrivacyPolicyAccept->sprite == game.m_spritePrivacyPolicyAccept;
+            game.widgets().m_objectPrivacyPolicyAccept &&
+            game.widgets().m_objectPrivacyPolicyAccept->sprite == game.m_spritePrivacyPolicyAccept;
         // The OK image carries its button.
-        if (ticked && game.m_objectPrivacyPolicyOK) {
-            return game.m_objectPrivacyPolicyOK->gameObject().GetComponent<engine::ui::Button>();
+        if (ticked && game.widgets().m_objectPrivacyPolicyOK) {
+            return game.widgets()
+                .m_objectPrivacyPolicyOK->gameObject()
+                .GetComponent<engine::ui::Button>();
         }
-        return ButtonNamed(*game.m_objectPrivacyPolicy, "btn_privacy_accept");
+        return ButtonNamed(*game.widgets().m_objectPrivacyPolicy, "btn_privacy_accept");
     }
-    if (Visible(game.m_objectHomeShop)) {
-        return HomeButton(*game.m_objectHomeShop);
+    if (Visible(game.widgets().m_objectHomeShop)) {
+        return HomeButton(*game.widgets().m_objectHomeShop);
     }
-    if (Visible(game.m_objectShareResultsNextLevel)) {
-        return ButtonNamed(*game.m_objectShareResultsNextLevel, "btn_nextlevel");
+    if (Visible(game.widgets().m_objectShareResultsNextLevel)) {
+        return ButtonNamed(*game.widgets().m_objectShareResultsNextLevel, "btn_nextlevel");
     }
-    if (Visible(game.m_objectRunResults)) {
-        return ButtonNamed(*game.m_objectRunResults, "btn_retry");
+    if (Visible(game.widgets().m_objectRunResults)) {
+        return ButtonNamed(*game.widgets().m_objectRunResults, "btn_retry");
     }
     return nullptr;
 }
@@ -127,8 +129,8 @@ PWCharacter* Autoplay::Character() const {
 
 void Autoplay::PlayJump() {
     GameScene& game = *GameScene::instance;
-    const auto* poles = game.m_objectPoleManager
-                            ? game.m_objectPoleManager->GetComponent<ZPolesManager>()
+    const auto* poles = game.widgets().m_objectPoleManager
+                            ? game.widgets().m_objectPoleManager->GetComponent<ZPolesManager>()
                             : nullptr;
     if (!poles) {
         return;

@@ -126,7 +126,7 @@ void GameScene::OnStart() {
     m_currentAchievementLevel = prefskeys::ReadInt(prefs, prefskeys::kAchievementLevel);
     m_currentAchievementLevelCount = prefskeys::ReadInt(prefs, prefskeys::kAchievementLevelCount);
     SetBarScale(AgentRatio());
-    Show(m_objectWatchVideo, false);
+    Show(m_widgets.m_objectWatchVideo, false);
     prefskeys::CreateIfMissing(prefs, ModeSaveName(), prefskeys::ModeLevelRule(m_currentMode));
     m_scriptGamesceneInstance = m_listGamesceneInstance[m_currentMode];
     ActivateMode(m_currentMode);
@@ -137,9 +137,9 @@ void GameScene::OnStart() {
     ZAdsMgr::Instance()->RequestInterstitial();
     m_currentAdsTime = kStartAdsTime;
     if (!prefs.HasKey(prefskeys::kPrivacyPolicy.name)) {
-        Show(m_objectPrivacyPolicy, true);
-        if (m_objectPrivacyPolicyOK) {
-            m_objectPrivacyPolicyOK->SetColor(kPrivacyBlue);
+        Show(m_widgets.m_objectPrivacyPolicy, true);
+        if (m_widgets.m_objectPrivacyPolicyOK) {
+            m_widgets.m_objectPrivacyPolicyOK->SetColor(kPrivacyBlue);
         }
         m_isInGame = false;
     }
@@ -192,7 +192,7 @@ void GameScene::Update() {
     m_currentAdsTime -= host().time().deltaTime;
     // The continue belongs to the run a death ended: once another is set up, it is gone.
     if (RunOn()) {
-        Show(m_objectWatchVideo, false);
+        Show(m_widgets.m_objectWatchVideo, false);
     }
     m_scriptGamesceneInstance->Gamescene_Update();
     if (engine::Host::developmentBuild() &&
@@ -216,22 +216,22 @@ void GameScene::HandleBackKey() {
 
 void GameScene::ButtonDown() {
     if (m_isAtMenu) {
-        if (m_textBest && m_textBest->gameObject().activeInHierarchy()) {
-            Show(m_objectEarned, false);
-            Show(m_objectNoInternet, false);
+        if (m_widgets.m_textBest && m_widgets.m_textBest->gameObject().activeInHierarchy()) {
+            Show(m_widgets.m_objectEarned, false);
+            Show(m_widgets.m_objectNoInternet, false);
         }
-        Show(m_objectWatchVideo, false);
+        Show(m_widgets.m_objectWatchVideo, false);
         // The hint of a continue has done its work once the player flies on.
-        Show(m_objectTutorial, false);
+        Show(m_widgets.m_objectTutorial, false);
         m_isAtMenu = false;
         m_eState = GAME_STATE::SHOOT;
     }
-    ShowTextObject(m_textBest, true);
-    ShowTextObject(m_textScore, true);
-    ShowTextObject(m_textScoreShadow, true);
+    ShowTextObject(m_widgets.m_textBest, true);
+    ShowTextObject(m_widgets.m_textScore, true);
+    ShowTextObject(m_widgets.m_textScoreShadow, true);
     m_scriptGamesceneInstance->Gamescene_ButtonDown();
-    Show(m_objectNoInternet, false);
-    Show(m_objectWatchVideo, false);
+    Show(m_widgets.m_objectNoInternet, false);
+    Show(m_widgets.m_objectWatchVideo, false);
 }
 
 void GameScene::ButtonUp() {
@@ -240,13 +240,13 @@ void GameScene::ButtonUp() {
 
 void GameScene::SetupLevel() {
     ZObjectMgr::Instance()->ResetAll();
-    if (m_objectMiss) {
-        if (auto* rect = m_objectMiss->GetComponent<engine::ui::RectTransform>()) {
+    if (m_widgets.m_objectMiss) {
+        if (auto* rect = m_widgets.m_objectMiss->GetComponent<engine::ui::RectTransform>()) {
             rect->SetAnchoredPosition(kMissAnchoredPosition);
         }
     }
     m_isAtMenu = true;
-    Show(m_objectRunResults, false);
+    Show(m_widgets.m_objectRunResults, false);
     const int stored = GetBestScore();
     spdlog::info("Current Score 1 : {}", stored);
     m_currentLevel = m_currentScore = stored;
@@ -259,9 +259,9 @@ void GameScene::SetupLevel() {
     if (EveryAgentUnlocked()) {
         SetBar(1.f, m_colorFullBarFull);
     }
-    SetColor(m_textLevel, m_colorTextSuccess);
-    SetColor(m_textScore, m_colorTextSuccess);
-    SetText(m_textBest, m_scriptGamesceneInstance->CounterLabel());
+    SetColor(m_widgets.m_textLevel, m_colorTextSuccess);
+    SetColor(m_widgets.m_textScore, m_colorTextSuccess);
+    SetText(m_widgets.m_textBest, m_scriptGamesceneInstance->CounterLabel());
     PlaySound(m_audioButton);
     m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
     ZAnalytics::Instance()->SendLevelStart("mode" + std::to_string(m_currentMode), m_currentLevel,
@@ -269,14 +269,14 @@ void GameScene::SetupLevel() {
     host().prefs().Save();
     m_eState = GAME_STATE::IDLE;
     // Written again once the mode is set up: a mode with levels names the level built.
-    SetText(m_textBest, m_scriptGamesceneInstance->CounterLabel());
+    SetText(m_widgets.m_textBest, m_scriptGamesceneInstance->CounterLabel());
     spdlog::info("Current Score : {}", m_currentScore);
-    if (m_objectPoleManager) {
-        if (auto* poles = m_objectPoleManager->GetComponent<ZPolesManager>()) {
+    if (m_widgets.m_objectPoleManager) {
+        if (auto* poles = m_widgets.m_objectPoleManager->GetComponent<ZPolesManager>()) {
             poles->Reset();
         }
     }
-    SetText(m_textTries2, std::to_string(m_currentAttempts) + " TRIES");
+    SetText(m_widgets.m_textTries2, std::to_string(m_currentAttempts) + " TRIES");
     UpdateColor();
 }
 
@@ -286,10 +286,10 @@ void GameScene::Retry() {
 
 void GameScene::Play() {
     m_eState = GAME_STATE::IDLE;
-    SetColor(m_textScore, m_colorTextCorrect);
+    SetColor(m_widgets.m_textScore, m_colorTextCorrect);
     PlaySound(m_audioButton);
-    Show(m_objectEarned, false);
-    Show(m_objectNoInternet, false);
+    Show(m_widgets.m_objectEarned, false);
+    Show(m_widgets.m_objectNoInternet, false);
 }
 
 int GameScene::GetLevel() const {
@@ -300,49 +300,51 @@ int GameScene::GetLevel() const {
 
 // The OK button stays pressable either way: unticked, it answers with the error sound.
 void GameScene::PrivacyPolicyAccept() {
-    const bool ticked = m_objectPrivacyPolicyAccept &&
-                        m_objectPrivacyPolicyAccept->sprite == m_spritePrivacyPolicyAccept;
-    if (m_objectPrivacyPolicyAccept) {
-        m_objectPrivacyPolicyAccept->sprite =
+    const bool ticked =
+        m_widgets.m_objectPrivacyPolicyAccept &&
+        m_widgets.m_objectPrivacyPolicyAccept->sprite == m_spritePrivacyPolicyAccept;
+    if (m_widgets.m_objectPrivacyPolicyAccept) {
+        m_widgets.m_objectPrivacyPolicyAccept->sprite =
             ticked ? m_spritePrivacyPolicyNotSelected : m_spritePrivacyPolicyAccept;
     }
-    if (m_objectPrivacyPolicyOK) {
-        m_objectPrivacyPolicyOK->SetColor(ticked ? kPrivacyBlue : kWhite);
+    if (m_widgets.m_objectPrivacyPolicyOK) {
+        m_widgets.m_objectPrivacyPolicyOK->SetColor(ticked ? kPrivacyBlue : kWhite);
     }
     PlaySound(m_audioButton);
 }
 
 void GameScene::PrivacyPolicyOK() {
-    const bool ticked = m_objectPrivacyPolicyAccept &&
-                        m_objectPrivacyPolicyAccept->sprite == m_spritePrivacyPolicyAccept;
+    const bool ticked =
+        m_widgets.m_objectPrivacyPolicyAccept &&
+        m_widgets.m_objectPrivacyPolicyAccept->sprite == m_spritePrivacyPolicyAccept;
     if (!ticked) {
         PlaySound(m_audioError);
         ShakePrivacyBox();
         return;
     }
-    Show(m_objectPrivacyPolicy, false);
+    Show(m_widgets.m_objectPrivacyPolicy, false);
     host().prefs().SetInt(prefskeys::kPrivacyPolicy.name, 1);
     host().prefs().Save();
     PlaySound(m_audioConfirm);
-    if (m_scriptAnimScaler) {
-        m_scriptAnimScaler->Scale();
+    if (m_widgets.m_scriptAnimScaler) {
+        m_widgets.m_scriptAnimScaler->Scale();
     }
 }
 
 void GameScene::ShakePrivacyBox() {
-    if (!m_objectPrivacyPolicyAccept) {
+    if (!m_widgets.m_objectPrivacyPolicyAccept) {
         return;
     }
-    engine::GameObject& box = m_objectPrivacyPolicyAccept->gameObject();
+    engine::GameObject& box = m_widgets.m_objectPrivacyPolicyAccept->gameObject();
     engine::Tweens& tweens = host().tweens();
     // A shake under way runs on to its end, where the box is back in its place.
     if (tweens.IsTweening(box)) {
         return;
     }
-    m_objectPrivacyPolicyAccept->SetColor(kPrivacyRefused);
+    m_widgets.m_objectPrivacyPolicyAccept->SetColor(kPrivacyRefused);
     tweens.MoveLocalX(box, box.transform().localPosition().x + kPrivacyShake, kPrivacyShakeSwing)
         .SetLoops(kPrivacyShakeSwings, engine::LoopType::PingPong)
-        .SetOnComplete([this] { m_objectPrivacyPolicyAccept->SetColor(kWhite); });
+        .SetOnComplete([this] { m_widgets.m_objectPrivacyPolicyAccept->SetColor(kWhite); });
 }
 
 void GameScene::PrivacyPolicyURL() {

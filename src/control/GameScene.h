@@ -2,6 +2,7 @@
 
 #include "control/CoinWallet.h"
 #include "control/GAME_STATE.h"
+#include "control/GameSceneWidgets.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -16,28 +17,20 @@
 
 namespace engine {
 class AudioClip;
-class GameObject;
-class ParticleSystem;
 class Prefs;
-class Renderer;
 class Sprite;
 class SpriteRenderer;
-class TextMesh;
 namespace ui {
-class Image;
 class RectTransform;
-class Text;
 }  // namespace ui
 }  // namespace engine
 
-class KVCharacter;
 class KVGamesceneInstance;
-class ZAnimScaler;
 
 // The one controller of play: game state, the modes and the active one, the level and tries
 // counters, coins and the achievement bar, the interstitial cadence, and the widgets of the
-// play screen. Taps reach it from the play area and go on to the active mode; the mode reports
-// back a success with Score() or a failure with Die().
+// play screen (GameSceneWidgets). Taps reach it from the play area and go on to the active mode;
+// the mode reports back a success with Score() or a failure with Die().
 class GameScene : public engine::Cloneable<GameScene>, public engine::StateReporter {
 public:
     static GameScene* instance;
@@ -181,6 +174,11 @@ public:
     void FollowUs();
     void MoreGames();
 
+    // The scene's widgets and objects: the scene builder fills them in through widgets()
+    // before the scene starts; the other pieces of the game read them through it.
+    GameSceneWidgets& widgets() { return m_widgets; }
+    const GameSceneWidgets& widgets() const { return m_widgets; }
+
     // Game state.
     std::vector<KVGamesceneInstance*> m_listGamesceneInstance;
     KVGamesceneInstance* m_scriptGamesceneInstance = nullptr;
@@ -201,23 +199,7 @@ public:
     float m_NotchOffset = 25.f;
     bool m_hasNotch = false;
 
-    // Play screen.
-    engine::GameObject* m_objectPoleManager = nullptr;
-    engine::ui::Text* m_textScore = nullptr;
-    engine::ui::Text* m_textScoreShadow = nullptr;
-    engine::ui::Text* m_textBest = nullptr;
-    engine::ui::Text* m_textLevel = nullptr;
-    engine::ui::Text* m_textTries2 = nullptr;
-    engine::ui::Text* m_textHit = nullptr;
-    engine::ui::Text* m_textMiss = nullptr;
-    engine::GameObject* m_objectMiss = nullptr;
-    engine::GameObject* m_objectEarned = nullptr;
-    engine::GameObject* m_objectNoInternet = nullptr;
-    engine::GameObject* m_objectWatchVideo = nullptr;
-    engine::GameObject* m_objectSuccess = nullptr;
-    engine::GameObject* m_objectTarget = nullptr;
-    engine::GameObject* m_objectTutorial = nullptr;
-    std::vector<engine::GameObject*> m_listButtons;
+    // The play screen's colours.
     engine::Color m_colorTextSuccess{1.f};
     engine::Color m_colorTextCorrect{1.f};
     engine::Color m_colorTextMiss{1.f};
@@ -225,48 +207,20 @@ public:
     std::vector<engine::Color> m_listMessageColors;
     std::vector<engine::Color> m_listColorBG;
 
-    // Success panel.
-    engine::GameObject* m_objectShareResults = nullptr;
-    engine::GameObject* m_objectShareResultsNextLevel = nullptr;
-    engine::GameObject* m_objectSuccessParticles = nullptr;
-    engine::ui::Text* m_textResultsScore = nullptr;
-    engine::ui::Text* m_textResultsDesc = nullptr;
-
     // Privacy panel.
-    engine::GameObject* m_objectPrivacyPolicy = nullptr;
-    engine::ui::Image* m_objectPrivacyPolicyAccept = nullptr;
-    engine::ui::Image* m_objectPrivacyPolicyOK = nullptr;
     std::shared_ptr<engine::Sprite> m_spritePrivacyPolicyAccept;
     std::shared_ptr<engine::Sprite> m_spritePrivacyPolicyNotSelected;
-    ZAnimScaler* m_scriptAnimScaler = nullptr;
     std::string m_privacyPolicyURL;
 
     // Coin bar.
-    engine::GameObject* m_objectFullBar = nullptr;
-    engine::TextMesh* m_textMeshCoin = nullptr;
-    engine::TextMesh* m_textMeshCoinShadow = nullptr;
     engine::Color m_colorFullBarYellow{1.f};
     engine::Color m_colorFullBarGain{1.f};
     engine::Color m_colorFullBarFull{1.f};
     engine::Color m_colorCOinYellow{1.f};
-    engine::ui::Image* m_rendererTutorial = nullptr;
     std::shared_ptr<engine::Sprite> m_spriteNewAvailable;
     std::vector<engine::Vec3> m_listAchievementTuning;
     std::vector<int> m_listPrices;
 
-    // Screens.
-    engine::GameObject* m_objectHomeShop = nullptr;
-    engine::GameObject* m_objectModeSelect = nullptr;
-    engine::GameObject* m_objectShop = nullptr;
-    // The score block, the best-score block and the main block of the play screen.
-    engine::GameObject* m_rootUIScore = nullptr;
-    engine::GameObject* m_rootUIBestScore = nullptr;
-    engine::GameObject* m_rootMain = nullptr;
-    engine::GameObject* m_objectChangeModeBtn = nullptr;
-    // The pole modes' character, which ResetCamera places the camera by.
-    KVCharacter* m_scriptCharacter = nullptr;
-    // Recoloured by CamBkgColorSetByHexCode, in this order.
-    std::vector<engine::Renderer*> m_listCloudRenderers;
     std::vector<AgentBird> m_listAgents;
 
     // Skins. The worn skin is m_currentBird; a stored index outside the list wears skin 0.
@@ -305,31 +259,15 @@ public:
     std::vector<ShopBird> m_listShopBirds;
     std::vector<int> m_listToRandomUnlock;
     std::vector<int> m_listItemsToUnlock;
-    engine::GameObject* m_objectBox = nullptr;
-    engine::GameObject* m_objectTree = nullptr;
-    engine::GameObject* m_objectReadyUnlock = nullptr;
-    engine::GameObject* m_objectCharParticle = nullptr;
-    engine::ui::Text* m_textHit2 = nullptr;
-    engine::ui::Text* m_textName = nullptr;
     std::shared_ptr<engine::AudioClip> m_audioThrow;
     // The achievement posted once more than 14 skins are owned.
     std::string m_achievementCollector;
 
-    // The pole modes' flight: the flight preset (scene data, never changed by code), the
-    // character's start, the emitters a scored pole fires, the pole multiplier colours, the
-    // level mode and the bottle a rising floor climbs to.
+    // The pole modes' flight: the flight preset (scene data, never changed by code), the pole
+    // multiplier colours and the level mode.
     int m_birdType = 0;
-    engine::GameObject* m_objectCharacterRoot = nullptr;
-    engine::ParticleSystem* m_particleScore1 = nullptr;
-    engine::ParticleSystem* m_particleScore2 = nullptr;
     std::vector<engine::Color> m_listTextMultiplierColor;
     KVGamesceneInstance* m_scriptLevelMode = nullptr;
-    engine::GameObject* m_objectBottle = nullptr;
-
-    // Run results panel.
-    engine::GameObject* m_objectRunResults = nullptr;
-    engine::ui::Text* m_textRunScore = nullptr;
-    engine::ui::Text* m_textRunBest = nullptr;
 
     // Screenshot share.
     std::string m_screenshotText;
@@ -389,5 +327,6 @@ private:
     bool m_isInGame = true;
     bool m_isUnlocking = false;
     CoinWallet m_wallet;
+    GameSceneWidgets m_widgets;
     engine::RoutineHandle m_screenshotCheck;
 };

@@ -36,8 +36,8 @@ void GameScene::AddCoins(int index, bool /*playSound*/) {
     }
     PlaySound(m_audioAddCoinGain);
     SetBarColor(m_colorFullBarGain);
-    if (m_objectFullBar) {
-        tweens.Scale(*m_objectFullBar, engine::Vec3(AgentRatio(), 1.f, 1.f), 0.6f)
+    if (m_widgets.m_objectFullBar) {
+        tweens.Scale(*m_widgets.m_objectFullBar, engine::Vec3(AgentRatio(), 1.f, 1.f), 0.6f)
             .SetEase(engine::Ease::InCubic)
             .SetOnComplete([this] {
                 PlaySound(m_audioAddCoinFull);
@@ -54,9 +54,9 @@ void GameScene::SettleBar() {
         m_isUnlocking) {
         return;
     }
-    if (m_rendererTutorial) {
-        m_rendererTutorial->sprite = m_spriteNewAvailable;
-        engine::GameObject& notice = m_rendererTutorial->gameObject();
+    if (m_widgets.m_rendererTutorial) {
+        m_widgets.m_rendererTutorial->sprite = m_spriteNewAvailable;
+        engine::GameObject& notice = m_widgets.m_rendererTutorial->gameObject();
         notice.SetActive(true);
         host()
             .tweens()
@@ -129,12 +129,12 @@ std::string GameScene::CoinText(int price) const {
 }
 
 void GameScene::WriteCoinText(int price) {
-    SetText(m_textHit, CoinText(price));
+    SetText(m_widgets.m_textHit, CoinText(price));
 }
 
 // The gain or payment shown over the coin bar; an empty text clears it.
 void GameScene::WriteCoinPopup(const std::string& text) {
-    for (engine::TextMesh* mesh : {m_textMeshCoin, m_textMeshCoinShadow}) {
+    for (engine::TextMesh* mesh : {m_widgets.m_textMeshCoin, m_widgets.m_textMeshCoinShadow}) {
         if (mesh) {
             mesh->SetText(text);
         }
@@ -147,14 +147,14 @@ void GameScene::SetBar(float ratio, const engine::Color& color) {
 }
 
 void GameScene::SetBarScale(float ratio) {
-    if (m_objectFullBar) {
-        m_objectFullBar->transform().SetLocalScale({ratio, 1.f, 1.f});
+    if (m_widgets.m_objectFullBar) {
+        m_widgets.m_objectFullBar->transform().SetLocalScale({ratio, 1.f, 1.f});
     }
 }
 
 void GameScene::SetBarColor(const engine::Color& color) {
-    if (m_objectFullBar) {
-        if (auto* image = m_objectFullBar->GetComponent<engine::ui::Image>()) {
+    if (m_widgets.m_objectFullBar) {
+        if (auto* image = m_widgets.m_objectFullBar->GetComponent<engine::ui::Image>()) {
             image->SetColor(color);
         }
     }

@@ -128,7 +128,7 @@ void GameScene::ChangeMode() {
 void GameScene::ResetModeText() {
     const bool highscore =
         std::ranges::find(kHighscoreCaptionModes, m_currentMode) != kHighscoreCaptionModes.end();
-    SetText(m_textLevel, highscore ? "Highscore" : "LEVEL");
+    SetText(m_widgets.m_textLevel, highscore ? "Highscore" : "LEVEL");
 }
 
 void GameScene::FPSMode_setModeBlocks(bool _set) {
@@ -138,26 +138,26 @@ void GameScene::FPSMode_setModeBlocks(bool _set) {
 }
 
 void GameScene::ShowModeSelect() {
-    Show(m_objectShop, false);
-    Show(m_objectModeSelect, true);
+    Show(m_widgets.m_objectShop, false);
+    Show(m_widgets.m_objectModeSelect, true);
     m_eState = GAME_STATE::START;
     PlaySound(m_audioButton);
 }
 
 void GameScene::CloseModeSelect() {
     m_eState = GAME_STATE::IDLE;
-    Show(m_rootUIScore, true);
-    Show(m_rootUIBestScore, true);
-    Show(m_rootMain, true);
+    Show(m_widgets.m_rootUIScore, true);
+    Show(m_widgets.m_rootUIBestScore, true);
+    Show(m_widgets.m_rootMain, true);
     SetupLevel();
     PlaySound(m_audioButton);
 }
 
 bool GameScene::CloseModeSelectByBack() {
-    if (!m_objectModeSelect || !m_objectModeSelect->activeSelf()) {
+    if (!m_widgets.m_objectModeSelect || !m_widgets.m_objectModeSelect->activeSelf()) {
         return false;
     }
-    m_objectModeSelect->SetActive(false);
+    m_widgets.m_objectModeSelect->SetActive(false);
     CloseModeSelect();
     return true;
 }
@@ -172,7 +172,7 @@ void GameScene::CamBkgColorSetByHexCode(const std::string& _hexCode,
     }
     if (!_cloudsHexCode.empty()) {
         if (const auto color = ColorFromCode(_cloudsHexCode)) {
-            for (engine::Renderer* cloud : m_listCloudRenderers) {
+            for (engine::Renderer* cloud : m_widgets.m_listCloudRenderers) {
                 cloud->material().color = *color;
             }
         }
@@ -181,16 +181,18 @@ void GameScene::CamBkgColorSetByHexCode(const std::string& _hexCode,
 
 void GameScene::ResetCamera() {
     engine::Camera* camera = engine::Camera::Main();
-    if (!camera || !m_scriptCharacter) {
+    if (!camera || !m_widgets.m_scriptCharacter) {
         return;
     }
     camera->orthographicSize = kPoleCameraSize;
     host().tweens().Cancel(camera->gameObject());
-    const float x = m_scriptCharacter->transform().position().x;
+    const float x = m_widgets.m_scriptCharacter->transform().position().x;
     camera->transform().SetPosition(
         {x + kPoleCameraFromCharacter.x, kPoleCameraFromCharacter.y, kPoleCameraFromCharacter.z});
 }
 
 engine::ui::RectTransform* GameScene::getScorePanelRect() const {
-    return m_rootUIScore ? m_rootUIScore->GetComponent<engine::ui::RectTransform>() : nullptr;
+    return m_widgets.m_rootUIScore
+               ? m_widgets.m_rootUIScore->GetComponent<engine::ui::RectTransform>()
+               : nullptr;
 }

@@ -45,8 +45,8 @@ void GameScene::Score(int score) {
     }
     m_scriptGamesceneInstance->Gamescene_Die();
     trySetHighScore();
-    if (m_objectPoleManager) {
-        if (auto* poles = m_objectPoleManager->GetComponent<ZPolesManager>()) {
+    if (m_widgets.m_objectPoleManager) {
+        if (auto* poles = m_widgets.m_objectPoleManager->GetComponent<ZPolesManager>()) {
             poles->Reset();
         }
     }
@@ -54,7 +54,7 @@ void GameScene::Score(int score) {
     m_previousAttempts = float(m_currentAttempts);
     m_currentAttempts = 0;
     host().prefs().SetInt(AttemptsKey(), 0);
-    SetText(m_textTries2, "0 TRIES");
+    SetText(m_widgets.m_textTries2, "0 TRIES");
     if (ZCameraMgr::instance) {
         if (auto* camera = ZCameraMgr::instance->gameObject().GetComponent<engine::Camera>()) {
             camera->backgroundColor = m_colorScore;
@@ -88,24 +88,25 @@ int GameScene::GetBestScore() const {
 }
 
 void GameScene::ResetScore() {
-    SetText(m_textLevel, "Level");
+    SetText(m_widgets.m_textLevel, "Level");
     m_currentScore = m_currentLevel;
-    SetText(m_textScore, std::to_string(GetBestScore()));
+    SetText(m_widgets.m_textScore, std::to_string(GetBestScore()));
 }
 
 void GameScene::Die() {
     if (m_eState == GAME_STATE::RESULTS) {
         return;
     }
-    SetColor(m_textScore, m_colorTextMiss);
-    Show(m_objectMiss, true);
-    Show(m_objectWatchVideo, false);
+    SetColor(m_widgets.m_textScore, m_colorTextMiss);
+    Show(m_widgets.m_objectMiss, true);
+    Show(m_widgets.m_objectWatchVideo, false);
     const std::string modeName = "mode" + std::to_string(m_currentMode);
     ZAnalytics::Instance()->SendLevelFail(modeName, m_currentLevel, m_currentScore);
-    SetText(m_textMiss, kFailureWords[host().random().RangeInt(0, int(kFailureWords.size()))]);
+    SetText(m_widgets.m_textMiss,
+            kFailureWords[host().random().RangeInt(0, int(kFailureWords.size()))]);
     PulseMessage(0.1f);
     if (!m_listMessageColors.empty()) {
-        SetColor(m_textMiss, m_listMessageColors[0]);
+        SetColor(m_widgets.m_textMiss, m_listMessageColors[0]);
     }
     m_scriptGamesceneInstance->Gamescene_Die();
     if (ZCameraMgr::instance) {
@@ -120,7 +121,7 @@ void GameScene::Die() {
     m_currentAds = prefskeys::SaturatingAdd(m_currentAds, 1);
     m_currentAttempts = prefskeys::SaturatingAdd(m_currentAttempts, 1);
     host().prefs().SetInt(AttemptsKey(), m_currentAttempts);
-    SetText(m_textTries2, std::to_string(m_currentAttempts) + " TRIES");
+    SetText(m_widgets.m_textTries2, std::to_string(m_currentAttempts) + " TRIES");
     AddCoins(kFailureCoins, false);
     m_isInGame = true;
     ShowResultsScreen();
@@ -138,9 +139,9 @@ void GameScene::ShowRunResults() {
     if (m_eState != GAME_STATE::RESULTS) {
         return;
     }
-    SetText(m_textRunScore, std::to_string(m_currentScore));
-    SetText(m_textRunBest, "BEST " + std::to_string(GetBestScore()));
-    Show(m_objectRunResults, true);
+    SetText(m_widgets.m_textRunScore, std::to_string(m_currentScore));
+    SetText(m_widgets.m_textRunBest, "BEST " + std::to_string(GetBestScore()));
+    Show(m_widgets.m_objectRunResults, true);
 }
 
 int GameScene::LevelMode_GetPipesLeft() const {
@@ -181,19 +182,19 @@ void GameScene::ContinueLevel() {
     if (!resumed) {
         ZObjectMgr::Instance()->ResetAll();
     }
-    Show(m_objectRunResults, false);
-    if (!m_listButtons.empty()) {
-        Show(m_listButtons[0], true);
+    Show(m_widgets.m_objectRunResults, false);
+    if (!m_widgets.m_listButtons.empty()) {
+        Show(m_widgets.m_listButtons[0], true);
     }
-    SetText(m_textLevel, "Continue");
-    SetText(m_textScore, std::to_string(m_currentScore));
-    SetColor(m_textLevel, m_colorTextSuccess);
-    SetColor(m_textScore, m_colorTextSuccess);
-    Show(m_objectMiss, false);
-    Show(m_objectSuccess, false);
-    ShowTextObject(m_textHit, true);
-    Show(m_objectTarget, false);
-    Show(m_objectTutorial, true);
+    SetText(m_widgets.m_textLevel, "Continue");
+    SetText(m_widgets.m_textScore, std::to_string(m_currentScore));
+    SetColor(m_widgets.m_textLevel, m_colorTextSuccess);
+    SetColor(m_widgets.m_textScore, m_colorTextSuccess);
+    Show(m_widgets.m_objectMiss, false);
+    Show(m_widgets.m_objectSuccess, false);
+    ShowTextObject(m_widgets.m_textHit, true);
+    Show(m_widgets.m_objectTarget, false);
+    Show(m_widgets.m_objectTutorial, true);
     PlaySound(m_audioButton);
     ZAnalytics::Instance()->SendSkipComplete();
     m_eState = GAME_STATE::START;
@@ -205,43 +206,43 @@ void GameScene::ContinueLevel() {
 
 void GameScene::ShowShareResults() {
     m_isInGame = false;
-    Show(m_objectShareResults, true);
-    Show(m_objectShareResultsNextLevel, false);
+    Show(m_widgets.m_objectShareResults, true);
+    Show(m_widgets.m_objectShareResultsNextLevel, false);
     if (HomeShopScene::instance) {
         HomeShopScene::instance->m_isInHome = true;
     }
-    Show(m_objectSuccessParticles, true);
+    Show(m_widgets.m_objectSuccessParticles, true);
     PlaySound(m_audioReward);
     host().tweens().DelayedCall(
         1.f, [this] { ShowNextLevelButton(); }, &gameObject());
-    SetText(m_textResultsScore, std::to_string(m_currentScore) + " JUMPS");
-    SetText(m_textResultsDesc,
+    SetText(m_widgets.m_textResultsScore, std::to_string(m_currentScore) + " JUMPS");
+    SetText(m_widgets.m_textResultsDesc,
             "ONLY " + std::to_string(static_cast<int>(m_previousAttempts)) + " TRIES!");
 }
 
 void GameScene::ShowNextLevelButton() {
-    Show(m_objectShareResultsNextLevel, true);
+    Show(m_widgets.m_objectShareResultsNextLevel, true);
     PlaySound(m_audioSuccess);
 }
 
 void GameScene::PlayfromResults() {
     m_isInGame = true;
-    Show(m_objectShareResults, false);
+    Show(m_widgets.m_objectShareResults, false);
     if (HomeShopScene::instance) {
         HomeShopScene::instance->m_isInHome = false;
     }
-    Show(m_objectSuccessParticles, false);
+    Show(m_widgets.m_objectSuccessParticles, false);
     PlaySound(m_audioButton);
 }
 
 // The message shows in the failure word's holder, which is hidden between messages.
 void GameScene::ShowMessage(const std::string& messageData, int type) {
-    Show(m_objectMiss, true);
-    ShowTextObject(m_textMiss, true);
-    SetText(m_textMiss, messageData);
+    Show(m_widgets.m_objectMiss, true);
+    ShowTextObject(m_widgets.m_textMiss, true);
+    SetText(m_widgets.m_textMiss, messageData);
     PulseMessage(0.2f);
     if (type >= 0 && type < int(m_listMessageColors.size())) {
-        SetColor(m_textMiss, m_listMessageColors[type]);
+        SetColor(m_widgets.m_textMiss, m_listMessageColors[type]);
     }
     HideMessageLater(kMessageSeconds);
     if (type == 2) {
@@ -250,30 +251,30 @@ void GameScene::ShowMessage(const std::string& messageData, int type) {
 }
 
 void GameScene::LevelMode_ShowSuccess() {
-    Show(m_objectMiss, true);
-    SetText(m_textMiss, "Success!");
+    Show(m_widgets.m_objectMiss, true);
+    SetText(m_widgets.m_textMiss, "Success!");
     PulseMessage(0.2f);
     if (m_listMessageColors.size() > 2) {
-        SetColor(m_textMiss, m_listMessageColors[2]);
+        SetColor(m_widgets.m_textMiss, m_listMessageColors[2]);
     }
     PlaySound(m_audioLevelFinished);
 }
 
 void GameScene::HideMessageLater(float seconds) {
-    if (!m_objectMiss) {
+    if (!m_widgets.m_objectMiss) {
         return;
     }
     engine::Tweens& tweens = host().tweens();
-    tweens.Cancel(*m_objectMiss);
+    tweens.Cancel(*m_widgets.m_objectMiss);
     tweens.DelayedCall(
-        seconds, [this] { Show(m_objectMiss, false); }, m_objectMiss);
+        seconds, [this] { Show(m_widgets.m_objectMiss, false); }, m_widgets.m_objectMiss);
 }
 
 void GameScene::PulseMessage(float seconds) {
-    if (!m_textMiss) {
+    if (!m_widgets.m_textMiss) {
         return;
     }
-    engine::GameObject& word = m_textMiss->gameObject();
+    engine::GameObject& word = m_widgets.m_textMiss->gameObject();
     engine::Tweens& tweens = host().tweens();
     tweens.Cancel(word);
     const engine::Vec3 start(0.5f, 0.5f, 1.f);
@@ -290,6 +291,6 @@ void GameScene::PulseMessage(float seconds) {
 
 void GameScene::WriteCounter() {
     const std::string counter = std::to_string(m_currentScore);
-    SetText(m_textScore, counter);
-    SetText(m_textScoreShadow, counter);
+    SetText(m_widgets.m_textScore, counter);
+    SetText(m_widgets.m_textScoreShadow, counter);
 }

@@ -17,13 +17,13 @@ using namespace gamescene;
 
 void GameScene::ShowHomeShop() {
     m_isInGame = false;
-    Show(m_objectHomeShop, true);
+    Show(m_widgets.m_objectHomeShop, true);
     if (HomeShopScene::instance) {
         HomeShopScene::instance->m_isInHome = true;
     }
     PlaySound(m_audioButton);
     // Home from play with coins enough for a skin: the unlock offer's badge calls out.
-    Show(m_objectReadyUnlock, false);
+    Show(m_widgets.m_objectReadyUnlock, false);
     if (CanAffordShopPrice() && HasUnownedSkin()) {
         ShowShopAvailable();
     }
@@ -35,18 +35,18 @@ bool GameScene::PlayIsCovered() const {
     };
     const ZUnlockManager* unlock = ZUnlockManager::Instance();
     return (HomeShopScene::instance && HomeShopScene::instance->m_isInHome) ||
-           open(m_objectModeSelect) || open(m_objectShop) ||
+           open(m_widgets.m_objectModeSelect) || open(m_widgets.m_objectShop) ||
            (CasinoShop::instance && open(&CasinoShop::instance->gameObject())) ||
            (unlock && open(unlock->m_rootUnlock));
 }
 
 void GameScene::PlayFromHomeShop() {
-    Show(m_objectHomeShop, false);
+    Show(m_widgets.m_objectHomeShop, false);
 }
 
 void GameScene::ShowShopFromAuto() {
-    if (m_rendererTutorial) {
-        m_rendererTutorial->gameObject().SetActive(false);
+    if (m_widgets.m_rendererTutorial) {
+        m_widgets.m_rendererTutorial->gameObject().SetActive(false);
     }
     // The last agent may have been bought while the notice showed: the home screen then stays
     // on the agent it shows.

@@ -24,6 +24,6 @@ void GameScene::ShowReward() {
 }
 
 void GameScene::OfferContinue() {
-    Show(m_objectWatchVideo,
+    Show(m_widgets.m_objectWatchVideo,
          ZAdsMgr::Instance()->IsRewardedVideoReady(ZAdsMgr::kRewardedPlacement));
 }

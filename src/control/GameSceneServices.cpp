@@ -20,7 +20,7 @@ void GameScene::ShowRewardedVideo() {
     ZAdsMgr::Instance()->ShowRewardedVideo(
         ZAdsMgr::kRewardedPlacement,
         [this](engine::ShowResult result) { AdCallbackhanler(result); });
-    Show(m_objectWatchVideo, false);
+    Show(m_widgets.m_objectWatchVideo, false);
     PlaySound(m_audioButton);
 }
 

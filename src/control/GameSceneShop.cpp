@@ -91,9 +91,10 @@ void GameScene::SetupBird() {
     if (!worn) {
         return;
     }
-    SetText(m_textName, worn->m_textCharacterName);
-    if (m_objectCharParticle) {
-        if (auto* particles = m_objectCharParticle->GetComponent<engine::ParticleSystem>()) {
+    SetText(m_widgets.m_textName, worn->m_textCharacterName);
+    if (m_widgets.m_objectCharParticle) {
+        if (auto* particles =
+                m_widgets.m_objectCharParticle->GetComponent<engine::ParticleSystem>()) {
             particles->startColor = worn->colorFeathers;
         }
     }
@@ -178,7 +179,7 @@ bool GameScene::UnlockNewItem() {
     if (m_listItemsToUnlock.empty() || !HasShopPrice() || !ZUnlockManager::Instance()) {
         return false;
     }
-    Show(m_objectChangeModeBtn, false);
+    Show(m_widgets.m_objectChangeModeBtn, false);
     m_eState = GAME_STATE::SHOP;
     const int pick = host().random().RangeInt(0, int(m_listItemsToUnlock.size()));
     ZUnlockManager::Instance()->ShowUnlock(m_listItemsToUnlock[pick], GetCurrentShopPrice());
@@ -186,12 +187,12 @@ bool GameScene::UnlockNewItem() {
 }
 
 void GameScene::ShowShopAvailable() {
-    if (m_objectReadyUnlock) {
-        m_objectReadyUnlock->SetActive(true);
+    if (m_widgets.m_objectReadyUnlock) {
+        m_widgets.m_objectReadyUnlock->SetActive(true);
         host()
             .tweens()
-            .Scale(*m_objectReadyUnlock, m_objectReadyUnlock->transform().localScale() + 0.2f,
-                   kBadgePulse)
+            .Scale(*m_widgets.m_objectReadyUnlock,
+                   m_widgets.m_objectReadyUnlock->transform().localScale() + 0.2f, kBadgePulse)
             .SetEase(engine::Ease::InOutCubic)
             .SetLoops(2, engine::LoopType::PingPong);
     }
@@ -207,14 +208,15 @@ void GameScene::ShowUnlock() {
     if (HomeShopScene::instance) {
         HomeShopScene::instance->m_isInHome = false;
     }
-    Show(m_objectTree, false);
-    if (m_objectBox) {
-        m_objectBox->SetActive(true);
-        const engine::Vec3 place = m_objectBox->transform().localPosition();
-        m_objectBox->transform().SetLocalPosition(place + engine::Vec3(0.f, kBoxDrop, 0.f));
+    Show(m_widgets.m_objectTree, false);
+    if (m_widgets.m_objectBox) {
+        m_widgets.m_objectBox->SetActive(true);
+        const engine::Vec3 place = m_widgets.m_objectBox->transform().localPosition();
+        m_widgets.m_objectBox->transform().SetLocalPosition(place +
+                                                            engine::Vec3(0.f, kBoxDrop, 0.f));
         host()
             .tweens()
-            .MoveLocal(*m_objectBox, place, kBoxDropTime)
+            .MoveLocal(*m_widgets.m_objectBox, place, kBoxDropTime)
             .SetEase(engine::Ease::OutCubic);
     }
     if (ZCameraMgr::instance) {
@@ -284,7 +286,7 @@ bool GameScene::CloseShopScreen() {
 // The counter and the bar after a shop payment: both against the next skin's price.
 void GameScene::WriteShopCoinText() {
     const std::string text = CoinText(GetCurrentShopPrice());
-    SetText(m_textHit, text);
-    SetText(m_textHit2, text);
+    SetText(m_widgets.m_textHit, text);
+    SetText(m_widgets.m_textHit2, text);
     SetBarScale(FillRatio(GetCurrentShopPrice()));
 }

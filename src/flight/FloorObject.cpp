@@ -12,7 +12,7 @@ void FloorObject::FloorIsRising(bool p_status) {
         return;
     }
     const engine::GameObject* bottle =
-        GameScene::instance ? GameScene::instance->m_objectBottle : nullptr;
+        GameScene::instance ? GameScene::instance->widgets().m_objectBottle : nullptr;
     if (bottle) {
         tweens.MoveY(gameObject(), bottle->transform().position().y, kRiseSeconds);
     }

@@ -313,8 +313,8 @@ void PoleObject::Score(bool _isFlag) {
     }
     GameScene& game = *GameScene::instance;
     engine::Random& random = host().random();
-    for (auto [emitter, marker] : {std::pair{game.m_particleScore1, m_objectScore1},
-                                   std::pair{game.m_particleScore2, m_objectScore2}}) {
+    for (auto [emitter, marker] : {std::pair{game.widgets().m_particleScore1, m_objectScore1},
+                                   std::pair{game.widgets().m_particleScore2, m_objectScore2}}) {
         if (!emitter || !marker) {
             continue;
         }
@@ -382,7 +382,8 @@ void PoleObject::LevelMode_RefreshActivationPos() {
 
 void PoleObject::EmitSuccess() {
     GameScene& game = *GameScene::instance;
-    for (engine::ParticleSystem* emitter : {game.m_particleScore1, game.m_particleScore2}) {
+    for (engine::ParticleSystem* emitter :
+         {game.widgets().m_particleScore1, game.widgets().m_particleScore2}) {
         if (emitter) {
             emitter->startSpeed = 100.f;
             emitter->Emit(host().random().RangeInt(55, 80));

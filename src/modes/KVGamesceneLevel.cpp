@@ -20,9 +20,9 @@ void KVGamesceneLevel::Gamescene_Setuplevel(bool hardreset) {
     GameScene& game = *GameScene::instance;
     m_scriptCharacter->SetFlightRules(rules().flight);
     m_scriptCharacter->Reset();
-    if (game.m_objectCharacterRoot) {
+    if (game.widgets().m_objectCharacterRoot) {
         m_scriptCharacter->transform().SetPosition(
-            game.m_objectCharacterRoot->transform().position());
+            game.widgets().m_objectCharacterRoot->transform().position());
     }
     if (engine::Rigidbody2D* body = m_scriptCharacter->m_RigidBody2D) {
         body->SetIsKinematic(true);

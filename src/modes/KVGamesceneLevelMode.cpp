@@ -267,9 +267,9 @@ engine::Routine KVGamesceneLevelMode::FinishSequence() {
     engine::ui::RectTransform* scorePanel = game.getScorePanelRect();
     engine::GameObject* panel = scorePanel ? &scorePanel->gameObject() : nullptr;
     Play(m_LevelManipSound);
-    if (game.m_textBest) {
-        game.m_textBest->SetText("LEVEL");
-        game.m_textBest->gameObject().SetActive(true);
+    if (game.widgets().m_textBest) {
+        game.widgets().m_textBest->SetText("LEVEL");
+        game.widgets().m_textBest->gameObject().SetActive(true);
     }
     if (panel) {
         tweens.Scale(*panel, {kPanelSwell, kPanelSwell, 0.f}, kPanelSeconds)

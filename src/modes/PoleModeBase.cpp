@@ -154,8 +154,9 @@ void PoleModeBase::SpawnInitialBlocks() {
 
 engine::Vec3 PoleModeBase::CharacterStart() const {
     const GameScene& game = Game();
-    return game.m_objectCharacterRoot ? game.m_objectCharacterRoot->transform().position()
-                                      : m_scriptCharacter->transform().position();
+    return game.widgets().m_objectCharacterRoot
+               ? game.widgets().m_objectCharacterRoot->transform().position()
+               : m_scriptCharacter->transform().position();
 }
 
 void PoleModeBase::ResetCharacter() {

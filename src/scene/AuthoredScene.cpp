@@ -61,7 +61,7 @@ void BuildAuthoredScene(engine::Host& host) {
     scene::BuildArcadePanel(host, game);
     scene::BuildRewardOffers(host, game);
 
-    engine::GameObject* homeObject = game.m_objectHomeShop;
+    engine::GameObject* homeObject = game.widgets().m_objectHomeShop;
     if (homeObject) {
         homeObject->AddComponent<HomeShopScene>(home);
     }

@@ -113,7 +113,7 @@ void BuildReadyUnlock(UiBuilder& ui, GameObject& root, GameScene& game) {
     ui.ShadowedLabel(badge.gameObject(), "textUnlockReady", "NEW SKIN!",
                      {kReadyBadge * 0.5f - 6.f, -16.f}, {150.f, 32.f}, 24);
     badge.gameObject().SetActive(false);
-    game.m_objectReadyUnlock = &badge.gameObject();
+    game.widgets().m_objectReadyUnlock = &badge.gameObject();
 }
 
 void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
@@ -151,7 +151,7 @@ void BuildActionButton(UiBuilder& ui, GameObject& root, GameScene& game, HomeSho
     pop.fromScale = engine::Vec3(0.6f);
     pop.toScale = engine::Vec3(1.f);
     pop.duration = 0.35f;
-    game.m_scriptAnimScaler = &pop;
+    game.widgets().m_scriptAnimScaler = &pop;
 }
 
 void FillAgents(engine::Host& host, GameScene& game) {
@@ -195,7 +195,7 @@ void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home) {
     BuildReadyUnlock(ui, root, game);
     FillAgents(host, game);
     SetSounds(host, home);
-    game.m_objectHomeShop = &root;
+    game.widgets().m_objectHomeShop = &root;
 }
 
 }  // namespace scene

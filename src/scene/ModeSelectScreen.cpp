@@ -134,7 +134,8 @@ void RegisterModeSelectArt(engine::Host& host) {
 
 // Going back to play shows the play screen's blocks again; opening the list hides them.
 void ShowPlayBlocks(const GameScene& game, bool visible) {
-    for (GameObject* block : {game.m_rootUIScore, game.m_rootUIBestScore, game.m_rootMain}) {
+    for (GameObject* block : {game.widgets().m_rootUIScore, game.widgets().m_rootUIBestScore,
+                              game.widgets().m_rootMain}) {
         if (block) {
             block->SetActive(visible);
         }
@@ -197,22 +198,23 @@ void BuildList(UiBuilder& ui, GameScene& game) {
                          panel.SetActive(false);
                          GameScene::instance->CloseModeSelect();
                      });
-    game.m_objectModeSelect = &panel;
+    game.widgets().m_objectModeSelect = &panel;
     panel.SetActive(false);
 }
 
 void BuildPlayScreenButtons(UiBuilder& ui, GameScene& game) {
-    if (!game.m_rootMain) {
+    if (!game.widgets().m_rootMain) {
         return;
     }
-    ui.PictureButton(*game.m_rootMain, "btn_modes", kButtonModes, kModesButtonAt,
+    ui.PictureButton(*game.widgets().m_rootMain, "btn_modes", kButtonModes, kModesButtonAt,
                      Vec2(kRoundButton), [] {
                          ShowPlayBlocks(*GameScene::instance, false);
                          GameScene::instance->ShowModeSelect();
                      });
-    game.m_objectChangeModeBtn =
-        &ui.PictureButton(*game.m_rootMain, "btn_changemode", kButtonNextMode, kNextModeButtonAt,
-                          Vec2(kRoundButton), [] { GameScene::instance->ChangeMode(0); })
+    game.widgets().m_objectChangeModeBtn =
+        &ui.PictureButton(*game.widgets().m_rootMain, "btn_changemode", kButtonNextMode,
+                          kNextModeButtonAt, Vec2(kRoundButton),
+                          [] { GameScene::instance->ChangeMode(0); })
              .gameObject();
 }
 

@@ -104,9 +104,10 @@ void BuildCoinCounter(UiBuilder& ui, GameObject& root, GameScene& game) {
     barRect.pivot = {0.f, 0.5f};
     barRect.SetAnchoredPosition({90.f, 24.f});
     bar.gameObject().transform().SetLocalScale({0.f, 1.f, 1.f});
-    game.m_objectFullBar = &bar.gameObject();
+    game.widgets().m_objectFullBar = &bar.gameObject();
     ui.Picture(counter, "coinIcon", sprites::kCoin, {44.f, 44.f}, {70.f, 70.f});
-    game.m_textHit = &ui.Label(counter, "textHit", "0/0", {198.f, 58.f}, {230.f, 36.f}, 30);
+    game.widgets().m_textHit =
+        &ui.Label(counter, "textHit", "0/0", {198.f, 58.f}, {230.f, 36.f}, 30);
 }
 
 // The "+n" of the last coin change: world texts that stay beside the coin counter.
@@ -124,16 +125,17 @@ void BuildCoinPopups(engine::Host& host, GameScene& game) {
         pin.distance = kPopupDistance;
         return &text;
     };
-    game.m_textMeshCoinShadow = popup("textMeshCoinShadow", kCoinPopup + Vec2(3.f, -3.f),
-                                      pal::kTextShadow, kPopupSortingOrder);
-    game.m_textMeshCoin = popup("textMeshCoin", kCoinPopup, pal::kSun, kPopupSortingOrder + 1);
+    game.widgets().m_textMeshCoinShadow = popup("textMeshCoinShadow", kCoinPopup + Vec2(3.f, -3.f),
+                                                pal::kTextShadow, kPopupSortingOrder);
+    game.widgets().m_textMeshCoin =
+        popup("textMeshCoin", kCoinPopup, pal::kSun, kPopupSortingOrder + 1);
 }
 
 void BuildHomeButton(UiBuilder& ui, GameObject& root, GameScene& game) {
     engine::ui::Button& home =
         ui.PictureButton(root, "btn_home", sprites::kButtonHome, {650.f, kTopRowY}, {100.f, 100.f},
                          [] { GameScene::instance->ShowHomeShop(); });
-    game.m_listButtons = {&home.gameObject()};
+    game.widgets().m_listButtons = {&home.gameObject()};
 }
 
 // The swing speed of the barriers, under the home button; the barriers show it.
@@ -159,21 +161,21 @@ void BuildScoreBlock(UiBuilder& ui, GameObject& root, GameScene& game) {
     // The level mode swells the block at a level's end: about the middle of counter and
     // caption, so that the caption stays under the top row.
     score.GetComponent<engine::ui::RectTransform>()->pivot = {0.5f, kSwellPivotY / kCanvas.y};
-    game.m_textLevel =
+    game.widgets().m_textLevel =
         &Outlined(ui.Label(score, "textLevel", "Level", {360.f, 1150.f}, {400.f, 50.f}, 40));
-    game.m_textScoreShadow = &ui.Label(score, "textScoreShadow", "0", kScoreAt + drop, kScoreBox,
-                                       kScoreFont, pal::kTextShadow);
-    game.m_textScore = &Outlined(ui.Label(score, "textScore", "0", kScoreAt, kScoreBox, kScoreFont),
-                                 kCounterOutlineWidth);
+    game.widgets().m_textScoreShadow = &ui.Label(score, "textScoreShadow", "0", kScoreAt + drop,
+                                                 kScoreBox, kScoreFont, pal::kTextShadow);
+    game.widgets().m_textScore = &Outlined(
+        ui.Label(score, "textScore", "0", kScoreAt, kScoreBox, kScoreFont), kCounterOutlineWidth);
     GameObject& best = StretchedGroup(ui, root, "rootUIBestScore");
-    game.m_textBest =
+    game.widgets().m_textBest =
         &Outlined(ui.Label(best, "textBest", "JUMPS", {360.f, 966.f}, {400.f, 50.f}, 44));
     ui.Picture(best, "triesBack", sprites::kPillSmall, {360.f, 918.f}, {190.f, 42.f},
                pal::kGlassDark);
-    game.m_textTries2 = &ui.Label(best, "textTries2", "0 TRIES", {360.f, 918.f}, {300.f, 40.f}, 28,
-                                  pal::kGoldLight);
-    game.m_rootUIScore = &score;
-    game.m_rootUIBestScore = &best;
+    game.widgets().m_textTries2 = &ui.Label(best, "textTries2", "0 TRIES", {360.f, 918.f},
+                                            {300.f, 40.f}, 28, pal::kGoldLight);
+    game.widgets().m_rootUIScore = &score;
+    game.widgets().m_rootUIBestScore = &best;
 }
 
 // A hidden notice: a coloured pill with an icon and a line of text.
@@ -197,16 +199,16 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
     engine::ui::RectTransform& miss = ui.Group(field, "objectMiss", {0.f, 0.f}, {700.f, 140.f});
     miss.anchorMin = miss.anchorMax = Vec2(0.5f);
     miss.SetAnchoredPosition({0.f, 232.39f});
-    game.m_objectMiss = &miss.gameObject();
-    game.m_textMiss = &Outlined(
+    game.widgets().m_objectMiss = &miss.gameObject();
+    game.widgets().m_textMiss = &Outlined(
         ui.Label(miss.gameObject(), "textMiss", "", {350.f, 70.f}, {700.f, 140.f}, 120, pal::kRed),
         kCounterOutlineWidth);
     miss.gameObject().SetActive(false);
 
-    game.m_objectEarned =
+    game.widgets().m_objectEarned =
         &BuildNotice(ui, root, "objectEarned", sprites::kIconCoins, "COINS EARNED!", pal::kGreen);
-    game.m_objectNoInternet = &BuildNotice(ui, root, "objectNoInternet", sprites::kIconNoInternet,
-                                           "NO INTERNET", pal::kRed);
+    game.widgets().m_objectNoInternet = &BuildNotice(
+        ui, root, "objectNoInternet", sprites::kIconNoInternet, "NO INTERNET", pal::kRed);
     // The watch-video notice is a button: a rewarded video buys a continue.
     GameObject& video =
         BuildNotice(ui, root, "objectWatchVideo", sprites::kIconVideo, "CONTINUE", pal::kBlue);
@@ -214,14 +216,14 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
         .gameObject()
         .AddComponent<engine::ui::Button>()
         .onClick.AddListener([] { GameScene::instance->ShowRewardedVideo(); });
-    game.m_objectWatchVideo = &video;
+    game.widgets().m_objectWatchVideo = &video;
     // Notices a continue puts right: the success line and the goal marker go, the hint to jump
     // on comes (the obstacles hide it when the next attempt starts).
-    game.m_objectSuccess =
+    game.widgets().m_objectSuccess =
         &BuildNotice(ui, root, "objectSuccess", sprites::kStar, "GREAT JUMP!", pal::kGreen);
-    game.m_objectTarget =
+    game.widgets().m_objectTarget =
         &BuildNotice(ui, root, "objectTarget", sprites::kTrophy, "REACH THE FLAG", pal::kOrange);
-    game.m_objectTutorial =
+    game.widgets().m_objectTutorial =
         &BuildNotice(ui, root, "objectTutorial", sprites::kHintTap, "TAP TO JUMP ON", pal::kBlue);
 }
 
@@ -238,7 +240,7 @@ void BuildNewAgentNotice(UiBuilder& ui, GameScene& game) {
     notice.gameObject().transform().SetLocalScale(Vec3(kNoticeScale));
     notice.gameObject().AddComponent<engine::ui::PressGuard>();
     notice.gameObject().SetActive(false);
-    game.m_rendererTutorial = &notice;
+    game.widgets().m_rendererTutorial = &notice;
     game.m_spriteNewAvailable = ui.Sprite(sprites::kNoticeNewAgent);
 }
 
@@ -264,11 +266,11 @@ void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameScene& game) {
     ResultsScene& results = panel.AddComponent<ResultsScene>();
     ui.Backdrop(panel, "resultsDim", pal::kDim);
     ui.Picture(panel, "resultsCard", sprites::kCardResults, {360.f, 680.f}, {600.f, 640.f});
-    game.m_objectSuccessParticles = &BuildConfetti(ui, panel, "objectSuccessParticles");
+    game.widgets().m_objectSuccessParticles = &BuildConfetti(ui, panel, "objectSuccessParticles");
     ui.Picture(panel, "resultsTrophy", sprites::kTrophy, {360.f, 960.f}, {260.f, 260.f});
-    game.m_textResultsScore =
+    game.widgets().m_textResultsScore =
         &ui.Label(panel, "textResultsScore", "", {360.f, 760.f}, {560.f, 100.f}, 80, pal::kInk);
-    game.m_textResultsDesc =
+    game.widgets().m_textResultsDesc =
         &ui.Label(panel, "textResultsDesc", "", {360.f, 670.f}, {560.f, 56.f}, 40, pal::kInkSoft);
     engine::ui::Button& share =
         ui.PictureButton(panel, "btn_share", sprites::kButtonShare, {210.f, 500.f}, {240.f, 110.f},
@@ -294,8 +296,8 @@ void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameScene& game) {
     if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
         mgr->AddScene(&results);
     }
-    game.m_objectShareResults = &panel;
-    game.m_objectShareResultsNextLevel = &next;
+    game.widgets().m_objectShareResults = &panel;
+    game.widgets().m_objectShareResultsNextLevel = &next;
     panel.SetActive(false);
 }
 
@@ -321,8 +323,8 @@ void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
         ui.Group(panel, "btn_privacy_accept", {360.f, 530.f}, {520.f, 90.f}).gameObject();
     accept.AddComponent<engine::ui::Button>().onClick.AddListener(
         [] { GameScene::instance->PrivacyPolicyAccept(); });
-    game.m_objectPrivacyPolicyAccept = &ui.Picture(accept, "objectPrivacyPolicyAccept",
-                                                   sprites::kCheckOff, {45.f, 45.f}, {76.f, 76.f});
+    game.widgets().m_objectPrivacyPolicyAccept = &ui.Picture(
+        accept, "objectPrivacyPolicyAccept", sprites::kCheckOff, {45.f, 45.f}, {76.f, 76.f});
     ui.Label(accept, "privacyAcceptText", "I have read and accept it", {300.f, 45.f}, {420.f, 60.f},
              32, pal::kInk, Alignment::MiddleLeft);
     game.m_spritePrivacyPolicyAccept = ui.Sprite(sprites::kCheckOn);
@@ -331,8 +333,8 @@ void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
     engine::ui::Button& ok = ui.CaptionButton(panel, "objectPrivacyPolicyOK", sprites::kButtonGreen,
                                               "OK", {360.f, 380.f}, {300.f, 110.f},
                                               [] { GameScene::instance->PrivacyPolicyOK(); });
-    game.m_objectPrivacyPolicyOK = ok.gameObject().GetComponent<engine::ui::Image>();
-    game.m_objectPrivacyPolicy = &panel;
+    game.widgets().m_objectPrivacyPolicyOK = ok.gameObject().GetComponent<engine::ui::Image>();
+    game.widgets().m_objectPrivacyPolicy = &panel;
     game.m_privacyPolicyURL = kPrivacyPolicyUrl;
     panel.SetActive(false);
 }
@@ -424,7 +426,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     BuildCoinCounter(ui, root, game);
     // The controls of play, hidden while a shop or the mode-select list is open.
     GameObject& main = StretchedGroup(ui, root, "rootMain");
-    game.m_rootMain = &main;
+    game.widgets().m_rootMain = &main;
     BuildHomeButton(ui, main, game);
     BuildSpeedLabel(ui, main, parts);
     BuildScoreBlock(ui, root, game);
@@ -432,7 +434,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     // Behind the messages and notices: the continue offered with the results is in front.
     BuildRunResultsPanel(host, root, game);
     BuildMessages(ui, root, game);
-    parts.continueHint = game.m_objectTutorial;
+    parts.continueHint = game.widgets().m_objectTutorial;
     BuildSuccessPanel(ui, host, game);
     BuildNewAgentNotice(ui, game);
     BuildPrivacyPanel(ui, root, game);

@@ -148,7 +148,7 @@ ShopBird FirstSkin(engine::Host& host, GameObject& body) {
 KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& game) {
     GameObject& root = world.CreateChild("objectCharacterRoot");
     root.transform().SetPosition(kCharacterStart);
-    game.m_objectCharacterRoot = &root;
+    game.widgets().m_objectCharacterRoot = &root;
     game.m_birdType = kFlightPreset;
 
     GameObject& object = world.CreateChild("scriptCharacter");
@@ -173,7 +173,7 @@ KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& ga
     auto& emitter = AddEmitter(feathers, skin.colorFeathers, 3.f, 40.f, 0.7f);
 
     auto& character = object.AddComponent<KVCharacter>();
-    game.m_scriptCharacter = &character;
+    game.widgets().m_scriptCharacter = &character;
     character.m_RigidBody2D = &body;
     character.m_objectTrail = &trails;
     character.m_TrailRenderers = {
@@ -182,8 +182,9 @@ KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& ga
     character.m_particleSystem = &emitter;
     character.m_audioFlap = SoundAt(host, sounds::kJump);
     character.m_audioBumpCoin = SoundAt(host, sounds::kCoin);
-    if (game.m_objectFullBar) {
-        character.m_CoinBarRect = game.m_objectFullBar->GetComponent<engine::ui::RectTransform>();
+    if (game.widgets().m_objectFullBar) {
+        character.m_CoinBarRect =
+            game.widgets().m_objectFullBar->GetComponent<engine::ui::RectTransform>();
     }
 
     AddChecker(object, "characterChecker", kCheckerDrop)
@@ -236,9 +237,9 @@ void BuildMessage(engine::Host& host, GameObject& world, PoleWorldParts& parts) 
 
 void BuildScoreEmitters(GameObject& world, GameScene& game) {
     GameObject& first = world.CreateChild("particleScore1");
-    game.m_particleScore1 = &AddEmitter(first, palette::kGold, 2.5f, 50.f, 0.6f);
+    game.widgets().m_particleScore1 = &AddEmitter(first, palette::kGold, 2.5f, 50.f, 0.6f);
     GameObject& second = world.CreateChild("particleScore2");
-    game.m_particleScore2 = &AddEmitter(second, palette::kWhite, 2.5f, 50.f, 0.6f);
+    game.widgets().m_particleScore2 = &AddEmitter(second, palette::kWhite, 2.5f, 50.f, 0.6f);
 }
 
 Parallex& BuildBackdropRow(engine::Host& host, GameObject& backdrop, const BackdropRow& row) {
@@ -320,8 +321,9 @@ void ConnectPoleMode(PoleModeBase& mode, const StageContext& stage, const PoleBa
     mode.m_objectMessageShadow = world.messageShadow;
     mode.m_spotLight = world.spotLight;
     mode.m_directionalLight = world.directionalLight;
-    mode.m_imageFullBar =
-        game.m_objectFullBar ? game.m_objectFullBar->GetComponent<engine::ui::Image>() : nullptr;
+    mode.m_imageFullBar = game.widgets().m_objectFullBar
+                              ? game.widgets().m_objectFullBar->GetComponent<engine::ui::Image>()
+                              : nullptr;
     mode.m_colorFullBarYellow = game.m_colorFullBarYellow;
     mode.m_colorFullBarFull = game.m_colorFullBarFull;
 }

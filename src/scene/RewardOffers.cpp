@@ -115,11 +115,11 @@ void BuildRewardButton(UiBuilder& ui, ZRewardsMgr& rewards) {
 }
 
 void BuildMenuButton(UiBuilder& ui, GameScene& game, ZRewardsMgr& rewards) {
-    if (!game.m_objectHomeShop) {
+    if (!game.widgets().m_objectHomeShop) {
         return;
     }
     GameObject& holder =
-        ui.Group(*game.m_objectHomeShop, "objectMenuReward", kMenuButtonAt, {96.f, 96.f})
+        ui.Group(*game.widgets().m_objectHomeShop, "objectMenuReward", kMenuButtonAt, {96.f, 96.f})
             .gameObject();
     engine::ui::Button& gift =
         ui.PictureButton(holder, "btn_menureward", sprites::kRewardGift, {48.f, 48.f}, {96.f, 96.f},

@@ -35,13 +35,13 @@ void BuildRunResultsPanel(engine::Host& host, engine::GameObject& screen, GameSc
     ui.Picture(panel, "runResultsCard", sprites::kCardResults, kCardAt, kCardSize);
     ui.Label(panel, "runResultsTitle", "SCORE", {360.f, kTitleY}, {480.f, 60.f}, 44,
              palette::kInkSoft);
-    game.m_textRunScore =
+    game.widgets().m_textRunScore =
         &ui.Label(panel, "textRunScore", "0", {360.f, kScoreY}, {480.f, 120.f}, 110, palette::kInk);
-    game.m_textRunBest =
+    game.widgets().m_textRunBest =
         &ui.Label(panel, "textRunBest", "", {360.f, kBestY}, {480.f, 50.f}, 40, palette::kOrange);
     ui.CaptionButton(panel, "btn_retry", sprites::kButtonGreen, "RETRY", {360.f, kRetryY},
                      {280.f, 110.f}, [] { GameScene::instance->Retry(); });
-    game.m_objectRunResults = &panel;
+    game.widgets().m_objectRunResults = &panel;
     panel.SetActive(false);
 }
 

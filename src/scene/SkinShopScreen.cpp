@@ -148,7 +148,7 @@ void BuildCaptions(UiBuilder& ui, GameObject& root, ShopScene& shop, GameScene& 
     engine::ui::Text& name =
         ui.Label(root, "textSkinName", "", {360.f, 1010.f}, {640.f, 150.f}, 60);
     shop.m_textName = &name;
-    game.m_textName = &name;
+    game.widgets().m_textName = &name;
     shop.m_textRarity = &ui.Label(root, "textRarity", "", {360.f, 940.f}, {400.f, 50.f}, 38);
 }
 
@@ -185,7 +185,7 @@ void BuildGiftBox(engine::Host& host, GameScene& game, ShopScene& shop) {
         renderer.SetColor(part.color);
     }
     box.SetActive(false);
-    game.m_objectBox = &box;
+    game.widgets().m_objectBox = &box;
 
     GameObject& burst = scene.CreateObject("particleCelebrate");
     burst.transform().SetLocalPosition(place + Vec3(0.f, kBoxBelowCentre, -20.f));
@@ -222,7 +222,7 @@ void BuildSkinShop(engine::Host& host, GameScene& game) {
     UiBuilder ui(host);
     GameObject& root = ui.Canvas("ShopScene", kShopSortingOrder);
     root.AddComponent<engine::ui::PressGuard>();
-    game.m_objectShop = &root;
+    game.widgets().m_objectShop = &root;
     ShopScene shop;
     BuildList(ui, root, shop, game);
     BuildCaptions(ui, root, shop, game);

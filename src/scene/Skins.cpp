@@ -78,7 +78,7 @@ void BuildSkins(engine::Host& host, GameScene& game) {
         game.m_listShopBirds.push_back(std::move(skin));
     }
     if (character->m_particleSystem) {
-        game.m_objectCharParticle = &character->m_particleSystem->gameObject();
+        game.widgets().m_objectCharParticle = &character->m_particleSystem->gameObject();
     }
     game.m_listToRandomUnlock.assign(std::begin(kGiftOrder), std::end(kGiftOrder));
     game.m_listItemsToUnlock.reserve(skins::kSkins.size());

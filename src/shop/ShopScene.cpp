@@ -137,7 +137,7 @@ void ShopScene::SetupScene(bool p_isUnlock) {
                 .SetEase(engine::Ease::InOutCubic);
             caption.SetActive(true);
         }
-        boxObject = game.m_objectBox;
+        boxObject = game.widgets().m_objectBox;
         if (boxObject) {
             tweens.Cancel(*boxObject);
             boxObject->transform().SetLocalEulerAngles(engine::Vec3(0.f));
@@ -145,9 +145,9 @@ void ShopScene::SetupScene(bool p_isUnlock) {
         }
         PlaySound(m_audioFall);
     }
-    Show(game.m_rootUIScore, false);
-    Show(game.m_rootUIBestScore, false);
-    Show(game.m_rootMain, false);
+    Show(game.widgets().m_rootUIScore, false);
+    Show(game.widgets().m_rootUIBestScore, false);
+    Show(game.widgets().m_rootMain, false);
 }
 
 // The gift and roulette offers of list mode; each hides at the end of its list.
@@ -239,7 +239,7 @@ void ShopScene::OpenGift() {
 
 void ShopScene::UnlockNow() {
     GameScene& game = *GameScene::instance;
-    boxObject = game.m_objectBox;
+    boxObject = game.widgets().m_objectBox;
     const int position = NextGiftPosition();
     if (!boxObject || position < 0 || !game.CanAffordShopPrice()) {
         PlaySound(m_audioWrong);
@@ -365,9 +365,9 @@ void ShopScene::Back() {
     }
     gameObject().SetActive(false);
     PlaySound(m_audioButton);
-    Show(game.m_rootUIScore, true);
-    Show(game.m_rootUIBestScore, true);
-    Show(game.m_rootMain, true);
+    Show(game.widgets().m_rootUIScore, true);
+    Show(game.widgets().m_rootUIBestScore, true);
+    Show(game.widgets().m_rootMain, true);
     game.SetState(GAME_STATE::IDLE);
     game.SetupLevel();
 }

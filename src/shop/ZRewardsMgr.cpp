@@ -232,7 +232,7 @@ void ZRewardsMgr::PlaceButton() {
 
 bool ZRewardsMgr::HomeInFront() const {
     const engine::GameObject* home =
-        GameScene::instance ? GameScene::instance->m_objectHomeShop : nullptr;
+        GameScene::instance ? GameScene::instance->widgets().m_objectHomeShop : nullptr;
     return home && home->activeInHierarchy();
 }
 
@@ -456,7 +456,7 @@ void ZRewardsMgr::ShowShop() {
 }
 
 void ZRewardsMgr::ShowNoInternet() {
-    Show(GameScene::instance->m_objectNoInternet, true);
+    Show(GameScene::instance->widgets().m_objectNoInternet, true);
 }
 
 // Paying ------------------------------------------------------------------------------------

@@ -154,9 +154,9 @@ void ZUnlockManager::PlayFromUnlock() {
     Show(m_rootUnlockObject, false);
     Show(m_rootUnlock, false);
     Show(m_objectCelebrationParticle, false);
-    Show(game.m_rootUIScore, true);
-    Show(game.m_rootUIBestScore, true);
-    Show(game.m_rootMain, true);
+    Show(game.widgets().m_rootUIScore, true);
+    Show(game.widgets().m_rootUIBestScore, true);
+    Show(game.widgets().m_rootMain, true);
     if (m_unlockBackgroundImage) {
         host().tweens().Alpha(m_unlockBackgroundImage->gameObject(), 0.f, kBackgroundFade);
     }
@@ -167,7 +167,7 @@ void ZUnlockManager::PlayFromUnlock() {
         HomeShopScene::instance->m_isInHome = false;
     }
     PlaySound(m_audioButton);
-    Show(game.m_objectChangeModeBtn, true);
+    Show(game.widgets().m_objectChangeModeBtn, true);
     game.SetState(GAME_STATE::IDLE);
 }
 

@@ -281,12 +281,12 @@ TEST_P(OrvoCadeLaunchTest, PressLaunchesOrOpensTheStoreAndShowsTheHomeScreen) {
     OpenSettled();
     platform().ClearRecords();
     HomeShopScene::instance->m_isInHome = false;
-    GameScene::instance->m_objectHomeShop->SetActive(false);
+    GameScene::instance->widgets().m_objectHomeShop->SetActive(false);
     Listed(1).m_ButtonComponent->Click();
     EXPECT_EQ(platform().launches(), c.launches);
     EXPECT_EQ(platform().openedUrls(), c.openedUrls);
     EXPECT_FALSE(arcade->PanelEnabled());
-    EXPECT_TRUE(GameScene::instance->m_objectHomeShop->activeSelf());
+    EXPECT_TRUE(GameScene::instance->widgets().m_objectHomeShop->activeSelf());
     EXPECT_TRUE(HomeShopScene::instance->m_isInHome);
 }
 
@@ -317,7 +317,7 @@ TEST_F(OrvoCadeTest, BackKeyClosesOnlyTheArcade) {
     EXPECT_FALSE(arcade->PanelEnabled());
     EXPECT_FLOAT_EQ(arcade->GameRoot->transform().localPosition().y, -750.f);
     EXPECT_FALSE(host.quitRequested());
-    EXPECT_TRUE(GameScene::instance->m_objectHomeShop->activeSelf());
+    EXPECT_TRUE(GameScene::instance->widgets().m_objectHomeShop->activeSelf());
 }
 
 }  // namespace

@@ -161,25 +161,26 @@ protected:
         game->m_listGamesceneInstance = {&onlyMode};
         game->m_listModes = {"Jump"};
         game->m_listAgents = Agents();
-        game->m_textScore = &AddText("textScore");
-        game->m_textScoreShadow = &AddText("textScoreShadow");
-        game->m_textBest = &AddText("textBest");
-        game->m_textLevel = &AddText("textLevel");
-        game->m_textTries2 = &AddText("textTries2");
-        game->m_textHit = &AddText("textHit");
-        game->m_textMiss = &AddText("textMiss");
-        game->m_objectMiss = &scene.CreateObject("objectMiss");
-        game->m_objectMiss->AddComponent<engine::ui::RectTransform>();
-        game->m_objectShareResults = &scene.CreateObject("objectShareResults");
-        game->m_objectShareResults->SetActive(false);
-        game->m_objectShareResultsNextLevel = &scene.CreateObject("objectShareResultsNextLevel");
-        game->m_textResultsScore = &AddText("textResultsScore");
-        game->m_textResultsDesc = &AddText("textResultsDesc");
-        game->m_objectHomeShop = homeObject;
-        game->m_objectFullBar = &scene.CreateObject("objectFullBar");
-        bar = &game->m_objectFullBar->AddComponent<engine::ui::Image>();
-        game->m_rendererTutorial = &AddImage("rendererTutorial");
-        game->m_rendererTutorial->gameObject().SetActive(false);
+        game->widgets().m_textScore = &AddText("textScore");
+        game->widgets().m_textScoreShadow = &AddText("textScoreShadow");
+        game->widgets().m_textBest = &AddText("textBest");
+        game->widgets().m_textLevel = &AddText("textLevel");
+        game->widgets().m_textTries2 = &AddText("textTries2");
+        game->widgets().m_textHit = &AddText("textHit");
+        game->widgets().m_textMiss = &AddText("textMiss");
+        game->widgets().m_objectMiss = &scene.CreateObject("objectMiss");
+        game->widgets().m_objectMiss->AddComponent<engine::ui::RectTransform>();
+        game->widgets().m_objectShareResults = &scene.CreateObject("objectShareResults");
+        game->widgets().m_objectShareResults->SetActive(false);
+        game->widgets().m_objectShareResultsNextLevel =
+            &scene.CreateObject("objectShareResultsNextLevel");
+        game->widgets().m_textResultsScore = &AddText("textResultsScore");
+        game->widgets().m_textResultsDesc = &AddText("textResultsDesc");
+        game->widgets().m_objectHomeShop = homeObject;
+        game->widgets().m_objectFullBar = &scene.CreateObject("objectFullBar");
+        bar = &game->widgets().m_objectFullBar->AddComponent<engine::ui::Image>();
+        game->widgets().m_rendererTutorial = &AddImage("rendererTutorial");
+        game->widgets().m_rendererTutorial->gameObject().SetActive(false);
         game->m_spriteNewAvailable = spriteNewAvailable;
         game->m_colorFullBarYellow = kBarYellow;
         game->m_colorFullBarGain = kBarGain;
@@ -189,12 +190,12 @@ protected:
         game->m_listColorBG = kBackgrounds;
         game->m_listPrices = {300, 500};
         game->m_listAchievementTuning = {{0.f, 10.f, 5.f}, {0.f, 20.f, 12.7f}};
-        game->m_objectPrivacyPolicy = &scene.CreateObject("objectPrivacyPolicy");
-        game->m_objectPrivacyPolicy->SetActive(false);
-        game->m_objectPrivacyPolicyAccept = &AddImage("objectPrivacyPolicyAccept");
-        game->m_objectPrivacyPolicyAccept->sprite = spritePrivacyNotSelected;
-        game->m_objectPrivacyPolicyOK = &AddImage("objectPrivacyPolicyOK");
-        game->m_objectPrivacyPolicyOK->gameObject().AddComponent<engine::ui::Button>();
+        game->widgets().m_objectPrivacyPolicy = &scene.CreateObject("objectPrivacyPolicy");
+        game->widgets().m_objectPrivacyPolicy->SetActive(false);
+        game->widgets().m_objectPrivacyPolicyAccept = &AddImage("objectPrivacyPolicyAccept");
+        game->widgets().m_objectPrivacyPolicyAccept->sprite = spritePrivacyNotSelected;
+        game->widgets().m_objectPrivacyPolicyOK = &AddImage("objectPrivacyPolicyOK");
+        game->widgets().m_objectPrivacyPolicyOK->gameObject().AddComponent<engine::ui::Button>();
         game->m_spritePrivacyPolicyAccept = spritePrivacyAccept;
         game->m_spritePrivacyPolicyNotSelected = spritePrivacyNotSelected;
         game->m_audioCoin = audioCoin;
@@ -227,7 +228,7 @@ protected:
         return names;
     }
 
-    float BarFill() const { return game->m_objectFullBar->transform().localScale().x; }
+    float BarFill() const { return game->widgets().m_objectFullBar->transform().localScale().x; }
 
     engine::ui::Text& AddText(const std::string& name) {
         return host.scene().CreateObject(name).AddComponent<engine::ui::Text>();

@@ -28,7 +28,9 @@ protected:
         home->m_isInHome = false;
     }
 
-    bool NoticeShowing() const { return game->m_rendererTutorial->gameObject().activeSelf(); }
+    bool NoticeShowing() const {
+        return game->widgets().m_rendererTutorial->gameObject().activeSelf();
+    }
 };
 
 TEST_F(GameSceneCoinsTest, SmallGainFillsAtOnceAndSettlesAFifthOfASecondLater) {
@@ -36,7 +38,7 @@ TEST_F(GameSceneCoinsTest, SmallGainFillsAtOnceAndSettlesAFifthOfASecondLater) {
     game->AddCoins(5, true);
     EXPECT_FLOAT_EQ(BarFill(), 0.05f);
     EXPECT_EQ(bar->color(), kBarGain);
-    EXPECT_EQ(game->m_textHit->text(), "5/100");
+    EXPECT_EQ(game->widgets().m_textHit->text(), "5/100");
     EXPECT_EQ(host.prefs().GetInt("Hit"), 5);
     EXPECT_EQ(PlayingClips(), (Clips{"Coin"}));
     StepSeconds(0.15f);
@@ -51,7 +53,7 @@ TEST_F(GameSceneCoinsTest, LargeGainAnimatesOverSixTenthsWithGainAndFullSounds) 
     game->AddCoins(10, false);
     EXPECT_EQ(bar->color(), kBarGain);
     EXPECT_EQ(PlayingClips(), (Clips{"Coin", "Gain"}));
-    EXPECT_EQ(game->m_textHit->text(), "10/100");
+    EXPECT_EQ(game->widgets().m_textHit->text(), "10/100");
     StepSeconds(0.3f);
     // Ease-in cubic: at half the time an eighth of the way (linear would be half).
     EXPECT_GT(BarFill(), 0.f);
@@ -92,7 +94,7 @@ TEST_F(GameSceneCoinsTest, ReachingTheAgentPriceNoticesOnceAndOpensTheHomeScreen
     EXPECT_FALSE(NoticeShowing());
     StepSeconds(0.25f);
     ASSERT_TRUE(NoticeShowing());
-    EXPECT_EQ(game->m_rendererTutorial->sprite, spriteNewAvailable);
+    EXPECT_EQ(game->widgets().m_rendererTutorial->sprite, spriteNewAvailable);
     EXPECT_TRUE(game->IsUnlocking());
 
     StepSeconds(3.4f);
@@ -120,7 +122,7 @@ TEST_F(GameSceneCoinsTest, OneAgentLeftSubtractShowsFullAddShowsTheRatio) {
     EXPECT_EQ(host.prefs().GetInt("Hit"), 150);
     EXPECT_FLOAT_EQ(BarFill(), 1.f);
     EXPECT_EQ(bar->color(), kBarFull);
-    EXPECT_EQ(game->m_textHit->text(), "150/300");
+    EXPECT_EQ(game->widgets().m_textHit->text(), "150/300");
     game->AddCoins(3, false);
     EXPECT_FLOAT_EQ(BarFill(), 0.51f);
 }
@@ -128,7 +130,7 @@ TEST_F(GameSceneCoinsTest, OneAgentLeftSubtractShowsFullAddShowsTheRatio) {
 TEST_F(GameSceneCoinsTest, EveryAgentOwnedShowsAFullBarAgainstNineNineNineNine) {
     OwnAgentsBelow(3);
     StartWithCoins(40);
-    EXPECT_EQ(game->m_textHit->text(), "40/9999");
+    EXPECT_EQ(game->widgets().m_textHit->text(), "40/9999");
     game->AddCoins(5, false);
     EXPECT_FLOAT_EQ(BarFill(), 1.f);
     EXPECT_EQ(bar->color(), kBarFull);
@@ -166,7 +168,7 @@ TEST_F(GameSceneCoinsTest, SkinSpendCountsAPurchaseAndShowsTheNextSkinPrice) {
     game->SpendCoins(300);
     EXPECT_EQ(game->GetCurrentCoins(), 100);
     EXPECT_EQ(game->m_currentPurchaseCount, 1);
-    EXPECT_EQ(game->m_textHit->text(), "100/500");
+    EXPECT_EQ(game->widgets().m_textHit->text(), "100/500");
     EXPECT_FLOAT_EQ(BarFill(), 0.2f);
     EXPECT_EQ(bar->color(), kCoinYellow);
     game->AddCoins(50, false);

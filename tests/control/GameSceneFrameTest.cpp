@@ -113,7 +113,7 @@ TEST_F(GameSceneFrameTest, FirstRunStoresTheDefaultsAndShowsTheTutorialLevel) {
     EXPECT_EQ(game->m_currentAds, 2);
     EXPECT_FLOAT_EQ(game->m_currentAdsTime, 35.f - engine::Host::kHeadlessFrame);
     EXPECT_FALSE(game->IsInGame());
-    EXPECT_EQ(game->m_textHit->text(), "0/100");
+    EXPECT_EQ(game->widgets().m_textHit->text(), "0/100");
 }
 
 TEST_F(GameSceneFrameTest, StartUpForcesTheFirstAgentOwnedAndIgnoresTheStoredMode) {
@@ -135,9 +135,11 @@ namespace {
 class GameScenePrivacyTest : public ControlFixture {
 protected:
     engine::ui::Button& OkButton() const {
-        return *game->m_objectPrivacyPolicyOK->gameObject().GetComponent<engine::ui::Button>();
+        return *game->widgets()
+                    .m_objectPrivacyPolicyOK->gameObject()
+                    .GetComponent<engine::ui::Button>();
     }
-    bool PanelShowing() const { return game->m_objectPrivacyPolicy->activeSelf(); }
+    bool PanelShowing() const { return game->widgets().m_objectPrivacyPolicy->activeSelf(); }
 };
 
 // Blue, and faded, so the OK of an unticked box never looks more pressable than a ticked one.
@@ -148,7 +150,7 @@ TEST_F(GameScenePrivacyTest, FirstRunShowsTheNoticeUntilTickedAndConfirmed) {
     Start();
     game->m_audioError = MakeClip("error");
     ASSERT_TRUE(PanelShowing());
-    EXPECT_EQ(game->m_objectPrivacyPolicyOK->color(), kBlue);
+    EXPECT_EQ(game->widgets().m_objectPrivacyPolicyOK->color(), kBlue);
     EXPECT_TRUE(OkButton().interactable);
 
     game->PrivacyPolicyOK();
@@ -157,12 +159,12 @@ TEST_F(GameScenePrivacyTest, FirstRunShowsTheNoticeUntilTickedAndConfirmed) {
     EXPECT_FALSE(host.prefs().HasKey("PrivacyPolicy"));
 
     game->PrivacyPolicyAccept();
-    EXPECT_EQ(game->m_objectPrivacyPolicyAccept->sprite, spritePrivacyAccept);
-    EXPECT_EQ(game->m_objectPrivacyPolicyOK->color(), engine::Color(1.f));
+    EXPECT_EQ(game->widgets().m_objectPrivacyPolicyAccept->sprite, spritePrivacyAccept);
+    EXPECT_EQ(game->widgets().m_objectPrivacyPolicyOK->color(), engine::Color(1.f));
     game->PrivacyPolicyAccept();
-    EXPECT_EQ(game->m_objectPrivacyPolicyAccept->sprite, spritePrivacyNotSelected);
+    EXPECT_EQ(game->widgets().m_objectPrivacyPolicyAccept->sprite, spritePrivacyNotSelected);
     EXPECT_TRUE(OkButton().interactable);
-    EXPECT_EQ(game->m_objectPrivacyPolicyOK->color(), kBlue);
+    EXPECT_EQ(game->widgets().m_objectPrivacyPolicyOK->color(), kBlue);
     game->PrivacyPolicyOK();
     EXPECT_TRUE(PanelShowing()) << "ticked and unticked again, OK still complains";
 

@@ -38,9 +38,10 @@ public:
                 active += mode->gameObject().name();
             }
         }
-        Log("Unloadlevel mode=" + std::to_string(game.m_currentMode) + " Mode=" +
-            std::to_string(host().prefs().GetInt("Mode")) + " caption=" + game.m_textLevel->text() +
-            " counter=" + game.m_textScore->text() + " active=" + active);
+        Log("Unloadlevel mode=" + std::to_string(game.m_currentMode) +
+            " Mode=" + std::to_string(host().prefs().GetInt("Mode")) +
+            " caption=" + game.widgets().m_textLevel->text() +
+            " counter=" + game.widgets().m_textScore->text() + " active=" + active);
     }
     std::optional<MODE_STATE_LEVEL> ModeState() const override { return MODE_STATE_LEVEL::DIE; }
 
@@ -111,8 +112,8 @@ protected:
 TEST_F(GameSceneModesTest, ChangeModeWithANumberGoesToTheNextModeInOrderAndClosesTheList) {
     StartWith({"A", "B"});
     engine::LogCapture::Instance().Clear();
-    game->m_rootMain = &host.scene().CreateObject("rootMain");
-    game->m_rootMain->SetActive(false);
+    game->widgets().m_rootMain = &host.scene().CreateObject("rootMain");
+    game->widgets().m_rootMain->SetActive(false);
 
     game->ChangeMode(0);
     EXPECT_EQ(log, (Calls{"SendModesButton",
@@ -122,17 +123,19 @@ TEST_F(GameSceneModesTest, ChangeModeWithANumberGoesToTheNextModeInOrderAndClose
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("Change Mode!"));
     EXPECT_EQ(game->m_scriptGamesceneInstance, game->m_listGamesceneInstance[1]);
     EXPECT_EQ(game->state(), GAME_STATE::IDLE);
-    EXPECT_EQ(game->m_textLevel->text(), "Level") << "the set-up writes over the mode's caption";
-    EXPECT_EQ(game->m_textScore->text(), "10");
-    EXPECT_TRUE(game->m_rootMain->activeSelf()) << "closing the list shows the play blocks";
+    EXPECT_EQ(game->widgets().m_textLevel->text(), "Level")
+        << "the set-up writes over the mode's caption";
+    EXPECT_EQ(game->widgets().m_textScore->text(), "10");
+    EXPECT_TRUE(game->widgets().m_rootMain->activeSelf())
+        << "closing the list shows the play blocks";
     EXPECT_FALSE(ModeObject(0).activeSelf());
 }
 
 TEST_F(GameSceneModesTest, RewardedChangeModeSetsUpBeforeTheSoftSetupAndLeavesTheListAlone) {
     StartWith({"A", "B"});
     engine::LogCapture::Instance().Clear();
-    game->m_rootMain = &host.scene().CreateObject("rootMain");
-    game->m_rootMain->SetActive(false);
+    game->widgets().m_rootMain = &host.scene().CreateObject("rootMain");
+    game->widgets().m_rootMain->SetActive(false);
 
     game->ChangeMode();
     EXPECT_EQ(log, (Calls{"SendModesButton",
@@ -140,7 +143,7 @@ TEST_F(GameSceneModesTest, RewardedChangeModeSetsUpBeforeTheSoftSetupAndLeavesTh
                           "B Setuplevel(true)", "SendLevelStart mode1", "B Setuplevel(false)"}));
     EXPECT_FALSE(engine::LogCapture::Instance().Contains("Change Mode!"));
     EXPECT_EQ(game->state(), GAME_STATE::IDLE);
-    EXPECT_FALSE(game->m_rootMain->activeSelf());
+    EXPECT_FALSE(game->widgets().m_rootMain->activeSelf());
 }
 
 TEST_F(GameSceneModesTest, BothChangesCycleOverTheOfferedModesAndStoreTheMode) {
@@ -181,7 +184,7 @@ TEST_F(GameSceneModesTest, SelectModeGoesToItsModeAndRefusesOthers) {
     StartWith({"A", "", "C", "D"});
     game->SelectMode(2);
     EXPECT_EQ(game->GetCurrentMode(), 2);
-    EXPECT_EQ(game->m_textScore->text(), "20");
+    EXPECT_EQ(game->widgets().m_textScore->text(), "20");
     EXPECT_EQ(game->m_scriptGamesceneInstance, game->m_listGamesceneInstance[2]);
 
     for (const int refused : {1, 4, -1}) {
@@ -214,9 +217,9 @@ TEST_F(GameSceneModesTest, ModeSelectOpensInTheStartStateAndClosesIntoASetup) {
     engine::GameObject& score = host.scene().CreateObject("rootUIScore");
     list.SetActive(false);
     score.SetActive(false);
-    game->m_objectModeSelect = &list;
-    game->m_objectShop = &shop;
-    game->m_rootUIScore = &score;
+    game->widgets().m_objectModeSelect = &list;
+    game->widgets().m_objectShop = &shop;
+    game->widgets().m_rootUIScore = &score;
 
     game->ShowModeSelect();
     EXPECT_TRUE(list.activeSelf());
@@ -244,7 +247,7 @@ TEST_F(GameSceneModesTest, ColourCodesRecolourTheCameraAndEveryCloud) {
     for (int i = 0; i < 2; ++i) {
         clouds.push_back(
             &host.scene().CreateObject("cloud").AddComponent<engine::SpriteRenderer>());
-        game->m_listCloudRenderers.push_back(clouds.back());
+        game->widgets().m_listCloudRenderers.push_back(clouds.back());
     }
     const std::vector<CodeCase> cases = {
         {"", "FFFFFF", start, {1.f, 1.f, 1.f, 1.f}},
@@ -270,7 +273,7 @@ TEST_F(GameSceneModesTest, ResetCameraStandsTheCameraBehindThePoleCharacter) {
     StartWith({"A"});
     engine::GameObject& bird = host.scene().CreateObject("character");
     bird.transform().SetPosition({300.f, 80.f, 0.f});
-    game->m_scriptCharacter = &bird.AddComponent<KVCharacter>();
+    game->widgets().m_scriptCharacter = &bird.AddComponent<KVCharacter>();
     host.tweens().MoveX(camera->gameObject(), 900.f, 5.f);
     game->ResetCamera();
     host.Step(5);

@@ -29,17 +29,17 @@ TEST_F(GameSceneOutcomeTest, StartUpSetsTheLevelUpTwice) {
     EXPECT_EQ(mode->calls,
               (Calls{"Setuplevel(true) score=-1 tries=0", "Setuplevel(true) score=-1 tries=0"}));
     EXPECT_EQ(game->state(), GAME_STATE::IDLE);
-    EXPECT_EQ(game->m_textScore->text(), "-1");
-    EXPECT_EQ(game->m_textBest->text(), "JUMPS");
-    EXPECT_EQ(game->m_textTries2->text(), "0 TRIES");
+    EXPECT_EQ(game->widgets().m_textScore->text(), "-1");
+    EXPECT_EQ(game->widgets().m_textBest->text(), "JUMPS");
+    EXPECT_EQ(game->widgets().m_textTries2->text(), "0 TRIES");
 }
 
 TEST_F(GameSceneOutcomeTest, ScoreTellsTheModeBeforeCountingThenEndsTheAttempt) {
     StartAtLevel(0);
     game->Score(1);
     EXPECT_EQ(mode->calls, (Calls{"Score score=0 tries=0", "Die score=1 tries=0"}));
-    EXPECT_EQ(game->m_textScore->text(), "1");
-    EXPECT_EQ(game->m_textScoreShadow->text(), "1");
+    EXPECT_EQ(game->widgets().m_textScore->text(), "1");
+    EXPECT_EQ(game->widgets().m_textScoreShadow->text(), "1");
     EXPECT_EQ(host.prefs().GetInt(kSaveName), 1);
     EXPECT_EQ(game->GetCurrentCoins(), 10);
 }
@@ -50,9 +50,9 @@ TEST_F(GameSceneOutcomeTest, DieTellsTheModeBeforeCountingTheTry) {
     EXPECT_EQ(mode->calls, (Calls{"Die score=0 tries=0"}));
     EXPECT_EQ(game->m_currentAttempts, 1);
     EXPECT_EQ(game->GetCurrentCoins(), 1);
-    EXPECT_TRUE(game->m_objectMiss->activeSelf());
+    EXPECT_TRUE(game->widgets().m_objectMiss->activeSelf());
     StepSeconds(0.55f);
-    EXPECT_FALSE(game->m_objectMiss->activeSelf());
+    EXPECT_FALSE(game->widgets().m_objectMiss->activeSelf());
 }
 
 TEST_F(GameSceneOutcomeTest, ResultsStateIgnoresBothOutcomes) {
@@ -72,18 +72,19 @@ TEST_F(GameSceneOutcomeTest, FailureWordComesFromTheTable) {
     StartAtLevel(0);
     for (int i = 0; i < 20; ++i) {
         game->Die();
-        EXPECT_NE(std::find(words.begin(), words.end(), game->m_textMiss->text()), words.end())
-            << game->m_textMiss->text();
+        EXPECT_NE(std::find(words.begin(), words.end(), game->widgets().m_textMiss->text()),
+                  words.end())
+            << game->widgets().m_textMiss->text();
     }
 }
 
 TEST_F(GameSceneOutcomeTest, FirstSuccessFromTheTutorialOpensNoPanel) {
     Start();
     game->Score(1);
-    EXPECT_EQ(game->m_textScore->text(), "0");
+    EXPECT_EQ(game->widgets().m_textScore->text(), "0");
     EXPECT_EQ(host.prefs().GetInt(kSaveName), 0);
     StepSeconds(2.f);
-    EXPECT_FALSE(game->m_objectShareResults->activeSelf());
+    EXPECT_FALSE(game->widgets().m_objectShareResults->activeSelf());
 }
 
 struct TriesCase {
@@ -101,27 +102,27 @@ TEST_P(GameSceneTriesTest, TriesCountUpAndTheSuccessPanelTellsThem) {
     StartAtLevel(0);
     for (int n = 1; n <= c.failures; ++n) {
         game->Die();
-        EXPECT_EQ(game->m_textTries2->text(), std::to_string(n) + " TRIES");
+        EXPECT_EQ(game->widgets().m_textTries2->text(), std::to_string(n) + " TRIES");
         EXPECT_EQ(host.prefs().GetInt("Attempts0"), n);
     }
     game->Score(1);
-    EXPECT_EQ(game->m_textTries2->text(), "0 TRIES");
+    EXPECT_EQ(game->widgets().m_textTries2->text(), "0 TRIES");
     EXPECT_EQ(host.prefs().GetInt("Attempts0"), 0);
 
     StepSeconds(1.2f);
-    EXPECT_FALSE(game->m_objectShareResults->activeSelf());
+    EXPECT_FALSE(game->widgets().m_objectShareResults->activeSelf());
     StepSeconds(0.15f);
-    ASSERT_TRUE(game->m_objectShareResults->activeSelf());
+    ASSERT_TRUE(game->widgets().m_objectShareResults->activeSelf());
     EXPECT_TRUE(home->m_isInHome);
     EXPECT_FALSE(game->IsInGame());
-    EXPECT_EQ(game->m_textResultsScore->text(), "1 JUMPS");
-    EXPECT_EQ(game->m_textResultsDesc->text(), c.panelLine);
-    EXPECT_FALSE(game->m_objectShareResultsNextLevel->activeSelf());
+    EXPECT_EQ(game->widgets().m_textResultsScore->text(), "1 JUMPS");
+    EXPECT_EQ(game->widgets().m_textResultsDesc->text(), c.panelLine);
+    EXPECT_FALSE(game->widgets().m_objectShareResultsNextLevel->activeSelf());
     StepSeconds(1.05f);
-    EXPECT_TRUE(game->m_objectShareResultsNextLevel->activeSelf());
+    EXPECT_TRUE(game->widgets().m_objectShareResultsNextLevel->activeSelf());
 
     game->PlayfromResults();
-    EXPECT_FALSE(game->m_objectShareResults->activeSelf());
+    EXPECT_FALSE(game->widgets().m_objectShareResults->activeSelf());
     EXPECT_FALSE(home->m_isInHome);
     EXPECT_TRUE(game->IsInGame());
 }
@@ -145,13 +146,13 @@ TEST_F(GameSceneOutcomeTest, RunCountsFromZeroAndEndsAtDeathWithItsResults) {
     host.prefs().SetInt(kSaveName, 1);
     Build();
     mode->endsAttempt = false;
-    game->m_objectRunResults = &host.scene().CreateObject("objectRunResults");
-    game->m_objectRunResults->SetActive(false);
-    game->m_textRunScore = &AddText("textRunScore");
-    game->m_textRunBest = &AddText("textRunBest");
+    game->widgets().m_objectRunResults = &host.scene().CreateObject("objectRunResults");
+    game->widgets().m_objectRunResults->SetActive(false);
+    game->widgets().m_textRunScore = &AddText("textRunScore");
+    game->widgets().m_textRunBest = &AddText("textRunBest");
     host.Step();
     mode->calls.clear();
-    EXPECT_EQ(game->m_textScore->text(), "0");
+    EXPECT_EQ(game->widgets().m_textScore->text(), "0");
 
     game->Score(1);
     game->Score(1);
@@ -164,15 +165,15 @@ TEST_F(GameSceneOutcomeTest, RunCountsFromZeroAndEndsAtDeathWithItsResults) {
     EXPECT_EQ(game->m_currentAttempts, 1) << "one death per run";
     EXPECT_EQ(game->state(), GAME_STATE::RESULTS);
     StepSeconds(2.f);
-    EXPECT_FALSE(game->m_objectShareResults->activeSelf());
-    EXPECT_TRUE(game->m_objectRunResults->activeSelf());
-    EXPECT_EQ(game->m_textRunScore->text(), "2");
-    EXPECT_EQ(game->m_textRunBest->text(), "BEST 2");
+    EXPECT_FALSE(game->widgets().m_objectShareResults->activeSelf());
+    EXPECT_TRUE(game->widgets().m_objectRunResults->activeSelf());
+    EXPECT_EQ(game->widgets().m_textRunScore->text(), "2");
+    EXPECT_EQ(game->widgets().m_textRunBest->text(), "BEST 2");
 
     game->Retry();
-    EXPECT_FALSE(game->m_objectRunResults->activeSelf());
+    EXPECT_FALSE(game->widgets().m_objectRunResults->activeSelf());
     EXPECT_EQ(game->state(), GAME_STATE::IDLE);
-    EXPECT_EQ(game->m_textScore->text(), "0");
+    EXPECT_EQ(game->widgets().m_textScore->text(), "0");
 }
 
 // Interstitial cadence ---------------------------------------------------------------------
@@ -240,7 +241,7 @@ TEST_F(GameSceneOutcomeTest, FinishedVideoContinuesAtOnceOthersSetUpASecondLater
     ASSERT_EQ(ads.rewardedPlacements, (std::vector<std::string>{"rewardedVideo"}));
     ads.pendingRewarded(engine::ShowResult::Finished);
     EXPECT_EQ(game->state(), GAME_STATE::START);
-    EXPECT_EQ(game->m_textLevel->text(), "Continue");
+    EXPECT_EQ(game->widgets().m_textLevel->text(), "Continue");
     EXPECT_EQ(game->m_currentAttempts, 1) << "a continue leaves the counters alone";
 
     mode->calls.clear();

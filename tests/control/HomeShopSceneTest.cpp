@@ -82,7 +82,7 @@ TEST_F(HomeShopSceneTest, BuyingWithExactlyThePriceKeepsTheScreenOpenThenPlays) 
     EXPECT_EQ(host.prefs().GetInt("currentAgentUnlocked"), 2);
     EXPECT_EQ(host.prefs().GetInt("birdbought1"), 1);
     EXPECT_EQ(home->GetCurrentAgentPrice(), 300);
-    EXPECT_EQ(game->m_textHit->text(), "0/300");
+    EXPECT_EQ(game->widgets().m_textHit->text(), "0/300");
     EXPECT_EQ(home->m_imagePlay->sprite, spritePlay);
     EXPECT_FALSE(home->m_textPrice->gameObject().activeSelf());
     EXPECT_TRUE(homeObject->activeSelf());

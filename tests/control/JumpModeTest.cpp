@@ -76,7 +76,7 @@ protected:
         OwnAgentsBelow(agentsUnlocked);
         host.prefs().SetInt(kSaveName, level);
         Start();
-        game->m_objectPoleManager = &poles->gameObject();
+        game->widgets().m_objectPoleManager = &poles->gameObject();
         // Playing, not on the home screen.
         home->m_isInHome = false;
     }

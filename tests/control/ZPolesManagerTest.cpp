@@ -35,7 +35,7 @@ protected:
             poles->m_spriteTutorial2 = hintSecond;
             poles->m_listCityFore = {&host.scene().CreateObject("cityFore").AddComponent<ZMover>()};
             poles->m_listCityBack = {&host.scene().CreateObject("cityBack").AddComponent<ZMover>()};
-            game->m_objectPoleManager = &assembly;
+            game->widgets().m_objectPoleManager = &assembly;
         }
         host.Step();
     }

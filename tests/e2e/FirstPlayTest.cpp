@@ -110,8 +110,8 @@ TEST_F(JumpGameTest, TheFirstSwingsAfterAStartTakeTheStoredLevel) {
 TEST_F(JumpGameTest, AContinueClearsTheSuccessAndGoalNoticesAndShowsTheHintToJumpOn) {
     AcceptPrivacyAndPlay();
     GameScene& game = *GameScene::instance;
-    game.m_objectSuccess->SetActive(true);
-    game.m_objectTarget->SetActive(true);
+    game.widgets().m_objectSuccess->SetActive(true);
+    game.widgets().m_objectTarget->SetActive(true);
 
     game.ContinueLevel();
     Do("step 1");

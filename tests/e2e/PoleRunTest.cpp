@@ -63,7 +63,7 @@ protected:
         Do("step 1");
     }
 
-    KVCharacter& Character() { return *GameScene::instance->m_scriptCharacter; }
+    KVCharacter& Character() { return *GameScene::instance->widgets().m_scriptCharacter; }
     engine::Vec3 CharacterAt() { return Character().transform().position(); }
     int ModeState() { return State()["modeState"]; }
 
@@ -252,10 +252,10 @@ TEST_F(PoleRunTest, TheCoinPopupStaysClearOfTheCaptionsAndTheTopRow) {
     GameScene& game = *GameScene::instance;
     game.AddCoins(100, false);
     Do("step 1");
-    ASSERT_EQ(game.m_textMeshCoin->text(), "+100");
+    ASSERT_EQ(game.widgets().m_textMeshCoin->text(), "+100");
     const engine::Vec2 at =
-        game.m_textMeshCoin->gameObject().GetComponent<CanvasPin>()->canvasPoint;
-    const engine::Vec2 block = game.m_textMeshCoin->blockSize();
+        game.widgets().m_textMeshCoin->gameObject().GetComponent<CanvasPin>()->canvasPoint;
+    const engine::Vec2 block = game.widgets().m_textMeshCoin->blockSize();
     const engine::ui::Rect popup{{at.x, at.y - 0.5f * block.y}, block};
     for (const char* name : {"coinCounter", "btn_pause", "btn_home"}) {
         EXPECT_FALSE(RectOf(name).Overlaps(popup)) << name;

@@ -69,7 +69,7 @@ protected:
     }
     engine::Transform& CameraTransform() const { return ZCameraMgr::instance->transform(); }
     engine::Vec3 CharacterPosition() const {
-        return game->m_scriptCharacter->transform().position();
+        return game->widgets().m_scriptCharacter->transform().position();
     }
 
     void StepSeconds(float seconds) { host.Step(int(seconds * 60.f + 0.5f)); }

@@ -76,7 +76,7 @@ TEST_F(LevelModeTest, LevelOneIsOneFlaggedPoleWithTheTreeBehindAndItsPassPlaysTh
     game->ButtonDown();
     const auto& flagSound = pole.m_poleEnteredSounds.at(1);
     const int before = PlayersHolding(flagSound);
-    game->m_scriptCharacter->OnTriggerBegin(pole.gameObject());
+    game->widgets().m_scriptCharacter->OnTriggerBegin(pole.gameObject());
     EXPECT_TRUE(pole.isHit);
     EXPECT_EQ(mode.PipesLeft(), 0);
     EXPECT_EQ(PlayersHolding(flagSound), before + 1);
@@ -112,7 +112,7 @@ TEST_F(LevelModeTest, ReachingTheTreeLandsWithFireworksStoresTheLevelAndSetsUpTh
     game->Score(1);
     EXPECT_EQ(game->GetBestScore(), 0) << "passing a pole is not finishing the level";
     const float treeX = mode.m_BirdTreeToLand->position().x;
-    game->m_scriptCharacter->transform().SetPosition({treeX - 120.f, -20.f, 0.f});
+    game->widgets().m_scriptCharacter->transform().SetPosition({treeX - 120.f, -20.f, 0.f});
     host.Step();
     EXPECT_TRUE(mode.m_isComplete);
 
@@ -366,7 +366,7 @@ TEST_F(FlappyModesTest, TheTenthPointShowsTheNextLevelAndNarrowsOnlyTheExtremeFl
         mode.currentXIndex = 12;
         game->SetCurrentScore(10);
         mode.Gamescene_Score();
-        EXPECT_EQ(game->m_textMiss->text(), "LEVEL 2");
+        EXPECT_EQ(game->widgets().m_textMiss->text(), "LEVEL 2");
         // The pole placed for this score had the old gap; the next one shows the change.
         mode.Gamescene_Score();
         EXPECT_NEAR(Poles().back()->m_gapDistanceTuning, c.gapAfter, 1e-5f);
@@ -451,7 +451,8 @@ TEST_F(ModeCycleTest, EveryModeTwiceLeavesOnlyItsOwnObjectsAndItsOwnCamera) {
                       &active == perspective);
             EXPECT_EQ(extreme->m_VolcanoTransform->gameObject().activeInHierarchy(),
                       &active == extreme);
-            EXPECT_EQ(game->m_scriptCharacter->gameObject().activeInHierarchy(), pole != nullptr);
+            EXPECT_EQ(game->widgets().m_scriptCharacter->gameObject().activeInHierarchy(),
+                      pole != nullptr);
             if (!pole) {
                 EXPECT_TRUE(Poles().empty());
             } else if (!dynamic_cast<const KVGamesceneLevelMode*>(pole)) {
@@ -487,7 +488,7 @@ TEST_F(ModeCycleTest, EachPoleModeGivesTheFlightPiecesItsOwnLook) {
     for (const FlightLookCase& c : cases) {
         SetBest(c.number, 7);
     }
-    const KVCharacter& character = *game->m_scriptCharacter;
+    const KVCharacter& character = *game->widgets().m_scriptCharacter;
     ASSERT_FALSE(character.m_TrailRenderers.empty());
     for (int round = 0; round < 2; ++round) {
         for (const FlightLookCase& c : cases) {

@@ -88,8 +88,8 @@ TEST(JumpStageTest, ObstaclesAgentAndGoalAreWiredWithTheirTags) {
     ASSERT_NE(jump, nullptr);
     EXPECT_EQ(jump->m_objectCharacter, &stage.Object("objectCharacter"));
 
-    ASSERT_EQ(game.m_objectPoleManager, &stage.Object("objectPoleManager"));
-    const auto* poles = game.m_objectPoleManager->GetComponent<ZPolesManager>();
+    ASSERT_EQ(game.widgets().m_objectPoleManager, &stage.Object("objectPoleManager"));
+    const auto* poles = game.widgets().m_objectPoleManager->GetComponent<ZPolesManager>();
     ASSERT_NE(poles, nullptr);
     EXPECT_EQ(poles->m_objectTop, &stage.Object("objectTop"));
     EXPECT_EQ(poles->m_objectBottom, &stage.Object("objectBottom"));

@@ -134,30 +134,30 @@ TEST_F(ScreensTest, CoinCounterShowsOverTheHomeScreen) {
 TEST_F(ScreensTest, ControllerAndHomeFieldsPointAtObjectsNamedAfterThem) {
     const HomeShopScene& home = *HomeShopScene::instance;
     const std::vector<std::pair<std::string, std::string>> fields{
-        {NameOf(game.m_textScore), "textScore"},
-        {NameOf(game.m_textScoreShadow), "textScoreShadow"},
-        {NameOf(game.m_textBest), "textBest"},
-        {NameOf(game.m_textLevel), "textLevel"},
-        {NameOf(game.m_textTries2), "textTries2"},
-        {NameOf(game.m_textHit), "textHit"},
-        {NameOf(game.m_textMiss), "textMiss"},
-        {NameOf(game.m_objectMiss), "objectMiss"},
-        {NameOf(game.m_objectFullBar), "objectFullBar"},
-        {NameOf(game.m_objectEarned), "objectEarned"},
-        {NameOf(game.m_objectNoInternet), "objectNoInternet"},
-        {NameOf(game.m_objectWatchVideo), "objectWatchVideo"},
-        {NameOf(game.m_rendererTutorial), "rendererTutorial"},
-        {NameOf(game.m_objectShareResults), "objectShareResults"},
-        {NameOf(game.m_objectShareResultsNextLevel), "objectShareResultsNextLevel"},
-        {NameOf(game.m_objectSuccessParticles), "objectSuccessParticles"},
-        {NameOf(game.m_textResultsScore), "textResultsScore"},
-        {NameOf(game.m_textResultsDesc), "textResultsDesc"},
-        {NameOf(game.m_objectPrivacyPolicy), "objectPrivacyPolicy"},
-        {NameOf(game.m_objectPrivacyPolicyAccept), "objectPrivacyPolicyAccept"},
-        {NameOf(game.m_objectPrivacyPolicyOK), "objectPrivacyPolicyOK"},
-        {NameOf(game.m_textMeshCoin), "textMeshCoin"},
-        {NameOf(game.m_textMeshCoinShadow), "textMeshCoinShadow"},
-        {NameOf(game.m_objectHomeShop), "objectHomeShop"},
+        {NameOf(game.widgets().m_textScore), "textScore"},
+        {NameOf(game.widgets().m_textScoreShadow), "textScoreShadow"},
+        {NameOf(game.widgets().m_textBest), "textBest"},
+        {NameOf(game.widgets().m_textLevel), "textLevel"},
+        {NameOf(game.widgets().m_textTries2), "textTries2"},
+        {NameOf(game.widgets().m_textHit), "textHit"},
+        {NameOf(game.widgets().m_textMiss), "textMiss"},
+        {NameOf(game.widgets().m_objectMiss), "objectMiss"},
+        {NameOf(game.widgets().m_objectFullBar), "objectFullBar"},
+        {NameOf(game.widgets().m_objectEarned), "objectEarned"},
+        {NameOf(game.widgets().m_objectNoInternet), "objectNoInternet"},
+        {NameOf(game.widgets().m_objectWatchVideo), "objectWatchVideo"},
+        {NameOf(game.widgets().m_rendererTutorial), "rendererTutorial"},
+        {NameOf(game.widgets().m_objectShareResults), "objectShareResults"},
+        {NameOf(game.widgets().m_objectShareResultsNextLevel), "objectShareResultsNextLevel"},
+        {NameOf(game.widgets().m_objectSuccessParticles), "objectSuccessParticles"},
+        {NameOf(game.widgets().m_textResultsScore), "textResultsScore"},
+        {NameOf(game.widgets().m_textResultsDesc), "textResultsDesc"},
+        {NameOf(game.widgets().m_objectPrivacyPolicy), "objectPrivacyPolicy"},
+        {NameOf(game.widgets().m_objectPrivacyPolicyAccept), "objectPrivacyPolicyAccept"},
+        {NameOf(game.widgets().m_objectPrivacyPolicyOK), "objectPrivacyPolicyOK"},
+        {NameOf(game.widgets().m_textMeshCoin), "textMeshCoin"},
+        {NameOf(game.widgets().m_textMeshCoinShadow), "textMeshCoinShadow"},
+        {NameOf(game.widgets().m_objectHomeShop), "objectHomeShop"},
         {NameOf(home.m_imageChar), "imageChar"},
         {NameOf(home.m_textName), "textName"},
         {NameOf(home.m_textDesc), "textDesc"},
@@ -170,9 +170,9 @@ TEST_F(ScreensTest, ControllerAndHomeFieldsPointAtObjectsNamedAfterThem) {
     for (const auto& [actual, expected] : fields) {
         EXPECT_EQ(actual, expected);
     }
-    ASSERT_FALSE(game.m_listButtons.empty());
-    EXPECT_EQ(NameOf(game.m_listButtons[0]), "btn_home");
-    EXPECT_NE(game.m_scriptAnimScaler, nullptr);
+    ASSERT_FALSE(game.widgets().m_listButtons.empty());
+    EXPECT_EQ(NameOf(game.widgets().m_listButtons[0]), "btn_home");
+    EXPECT_NE(game.widgets().m_scriptAnimScaler, nullptr);
     for (const auto& clip :
          {game.m_audioButton, game.m_audioConfirm, game.m_audioError, game.m_audioDie,
           game.m_audioScore, game.m_audioReward, game.m_audioSuccess, game.m_audioCoin,
@@ -221,10 +221,11 @@ TEST_F(ScreensTest, PrivacyOkWorksOnlyOnceTickedAndThenPopsThePlayButton) {
     EXPECT_TRUE(Active("objectPrivacyPolicy"));
 
     Click("btn_privacy_accept");
-    EXPECT_EQ(game.m_objectPrivacyPolicyAccept->sprite, Sprite(scene::sprites::kCheckOn));
+    EXPECT_EQ(game.widgets().m_objectPrivacyPolicyAccept->sprite, Sprite(scene::sprites::kCheckOn));
     EXPECT_TRUE(Object("objectPrivacyPolicyOK").GetComponent<engine::ui::Button>()->interactable);
     Click("btn_privacy_accept");
-    EXPECT_EQ(game.m_objectPrivacyPolicyAccept->sprite, Sprite(scene::sprites::kCheckOff));
+    EXPECT_EQ(game.widgets().m_objectPrivacyPolicyAccept->sprite,
+              Sprite(scene::sprites::kCheckOff));
 
     AcceptPrivacy();
     EXPECT_FALSE(Active("objectPrivacyPolicy"));
@@ -295,9 +296,9 @@ TEST_F(ScreensTest, SuccessPanelPlayButtonLeadsHomeThroughThePanels) {
     host.Step(150);
     ASSERT_TRUE(Active("btn_nextlevel"));
     ASSERT_NE(ResultsScene::instance, nullptr);
-    EXPECT_EQ(&ResultsScene::instance->gameObject(), game.m_objectShareResults);
+    EXPECT_EQ(&ResultsScene::instance->gameObject(), game.widgets().m_objectShareResults);
     ASSERT_NE(HomeScene::instance, nullptr);
-    EXPECT_EQ(&HomeScene::instance->gameObject(), game.m_objectHomeShop);
+    EXPECT_EQ(&HomeScene::instance->gameObject(), game.widgets().m_objectHomeShop);
     for (const char* name : {"btn_play", "btn_share", "btn_nextlevel"}) {
         auto* button = Object(name).GetComponent<ZButton>();
         ASSERT_NE(button, nullptr) << name;
@@ -325,8 +326,8 @@ TEST_F(ScreensTest, PauseOverlayResumesPlayAfterItsCountIn) {
 }
 
 TEST_F(ScreensTest, FillBarShrinksTowardsItsLeftEnd) {
-    engine::Transform& bar = game.m_objectFullBar->transform();
-    const auto& rect = *game.m_objectFullBar->GetComponent<engine::ui::RectTransform>();
+    engine::Transform& bar = game.widgets().m_objectFullBar->transform();
+    const auto& rect = *game.widgets().m_objectFullBar->GetComponent<engine::ui::RectTransform>();
     bar.SetLocalScale({1.f, 1.f, 1.f});
     const auto full = rect.canvasRect();
     bar.SetLocalScale({0.25f, 1.f, 1.f});
@@ -338,13 +339,14 @@ TEST_F(ScreensTest, FillBarShrinksTowardsItsLeftEnd) {
 TEST_F(ScreensTest, CoinPopupStaysBesideTheCoinCounterWhereverTheCameraGoes) {
     game.AddCoins(5, false);
     host.Step(1);
-    EXPECT_EQ(game.m_textMeshCoin->text(), "+5");
+    EXPECT_EQ(game.widgets().m_textMeshCoin->text(), "+5");
     engine::Camera* camera = engine::RenderSystem::Of(host).mainCamera();
     ASSERT_NE(camera, nullptr);
     const auto popupOnCanvas = [&] {
-        return camera->WorldToCanvasPoint(game.m_textMeshCoin->transform().position());
+        return camera->WorldToCanvasPoint(game.widgets().m_textMeshCoin->transform().position());
     };
-    const auto counter = game.m_textHit->gameObject()
+    const auto counter = game.widgets()
+                             .m_textHit->gameObject()
                              .transform()
                              .parent()
                              ->gameObject()

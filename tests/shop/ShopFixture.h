@@ -45,8 +45,8 @@ protected:
         game->m_listToRandomUnlock = {0, 2, 3, 4, 5, 1};
         game->m_achievementCollector = "ach_collector";
         game->m_audioButton = control_test::MakeClip("Button");
-        game->m_textHit2 = &AddText("textHit2");
-        game->m_textName = &AddText("textSkinName");
+        game->widgets().m_textHit2 = &AddText("textHit2");
+        game->widgets().m_textName = &AddText("textSkinName");
         for (int i = 0; i < kSkins; ++i) {
             ShopBird skin;
             skin.imagePortrait = control_test::MakeSprite();
@@ -55,8 +55,8 @@ protected:
             skin.objectCharacter = &scene.CreateObject("body" + std::to_string(i));
             game->m_listShopBirds.push_back(skin);
         }
-        game->m_objectBox = &scene.CreateObject("objectBox");
-        game->m_objectBox->SetActive(false);
+        game->widgets().m_objectBox = &scene.CreateObject("objectBox");
+        game->widgets().m_objectBox->SetActive(false);
         BuildShopPanel(scene);
         BuildRoulette(scene);
         BuildUnlockScreen(scene);

@@ -188,7 +188,7 @@ TEST_F(SkinPurchaseTest, WearingNeedsOwnershipAndShowsOnlyTheWornBody) {
     host.prefs().SetInt(BirdOwnership::Key(3), 1);
     game->UseBird(3);
     EXPECT_EQ(host.prefs().GetInt("currentBird"), 3);
-    EXPECT_EQ(game->m_textName->text(), "Skin3");
+    EXPECT_EQ(game->widgets().m_textName->text(), "Skin3");
     for (int i = 0; i < kSkins; ++i) {
         EXPECT_EQ(game->m_listShopBirds[i].objectCharacter->activeSelf(), i == 3) << i;
     }

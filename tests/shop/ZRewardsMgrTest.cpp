@@ -90,9 +90,9 @@ protected:
         mgr.SUBSCRIBE_URL_ANDROID = "https://video.example/subscribe";
         mgr.FOLLOWTWITCH_URL_ANDROID = "https://live.example/follow";
         mgr.MOREGAMES_URL_ANDROID = "https://store.example/maker";
-        game->m_objectNoInternet = &host.scene().CreateObject("objectNoInternet");
-        game->m_objectNoInternet->SetActive(false);
-        game->m_objectWatchVideo = &host.scene().CreateObject("objectWatchVideo");
+        game->widgets().m_objectNoInternet = &host.scene().CreateObject("objectNoInternet");
+        game->widgets().m_objectNoInternet->SetActive(false);
+        game->widgets().m_objectWatchVideo = &host.scene().CreateObject("objectWatchVideo");
 
         rewards = &host.scene().CreateObject("RewardsMgr").AddComponent<ZRewardsMgr>();
         rewards->m_rewardWatchVideo = Offer(REWARD_TYPES::WATCHVIDEO, "VIDEO", 50, kLong, kLong);
@@ -404,7 +404,7 @@ TEST_F(ZRewardsMgrTest, OfflineAnOutOfAppOfferIsRecordedButPaysNothing) {
     host.SetApplicationFocus(false);
     StepSeconds(1.f);
     EXPECT_EQ(game->GetCurrentCoins(), coins);
-    EXPECT_TRUE(game->m_objectNoInternet->activeSelf());
+    EXPECT_TRUE(game->widgets().m_objectNoInternet->activeSelf());
     EXPECT_EQ(host.prefs().GetInt("rewardLikeUs"), kUpdate);
 }
 
@@ -442,7 +442,7 @@ TEST_F(ZRewardsMgrTest, OnlyAFinishedRewardedVideoPaysAndAMissingOneShowsTheNoti
     ads.pendingRewarded = nullptr;
     rewards->ActionButton();
     EXPECT_FALSE(ads.pendingRewarded);
-    EXPECT_TRUE(game->m_objectNoInternet->activeSelf());
+    EXPECT_TRUE(game->widgets().m_objectNoInternet->activeSelf());
 }
 
 TEST_F(ZRewardsMgrTest, TheMenuOffersTheLeaderboardOnlineAndTheNoticeOffline) {
@@ -456,7 +456,7 @@ TEST_F(ZRewardsMgrTest, TheMenuOffersTheLeaderboardOnlineAndTheNoticeOffline) {
     ShowOnButton(REWARD_TYPES::LEADERBOARD);
     rewards->ActionButton();
     EXPECT_EQ(services.opened.size(), 1u);
-    EXPECT_TRUE(game->m_objectNoInternet->activeSelf());
+    EXPECT_TRUE(game->widgets().m_objectNoInternet->activeSelf());
 }
 
 TEST_F(ZRewardsMgrTest, TheSkinOfferWaitsForItsCountdownAndThenOpensTheShopPanel) {
@@ -499,11 +499,11 @@ TEST_F(ZRewardsMgrTest, TheResultsStepShowsTheOfferAndTheContinueOnlyWhileAVideo
     EXPECT_TRUE(rewards->m_objectButtons->activeSelf());
     EXPECT_EQ(rewards->m_currentRewardType, REWARD_TYPES::FREECOINS);
     EXPECT_FALSE(game->IsInGame());
-    EXPECT_TRUE(game->m_objectWatchVideo->activeSelf());
+    EXPECT_TRUE(game->widgets().m_objectWatchVideo->activeSelf());
 
     ads.videoReady = false;
     game->Die();
-    EXPECT_FALSE(game->m_objectWatchVideo->activeSelf());
+    EXPECT_FALSE(game->widgets().m_objectWatchVideo->activeSelf());
 }
 
 }  // namespace
