@@ -7,6 +7,7 @@
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/Host.h"
+#include "engine/Prefs.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
@@ -157,6 +158,9 @@ TEST(AllocationTest, SteadyFramesOfTheJumpModeInPlayAllocateNothing) {
         ASSERT_TRUE(inPlay());
         const int level = game.m_currentLevel;
         bool steady = true;
+        // Saves are written on the save thread, off the frame: what the last attempt handed
+        // over is written before play is counted.
+        host.prefs().Flush();
         spdlog::set_level(spdlog::level::err);
         AllocationCounter count;
         for (int frame = 0; frame < 90; ++frame) {
