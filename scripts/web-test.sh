@@ -11,5 +11,5 @@ ctest --preset web -j "${TUMBLEROOST_JOBS:-5}"
 unit=$((SECONDS - start))
 cd tests/web
 [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund
-node --test --test-reporter=spec --test-timeout=600000
+node --test --test-timeout=600000
 echo "web tests: build and unit suites ${unit} s, all $((SECONDS - start)) s"
