@@ -17,7 +17,7 @@ set(flight_may "engine app ui")
 set(modes_may "engine app ui flight")
 set(shop_may "engine app services ui")
 set(arcade_may "engine app")
-set(control_may "engine app services ui flight modes shop arcade")
+set(control_may "engine app services ui flight shop arcade")
 set(autoplay_may "engine app flight modes shop control")
 set(scene_may "engine app services ui flight modes shop arcade control autoplay")
 

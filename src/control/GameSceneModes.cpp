@@ -1,8 +1,8 @@
 #include "control/GameScene.h"
 
-#include "app/ModeNumbers.h"
 #include "app/PrefsKeys.h"
 #include "control/GameSceneSupport.h"
+#include "control/KVGamesceneInstance.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
@@ -11,13 +11,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "flight/KVCharacter.h"
-#include "modes/KVGamesceneInstance.h"
 #include "services/ZAnalytics.h"
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -27,20 +24,6 @@
 using namespace gamescene;
 
 namespace {
-
-// The modes whose counter caption reads "Highscore"; every other one reads "LEVEL". The numbers
-// past the game's own modes belong to modes a later build may add.
-constexpr std::array kHighscoreCaptionModes{mode_numbers::kPerspective,
-                                            mode_numbers::kLevel,
-                                            mode_numbers::kExtremeFlappy,
-                                            mode_numbers::kOnePixel,
-                                            8,
-                                            9,
-                                            11,
-                                            12,
-                                            13,
-                                            14,
-                                            15};
 
 // The pole modes' view: wide, a little behind and left of the character, at the height of
 // the poles' gaps.
@@ -126,9 +109,8 @@ void GameScene::ChangeMode() {
 }
 
 void GameScene::ResetModeText() {
-    const bool highscore =
-        std::ranges::find(kHighscoreCaptionModes, m_currentMode) != kHighscoreCaptionModes.end();
-    SetText(m_widgets.m_textLevel, highscore ? "Highscore" : "LEVEL");
+    SetText(m_widgets.m_textLevel,
+            m_listGamesceneInstance[size_t(m_currentMode)]->CounterCaption());
 }
 
 void GameScene::FPSMode_setModeBlocks(bool _set) {

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
+#include "ui/Widgets.h"
 
 #include <algorithm>
 #include <string>
@@ -29,12 +30,6 @@ constexpr float kScoreColorSeconds = 0.2f;
 constexpr float kFadeRate = 0.75f;
 constexpr engine::Vec3 kCoinPosition{0.f, -0.665f, 0.f};
 constexpr engine::Vec2 kFlagColliderOffset{-0.15f, 0.f};
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 engine::Renderer* RendererOf(engine::GameObject* object) {
     return object ? object->GetComponent<engine::Renderer>() : nullptr;
@@ -70,7 +65,7 @@ std::array<engine::GameObject*, 4> PoleObject::Markers() const {
 
 void PoleObject::setFlagVisible(bool visible) {
     for (engine::GameObject* flag : m_flagObjects) {
-        SetActive(flag, visible);
+        widgets::Show(flag, visible);
     }
 }
 
@@ -157,8 +152,8 @@ void PoleObject::Spawn(int tuningDifficulty, int currentIndex) {
         m_objectActivationChecker->transform().SetLocalPosition(
             {m_flightRules.activationX, 0.f, 0.f});
     }
-    SetActive(m_topPipeObject2, false);
-    SetActive(m_bottomPipeObject2, false);
+    widgets::Show(m_topPipeObject2, false);
+    widgets::Show(m_bottomPipeObject2, false);
 }
 
 void PoleObject::SetPipeColor(int index) {
@@ -361,8 +356,8 @@ void PoleObject::Reset() {
 }
 
 void PoleObject::SpawnSubs(int /*count*/) {
-    SetActive(m_topPipeObject2, true);
-    SetActive(m_bottomPipeObject2, true);
+    widgets::Show(m_topPipeObject2, true);
+    widgets::Show(m_bottomPipeObject2, true);
 }
 
 void PoleObject::setFlagPole() {

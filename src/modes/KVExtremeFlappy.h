@@ -42,6 +42,7 @@ public:
                    .flying = {10.f, 50.f, -300.f}},
         // Scored poles stay open.
         .flight = {},
+        .counterCaption = "Highscore",
     };
 
     KVExtremeFlappy() : Cloneable(kRules) {}

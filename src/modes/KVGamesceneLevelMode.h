@@ -58,6 +58,7 @@ public:
                    .closingWidening = 0.5f,
                    .closingSeconds = 3.f,
                    .scoredPole = ScoredPole::Closes},
+        .counterCaption = "Highscore",
     };
 
     // Poles (or the tree) placed ahead at set-up, at most.

@@ -41,6 +41,7 @@ public:
                    .coinTargetOffset = {100.f, 175.f, -100.f},
                    .activationX = 2.5f,
                    .scoredPole = ScoredPole::ClosesAndFades},
+        .counterCaption = "Highscore",
     };
 
     // The camera's height follows the character within these bounds.

@@ -27,6 +27,7 @@ public:
                    .idle = KVExtremeFlappy::kRules.camera.idle,
                    .flying = KVExtremeFlappy::kRules.camera.flying},
         .flight = KVExtremeFlappy::kRules.flight,
+        .counterCaption = KVExtremeFlappy::kRules.counterCaption,
     };
 
     KVOnePixelFlappy() : Cloneable(kRules) {}

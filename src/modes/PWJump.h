@@ -1,8 +1,8 @@
 #pragma once
 
+#include "control/KVGamesceneInstance.h"
 #include "engine/Behaviour.h"
 #include "modes/CameraRig.h"
-#include "modes/KVGamesceneInstance.h"
 
 namespace engine {
 class GameObject;

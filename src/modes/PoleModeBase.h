@@ -1,7 +1,7 @@
 #pragma once
 
+#include "control/KVGamesceneInstance.h"
 #include "engine/Math.h"
-#include "modes/KVGamesceneInstance.h"
 #include "modes/PoleModeRules.h"
 #include "modes/PoleRing.h"
 
@@ -36,6 +36,7 @@ public:
     void Gamescene_Die() override;
     void Gamescene_Unloadlevel() override;
     bool ScoreEndsAttempt() const override { return false; }
+    const char* CounterCaption() const override { return rules().counterCaption; }
     std::optional<MODE_STATE_LEVEL> ModeState() const override { return m_eModeState; }
     // The character waits, hovering, just before the pole it had yet to pass, the gap of that
     // pole open; the next tap flies on with the run's points.

@@ -102,4 +102,8 @@ struct PoleModeRules {
     // What the character, the poles and the backdrop do in this mode; handed to them at
     // set-up and to each pole as it is placed.
     FlightRules flight;
+
+    // The caption of the play screen's counter in this mode: "Highscore" where the counter
+    // stands for the mode's best, "LEVEL" where it counts levels.
+    const char* counterCaption = "LEVEL";
 };

@@ -9,6 +9,7 @@
 #include "app/ZCameraMgr.h"
 #include "app/ZGameMgr.h"
 #include "control/GameScene.h"
+#include "control/KVGamesceneInstance.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Prefs.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "modes/KVGamesceneInstance.h"
 #include "shop/HomeShopScene.h"
 
 #include <gtest/gtest.h>

@@ -44,11 +44,13 @@ public:
             " counter=" + game.widgets().m_textScore->text() + " active=" + active);
     }
     std::optional<MODE_STATE_LEVEL> ModeState() const override { return MODE_STATE_LEVEL::DIE; }
+    const char* CounterCaption() const override { return caption; }
 
     void Log(const std::string& call) { log->push_back(gameObject().name() + " " + call); }
 
     Calls* log = nullptr;
     CameraRig rig;
+    const char* caption = "LEVEL";
 };
 
 // Puts the analytics events the mode changes send into the same log.
@@ -73,7 +75,8 @@ protected:
     ~GameSceneModesTest() override { ZAnalytics::Instance()->SetSink(nullptr); }
 
     // Starts with a mode in each place named, and none where the name is empty; each mode's
-    // best is stored under "best" + its number as 10 times the number.
+    // best is stored under "best" + its number as 10 times the number. The modes numbered 1
+    // and 2 caption their counter "Highscore", the others "LEVEL".
     void StartWith(const std::vector<std::string>& names) {
         Build();
         game->m_listGamesceneInstance.clear();
@@ -86,7 +89,7 @@ protected:
             game->m_listModes.push_back(names[number]);
             host.prefs().SetInt(key, int(number) * 10);
             game->m_listGamesceneInstance.push_back(
-                names[number].empty() ? nullptr : &AddLoggingMode(names[number]));
+                names[number].empty() ? nullptr : &AddLoggingMode(names[number], int(number)));
         }
         host.Step();
         ASSERT_TRUE(game->isActiveAndEnabled());
@@ -94,10 +97,11 @@ protected:
         log.clear();
     }
 
-    LoggingMode& AddLoggingMode(const std::string& name) {
+    LoggingMode& AddLoggingMode(const std::string& name, int number) {
         auto& mode = host.scene().CreateObject(name).AddComponent<LoggingMode>();
         mode.log = &log;
         mode.rig = name == "B" ? kRigB : kRigA;
+        mode.caption = number == 1 || number == 2 ? "Highscore" : "LEVEL";
         return mode;
     }
 

@@ -3,10 +3,10 @@
 #include "JumpGameFixture.h"
 
 #include "app/ModeNumbers.h"
+#include "control/KVGamesceneInstance.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
-#include "modes/KVGamesceneInstance.h"
 #include "scene/ModeRoster.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "app/ModeNumbers.h"
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
+#include "control/KVGamesceneInstance.h"
 #include "engine/GameObject.h"
 #include "flight/KVCharacter.h"
-#include "modes/KVGamesceneInstance.h"
 
 #include <vector>
 

@@ -463,6 +463,18 @@ TEST_F(ModeCycleTest, EveryModeTwiceLeavesOnlyItsOwnObjectsAndItsOwnCamera) {
     }
 }
 
+// The caption each mode gives the counter when it is entered: "Highscore" where the counter
+// stands for the best kept, "LEVEL" elsewhere.
+TEST_F(ModeCycleTest, EachModeNamesItsCounterCaption) {
+    const std::vector<KVGamesceneInstance*>& modes = game->m_listGamesceneInstance;
+    ASSERT_EQ(modes.size(), size_t(numbers::kCount));
+    const std::vector<std::string> captions{"LEVEL", "Highscore", "Highscore", "LEVEL",
+                                            "LEVEL", "Highscore", "Highscore"};
+    for (int number = 0; number < numbers::kCount; ++number) {
+        EXPECT_EQ(modes[size_t(number)]->CounterCaption(), captions[size_t(number)]) << number;
+    }
+}
+
 // What each pole mode's set-up gives the flight pieces: the backdrop's tilt (the perspective
 // street has no backdrop; the classic and level modes share theirs), the share of the
 // character's trails, where its poles' activation starts (the level mode places it by its

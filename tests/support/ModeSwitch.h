@@ -1,8 +1,8 @@
 #pragma once
 
 #include "control/GameScene.h"
+#include "control/KVGamesceneInstance.h"
 #include "engine/GameObject.h"
-#include "modes/KVGamesceneInstance.h"
 
 namespace support {
 

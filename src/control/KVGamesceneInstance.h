@@ -44,6 +44,8 @@ public:
 
     // The label under the level counter while the mode is played.
     virtual std::string CounterLabel() const { return "JUMPS"; }
+    // The caption the controller writes over the counter when the mode is entered.
+    virtual const char* CounterCaption() const { return "LEVEL"; }
 
     // Shows the mode's own street, or the street behind the shop, for a mode whose street the
     // shop swaps; nothing here.
