@@ -52,7 +52,8 @@ void Autoplay::Update() {
         m_tapHeld = false;
     }
     PressScreens();
-    if (const auto* poles = dynamic_cast<const PoleModeBase*>(game->m_scriptGamesceneInstance)) {
+    if (const auto* poles =
+            dynamic_cast<const PoleModeBase*>(game->modes().m_scriptGamesceneInstance)) {
         PlayFlap(*poles);
     } else {
         PlayJump();
@@ -82,9 +83,9 @@ engine::ui::Button* Autoplay::ScreenButton() const {
         return ads->card()->closeButton();
     }
     if (Visible(game.widgets().m_objectPrivacyPolicy)) {
-        const bool ticked =
-            game.widgets().m_objectPrivacyPolicyAccept &&
-            game.widgets().m_objectPrivacyPolicyAccept->sprite == game.m_spritePrivacyPolicyAccept;
+        const bool ticked = game.widgets().m_objectPrivacyPolicyAccept &&
+                            game.widgets().m_objectPrivacyPolicyAccept->sprite ==
+                                game.look().m_spritePrivacyPolicyAccept;
         // The OK image carries its button.
         if (ticked && game.widgets().m_objectPrivacyPolicyOK) {
             return game.widgets()
@@ -115,12 +116,13 @@ engine::ui::Button* Autoplay::HomeButton(const engine::GameObject& home) const {
     const int index = shop->m_currentCharIndex;
     const bool locked = index >= shop->GetCurrentAgentUnlocked();
     const bool affordable = index == shop->GetCurrentAgentUnlocked() &&
-                            game.GetCurrentCoins() >= game.m_listAgents[size_t(index)].price;
+                            game.GetCurrentCoins() >= game.shop().m_listAgents[size_t(index)].price;
     return ButtonNamed(home, locked && !affordable ? "btn_prev" : "btn_play");
 }
 
 PWCharacter* Autoplay::Character() const {
-    const auto* jump = dynamic_cast<const PWJump*>(GameScene::instance->m_scriptGamesceneInstance);
+    const auto* jump =
+        dynamic_cast<const PWJump*>(GameScene::instance->modes().m_scriptGamesceneInstance);
     if (!jump || !jump->m_objectCharacter) {
         return nullptr;
     }
@@ -209,7 +211,7 @@ FlapPlanner::Flyer Autoplay::FlyerState(const PoleModeBase& mode) const {
     }
     flyer.gravity = -engine::PhysicsWorld::gravity().y * body.gravityScale();
     flyer.fallingGravity = flyer.gravity - KVCharacter::kFallingForce / body.mass();
-    const FlightPreset* preset = FindFlightPreset(GameScene::instance->m_birdType);
+    const FlightPreset* preset = FindFlightPreset(GameScene::instance->modes().m_birdType);
     const float base = mode.rules().flapSpeed;
     flyer.flapSpeed = !preset                 ? flyer.velocityY
                       : preset->flapYFromBase ? base + preset->flapY

@@ -43,7 +43,8 @@ void GameScene::OnCreate() {
     instance = this;
     ZGameMgr::controllerInGame = [] { return instance && instance->m_isInGame; };
     ZGameMgr::controllerInRun = [] {
-        return instance && instance->m_eState == GAME_STATE::SHOOT && !instance->m_isAtMenu;
+        return instance && instance->m_eState == GAME_STATE::SHOOT &&
+               !instance->m_progress.m_isAtMenu;
     };
     host().time().targetFrameRate = 60;
     engine::Prefs& prefs = host().prefs();
@@ -71,15 +72,15 @@ void GameScene::OnCreate() {
 // start, before the controller's own start sets the level up.
 void GameScene::LoadFirstModeLevel(engine::Prefs& prefs) {
     if (ZGameMgr::instance && !ZGameMgr::instance->m_listLeaderboard.empty()) {
-        m_currentLevel = m_currentScore = prefskeys::ReadInt(
+        m_progress.m_currentLevel = m_progress.m_currentScore = prefskeys::ReadInt(
             prefs, ZGameMgr::instance->m_listLeaderboard[0].saveName, prefskeys::ModeLevelRule(0));
     }
 }
 
 bool GameScene::SceneDataComplete() const {
-    if (m_listGamesceneInstance.empty() || !m_listGamesceneInstance[0] ||
+    if (m_modes.m_listGamesceneInstance.empty() || !m_modes.m_listGamesceneInstance[0] ||
         !HomeShopScene::instance || !ZGameMgr::instance ||
-        ZGameMgr::instance->m_listLeaderboard.size() < m_listGamesceneInstance.size()) {
+        ZGameMgr::instance->m_listLeaderboard.size() < m_modes.m_listGamesceneInstance.size()) {
         spdlog::error(
             "GameScene: the scene needs mode 0, a leaderboard record per mode, the application "
             "manager and the home screen; the controller stays off");
@@ -96,7 +97,7 @@ void GameScene::OnStart() {
     engine::Prefs& prefs = host().prefs();
     prefskeys::CreateIfMissing(prefs, prefskeys::kLevel);
     ZAdsMgr::Instance()->ShowBanner(BANNER_TYPE::BOTTOM_BANNER);
-    for (size_t n = 0; n < m_listModes.size(); ++n) {
+    for (size_t n = 0; n < m_modes.m_listModes.size(); ++n) {
         prefskeys::CreateIfMissing(prefs, prefskeys::kAttemptsByMode.Name(int(n)),
                                    prefskeys::kAttemptsByMode.Rule(int(n)));
         prefskeys::ReadInt(prefs, prefskeys::kAttemptsByMode.Name(int(n)),
@@ -112,30 +113,32 @@ void GameScene::OnStart() {
     }
     // The last mode played is only kept, never read back: the game opens on the first mode.
     prefskeys::ReadInt(prefs, prefskeys::kMode.name,
-                       prefskeys::kMode.rule.Below(int(m_listGamesceneInstance.size())));
+                       prefskeys::kMode.rule.Below(int(m_modes.m_listGamesceneInstance.size())));
     host().time().targetFrameRate = 60;
-    m_currentPurchaseCount = prefskeys::ReadInt(prefs, prefskeys::kCurrentPurchaseCount);
+    m_shop.m_currentPurchaseCount = prefskeys::ReadInt(prefs, prefskeys::kCurrentPurchaseCount);
     m_wallet.Load(prefs);
     WriteCoinText(HomeShopScene::instance->GetCurrentAgentPrice());
-    m_currentBird = ReadSkinIndex(prefs);
+    m_shop.m_currentBird = ReadSkinIndex(prefs);
     // A returning player's character wears the skin they left it in.
     SetupBird();
-    m_currentMode = 0;
-    m_currentAttempts = ReadAttempts(prefs);
+    m_modes.m_currentMode = 0;
+    m_progress.m_currentAttempts = ReadAttempts(prefs);
     m_isInGame = false;
-    m_currentAchievementLevel = prefskeys::ReadInt(prefs, prefskeys::kAchievementLevel);
-    m_currentAchievementLevelCount = prefskeys::ReadInt(prefs, prefskeys::kAchievementLevelCount);
+    m_progress.m_currentAchievementLevel = prefskeys::ReadInt(prefs, prefskeys::kAchievementLevel);
+    m_progress.m_currentAchievementLevelCount =
+        prefskeys::ReadInt(prefs, prefskeys::kAchievementLevelCount);
     SetBarScale(AgentRatio());
     Show(m_widgets.m_objectWatchVideo, false);
-    prefskeys::CreateIfMissing(prefs, ModeSaveName(), prefskeys::ModeLevelRule(m_currentMode));
-    m_scriptGamesceneInstance = m_listGamesceneInstance[m_currentMode];
-    ActivateMode(m_currentMode);
+    prefskeys::CreateIfMissing(prefs, ModeSaveName(),
+                               prefskeys::ModeLevelRule(m_modes.m_currentMode));
+    m_modes.m_scriptGamesceneInstance = m_modes.m_listGamesceneInstance[m_modes.m_currentMode];
+    ActivateMode(m_modes.m_currentMode);
     m_eState = GAME_STATE::START;
     SetupLevel();
     SetupLevel();
-    m_currentAds = kStartAds;
+    m_adverts.m_currentAds = kStartAds;
     ZAdsMgr::Instance()->RequestInterstitial();
-    m_currentAdsTime = kStartAdsTime;
+    m_adverts.m_currentAdsTime = kStartAdsTime;
     if (!prefs.HasKey(prefskeys::kPrivacyPolicy.name)) {
         Show(m_widgets.m_objectPrivacyPolicy, true);
         if (m_widgets.m_objectPrivacyPolicyOK) {
@@ -147,35 +150,36 @@ void GameScene::OnStart() {
 }
 
 nlohmann::ordered_json GameScene::ReportState() const {
-    const auto modeState =
-        m_scriptGamesceneInstance ? m_scriptGamesceneInstance->ModeState() : std::nullopt;
+    const auto modeState = m_modes.m_scriptGamesceneInstance
+                               ? m_modes.m_scriptGamesceneInstance->ModeState()
+                               : std::nullopt;
     // The skin whose body is on the flying character, none while no body is shown (outside
     // the pole modes the character is hidden).
     nlohmann::ordered_json characterSkin = nullptr;
-    for (size_t skin = 0; skin < m_listShopBirds.size(); ++skin) {
-        const engine::GameObject* body = m_listShopBirds[skin].objectCharacter;
+    for (size_t skin = 0; skin < m_shop.m_listShopBirds.size(); ++skin) {
+        const engine::GameObject* body = m_shop.m_listShopBirds[skin].objectCharacter;
         if (body && body->activeInHierarchy()) {
             characterSkin = int(skin);
             break;
         }
     }
     return {{"m_eState", static_cast<int>(m_eState)},
-            {"m_currentMode", m_currentMode},
-            {"m_currentLevel", m_currentLevel},
-            {"m_currentScore", m_currentScore},
-            {"m_currentAttempts", m_currentAttempts},
+            {"m_currentMode", m_modes.m_currentMode},
+            {"m_currentLevel", m_progress.m_currentLevel},
+            {"m_currentScore", m_progress.m_currentScore},
+            {"m_currentAttempts", m_progress.m_currentAttempts},
             {"m_currentHits", m_wallet.Balance()},
-            {"m_isAtMenu", m_isAtMenu},
+            {"m_isAtMenu", m_progress.m_isAtMenu},
             {"m_isInGame", m_isInGame},
-            {"best", m_scriptGamesceneInstance ? GetBestScore() : 0},
+            {"best", m_modes.m_scriptGamesceneInstance ? GetBestScore() : 0},
             {"modeState", modeState ? nlohmann::ordered_json(static_cast<int>(*modeState))
                                     : nlohmann::ordered_json(nullptr)},
             {"characterSkin", characterSkin}};
 }
 
 void GameScene::ActivateMode(int mode) {
-    for (size_t i = 0; i < m_listGamesceneInstance.size(); ++i) {
-        if (KVGamesceneInstance* each = m_listGamesceneInstance[i]) {
+    for (size_t i = 0; i < m_modes.m_listGamesceneInstance.size(); ++i) {
+        if (KVGamesceneInstance* each = m_modes.m_listGamesceneInstance[i]) {
             each->gameObject().SetActive(int(i) == mode);
         }
     }
@@ -189,12 +193,12 @@ void GameScene::Update() {
     if (input.GetKeyDown("escape")) {
         HandleBackKey();
     }
-    m_currentAdsTime -= host().time().deltaTime;
+    m_adverts.m_currentAdsTime -= host().time().deltaTime;
     // The continue belongs to the run a death ended: once another is set up, it is gone.
     if (RunOn()) {
         Show(m_widgets.m_objectWatchVideo, false);
     }
-    m_scriptGamesceneInstance->Gamescene_Update();
+    m_modes.m_scriptGamesceneInstance->Gamescene_Update();
     if (engine::Host::developmentBuild() &&
         (input.GetKeyDown("mouse_right") || input.GetKeyDown("k") || input.GetKeyDown("l"))) {
         ButtonDown();
@@ -215,7 +219,7 @@ void GameScene::HandleBackKey() {
 }
 
 void GameScene::ButtonDown() {
-    if (m_isAtMenu) {
+    if (m_progress.m_isAtMenu) {
         if (m_widgets.m_textBest && m_widgets.m_textBest->gameObject().activeInHierarchy()) {
             Show(m_widgets.m_objectEarned, false);
             Show(m_widgets.m_objectNoInternet, false);
@@ -223,19 +227,19 @@ void GameScene::ButtonDown() {
         Show(m_widgets.m_objectWatchVideo, false);
         // The hint of a continue has done its work once the player flies on.
         Show(m_widgets.m_objectTutorial, false);
-        m_isAtMenu = false;
+        m_progress.m_isAtMenu = false;
         m_eState = GAME_STATE::SHOOT;
     }
     ShowTextObject(m_widgets.m_textBest, true);
     ShowTextObject(m_widgets.m_textScore, true);
     ShowTextObject(m_widgets.m_textScoreShadow, true);
-    m_scriptGamesceneInstance->Gamescene_ButtonDown();
+    m_modes.m_scriptGamesceneInstance->Gamescene_ButtonDown();
     Show(m_widgets.m_objectNoInternet, false);
     Show(m_widgets.m_objectWatchVideo, false);
 }
 
 void GameScene::ButtonUp() {
-    m_scriptGamesceneInstance->Gamescene_ButtonUp();
+    m_modes.m_scriptGamesceneInstance->Gamescene_ButtonUp();
 }
 
 void GameScene::SetupLevel() {
@@ -245,38 +249,38 @@ void GameScene::SetupLevel() {
             rect->SetAnchoredPosition(kMissAnchoredPosition);
         }
     }
-    m_isAtMenu = true;
+    m_progress.m_isAtMenu = true;
     Show(m_widgets.m_objectRunResults, false);
     const int stored = GetBestScore();
     spdlog::info("Current Score 1 : {}", stored);
-    m_currentLevel = m_currentScore = stored;
+    m_progress.m_currentLevel = m_progress.m_currentScore = stored;
     ResetScore();
     // A run counts its points from zero; the stored value is the best run.
-    if (!m_scriptGamesceneInstance->ScoreEndsAttempt()) {
-        m_currentScore = 0;
+    if (!m_modes.m_scriptGamesceneInstance->ScoreEndsAttempt()) {
+        m_progress.m_currentScore = 0;
     }
     WriteCounter();
     if (EveryAgentUnlocked()) {
-        SetBar(1.f, m_colorFullBarFull);
+        SetBar(1.f, m_look.m_colorFullBarFull);
     }
-    SetColor(m_widgets.m_textLevel, m_colorTextSuccess);
-    SetColor(m_widgets.m_textScore, m_colorTextSuccess);
-    SetText(m_widgets.m_textBest, m_scriptGamesceneInstance->CounterLabel());
-    PlaySound(m_audioButton);
-    m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
-    ZAnalytics::Instance()->SendLevelStart("mode" + std::to_string(m_currentMode), m_currentLevel,
-                                           m_currentAttempts);
+    SetColor(m_widgets.m_textLevel, m_look.m_colorTextSuccess);
+    SetColor(m_widgets.m_textScore, m_look.m_colorTextSuccess);
+    SetText(m_widgets.m_textBest, m_modes.m_scriptGamesceneInstance->CounterLabel());
+    PlaySound(m_sounds.m_audioButton);
+    m_modes.m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
+    ZAnalytics::Instance()->SendLevelStart("mode" + std::to_string(m_modes.m_currentMode),
+                                           m_progress.m_currentLevel, m_progress.m_currentAttempts);
     host().prefs().Save();
     m_eState = GAME_STATE::IDLE;
     // Written again once the mode is set up: a mode with levels names the level built.
-    SetText(m_widgets.m_textBest, m_scriptGamesceneInstance->CounterLabel());
-    spdlog::info("Current Score : {}", m_currentScore);
+    SetText(m_widgets.m_textBest, m_modes.m_scriptGamesceneInstance->CounterLabel());
+    spdlog::info("Current Score : {}", m_progress.m_currentScore);
     if (m_widgets.m_objectPoleManager) {
         if (auto* poles = m_widgets.m_objectPoleManager->GetComponent<ZPolesManager>()) {
             poles->Reset();
         }
     }
-    SetText(m_widgets.m_textTries2, std::to_string(m_currentAttempts) + " TRIES");
+    SetText(m_widgets.m_textTries2, std::to_string(m_progress.m_currentAttempts) + " TRIES");
     UpdateColor();
 }
 
@@ -286,46 +290,46 @@ void GameScene::Retry() {
 
 void GameScene::Play() {
     m_eState = GAME_STATE::IDLE;
-    SetColor(m_widgets.m_textScore, m_colorTextCorrect);
-    PlaySound(m_audioButton);
+    SetColor(m_widgets.m_textScore, m_look.m_colorTextCorrect);
+    PlaySound(m_sounds.m_audioButton);
     Show(m_widgets.m_objectEarned, false);
     Show(m_widgets.m_objectNoInternet, false);
 }
 
 int GameScene::GetLevel() const {
     const bool countsScore =
-        m_scriptGamesceneInstance && m_scriptGamesceneInstance->RunScoreIsLevel();
-    return countsScore ? m_currentScore : m_currentLevel;
+        m_modes.m_scriptGamesceneInstance && m_modes.m_scriptGamesceneInstance->RunScoreIsLevel();
+    return countsScore ? m_progress.m_currentScore : m_progress.m_currentLevel;
 }
 
 // The OK button stays pressable either way: unticked, it answers with the error sound.
 void GameScene::PrivacyPolicyAccept() {
     const bool ticked =
         m_widgets.m_objectPrivacyPolicyAccept &&
-        m_widgets.m_objectPrivacyPolicyAccept->sprite == m_spritePrivacyPolicyAccept;
+        m_widgets.m_objectPrivacyPolicyAccept->sprite == m_look.m_spritePrivacyPolicyAccept;
     if (m_widgets.m_objectPrivacyPolicyAccept) {
         m_widgets.m_objectPrivacyPolicyAccept->sprite =
-            ticked ? m_spritePrivacyPolicyNotSelected : m_spritePrivacyPolicyAccept;
+            ticked ? m_look.m_spritePrivacyPolicyNotSelected : m_look.m_spritePrivacyPolicyAccept;
     }
     if (m_widgets.m_objectPrivacyPolicyOK) {
         m_widgets.m_objectPrivacyPolicyOK->SetColor(ticked ? kPrivacyBlue : kWhite);
     }
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::PrivacyPolicyOK() {
     const bool ticked =
         m_widgets.m_objectPrivacyPolicyAccept &&
-        m_widgets.m_objectPrivacyPolicyAccept->sprite == m_spritePrivacyPolicyAccept;
+        m_widgets.m_objectPrivacyPolicyAccept->sprite == m_look.m_spritePrivacyPolicyAccept;
     if (!ticked) {
-        PlaySound(m_audioError);
+        PlaySound(m_sounds.m_audioError);
         ShakePrivacyBox();
         return;
     }
     Show(m_widgets.m_objectPrivacyPolicy, false);
     host().prefs().SetInt(prefskeys::kPrivacyPolicy.name, 1);
     host().prefs().Save();
-    PlaySound(m_audioConfirm);
+    PlaySound(m_sounds.m_audioConfirm);
     if (m_widgets.m_scriptAnimScaler) {
         m_widgets.m_scriptAnimScaler->Scale();
     }
@@ -348,25 +352,26 @@ void GameScene::ShakePrivacyBox() {
 }
 
 void GameScene::PrivacyPolicyURL() {
-    host().platform().OpenURL(m_privacyPolicyURL);
+    host().platform().OpenURL(m_look.m_privacyPolicyURL);
 }
 
 const std::string& GameScene::ModeSaveName() const {
-    return ZGameMgr::instance->m_listLeaderboard[m_currentMode].saveName;
+    return ZGameMgr::instance->m_listLeaderboard[m_modes.m_currentMode].saveName;
 }
 
 std::string GameScene::AttemptsKey() const {
-    return prefskeys::kAttemptsByMode.Name(m_currentMode);
+    return prefskeys::kAttemptsByMode.Name(m_modes.m_currentMode);
 }
 
 int GameScene::ReadAttempts(engine::Prefs& prefs) const {
-    return prefskeys::ReadInt(prefs, AttemptsKey(), prefskeys::kAttemptsByMode.Rule(m_currentMode));
+    return prefskeys::ReadInt(prefs, AttemptsKey(),
+                              prefskeys::kAttemptsByMode.Rule(m_modes.m_currentMode));
 }
 
 int GameScene::ReadSkinIndex(engine::Prefs& prefs) const {
     prefskeys::IntRule rule = prefskeys::kCurrentBird.rule;
-    if (!m_listShopBirds.empty()) {
-        rule = rule.Below(int(m_listShopBirds.size()));
+    if (!m_shop.m_listShopBirds.empty()) {
+        rule = rule.Below(int(m_shop.m_listShopBirds.size()));
     }
     return prefskeys::ReadInt(prefs, prefskeys::kCurrentBird.name, rule);
 }

@@ -1,25 +1,25 @@
 #pragma once
 
+#include "control/AdvertCadence.h"
 #include "control/CoinWallet.h"
 #include "control/GAME_STATE.h"
+#include "control/GameSceneSounds.h"
 #include "control/GameSceneWidgets.h"
+#include "control/ModeSet.h"
+#include "control/PlayScreenLook.h"
+#include "control/RunProgress.h"
+#include "control/ScreenshotShare.h"
+#include "control/ShopState.h"
 #include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
 #include "engine/StateReporter.h"
 #include "engine/services/AdNetwork.h"
-#include "shop/AgentBird.h"
-#include "shop/ShopBird.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 class AudioClip;
 class Prefs;
-class Sprite;
-class SpriteRenderer;
 namespace ui {
 class RectTransform;
 }  // namespace ui
@@ -27,10 +27,15 @@ class RectTransform;
 
 class KVGamesceneInstance;
 
-// The one controller of play: game state, the modes and the active one, the level and tries
-// counters, coins and the achievement bar, the interstitial cadence, and the widgets of the
-// play screen (GameSceneWidgets). Taps reach it from the play area and go on to the active mode;
-// the mode reports back a success with Score() or a failure with Die().
+// The one controller of play: game state, the modes and the active one (ModeSet), the level and
+// tries counters (RunProgress), coins (CoinWallet) and the achievement bar, the skins and
+// agents on sale (ShopState), the interstitial cadence (AdvertCadence), the sounds
+// (GameSceneSounds), the play screen's look (PlayScreenLook) and widgets (GameSceneWidgets),
+// and the screenshot being shared (ScreenshotShare). The scene builder hands it each part
+// whole before the scene starts; the other pieces of the game read them through the const
+// accessors and change them only through the controller's operations. Taps reach it from the
+// play area and go on to the active mode; the mode reports back a success with Score() or a
+// failure with Die().
 class GameScene : public engine::Cloneable<GameScene>, public engine::StateReporter {
 public:
     static GameScene* instance;
@@ -64,12 +69,14 @@ public:
     void SetupLevel();
     void Retry();
     void Play();
-    int GetMode() const { return m_currentMode; }
-    int GetCurrentMode() const { return m_currentMode; }
+    int GetMode() const { return m_modes.m_currentMode; }
+    int GetCurrentMode() const { return m_modes.m_currentMode; }
     int GetLevel() const;
-    int GetScore() const { return m_currentScore; }
-    int currentScore() const { return m_currentScore; }
-    void SetCurrentScore(int score) { m_currentScore = score; }
+    int GetScore() const { return m_progress.m_currentScore; }
+    int currentScore() const { return m_progress.m_currentScore; }
+    void SetCurrentScore(int score) { m_progress.m_currentScore = score; }
+    // The stored level stands at `level` until the next set-up or score.
+    void SetLevel(int level) { m_progress.m_currentLevel = level; }
 
     // Privacy notice.
     void PrivacyPolicyAccept();
@@ -174,61 +181,33 @@ public:
     void FollowUs();
     void MoreGames();
 
-    // The scene's widgets and objects: the scene builder fills them in through widgets()
-    // before the scene starts; the other pieces of the game read them through it.
-    GameSceneWidgets& widgets() { return m_widgets; }
+    // The controller's parts. The scene builder hands each one over whole, before the scene
+    // starts; a part handed over again replaces the one before.
     const GameSceneWidgets& widgets() const { return m_widgets; }
+    void SetWidgets(GameSceneWidgets widgets) { m_widgets = std::move(widgets); }
+    const GameSceneSounds& sounds() const { return m_sounds; }
+    void SetSounds(GameSceneSounds sounds) { m_sounds = std::move(sounds); }
+    const PlayScreenLook& look() const { return m_look; }
+    void SetLook(PlayScreenLook look) { m_look = std::move(look); }
+    const ShopState& shop() const { return m_shop; }
+    void SetShop(ShopState shop) { m_shop = std::move(shop); }
+    const ModeSet& modes() const { return m_modes; }
+    void SetModes(ModeSet modes) { m_modes = std::move(modes); }
+    // Play's own counters and cadence: read here, changed by play (SetLevel, and the cadence
+    // given whole for a test of its turn).
+    const RunProgress& progress() const { return m_progress; }
+    const AdvertCadence& adverts() const { return m_adverts; }
+    void SetAdvertCadence(const AdvertCadence& adverts) { m_adverts = adverts; }
 
-    // Game state.
-    std::vector<KVGamesceneInstance*> m_listGamesceneInstance;
-    KVGamesceneInstance* m_scriptGamesceneInstance = nullptr;
-    int m_currentMode = 0;
-    std::vector<std::string> m_listModes;
-    int m_currentLevel = 0;
-    int m_currentScore = 0;
-    int m_currentAttempts = 0;
-    float m_previousAttempts = 0.f;
-    int m_currentPurchaseCount = 0;
-    int m_currentBird = 0;
-    int m_currentAchievementLevel = 0;
-    int m_currentAchievementLevelCount = 0;
-    int m_currentAds = 0;
-    float m_currentAdsTime = 0.f;
-    bool m_isAtMenu = false;
-    std::string m_stringSuffix;
     float m_NotchOffset = 25.f;
     bool m_hasNotch = false;
 
-    // The play screen's colours.
-    engine::Color m_colorTextSuccess{1.f};
-    engine::Color m_colorTextCorrect{1.f};
-    engine::Color m_colorTextMiss{1.f};
-    engine::Color m_colorScore{1.f};
-    std::vector<engine::Color> m_listMessageColors;
-    std::vector<engine::Color> m_listColorBG;
-
-    // Privacy panel.
-    std::shared_ptr<engine::Sprite> m_spritePrivacyPolicyAccept;
-    std::shared_ptr<engine::Sprite> m_spritePrivacyPolicyNotSelected;
-    std::string m_privacyPolicyURL;
-
-    // Coin bar.
-    engine::Color m_colorFullBarYellow{1.f};
-    engine::Color m_colorFullBarGain{1.f};
-    engine::Color m_colorFullBarFull{1.f};
-    engine::Color m_colorCOinYellow{1.f};
-    std::shared_ptr<engine::Sprite> m_spriteNewAvailable;
-    std::vector<engine::Vec3> m_listAchievementTuning;
-    std::vector<int> m_listPrices;
-
-    std::vector<AgentBird> m_listAgents;
-
-    // Skins. The worn skin is m_currentBird; a stored index outside the list wears skin 0.
-    // Skins and agents share one index space of owned keys (BirdOwnership). Every purchase
+    // Skins. The worn skin is the shop's m_currentBird; a stored index outside the list wears
+    // skin 0. Skins and agents share one index space of owned keys (BirdOwnership). Every purchase
     // pays and owns in one save of the store; the roulette's price, paid before its skin is
     // won, stays out of the store until the skin is accepted.
     const ShopBird* GetCurrentShopBird() const;
-    int GetCurrentSelectedBird() const { return m_currentBird; }
+    int GetCurrentSelectedBird() const { return m_shop.m_currentBird; }
     // False once the price list is used up: every offer for coins hides.
     bool HasShopPrice() const;
     bool CanAffordShopPrice() const;
@@ -256,35 +235,6 @@ public:
     // is closed as its own close button does (a paid spin or a turning gift stays). False when
     // no shop screen is up.
     bool CloseShopScreen();
-    std::vector<ShopBird> m_listShopBirds;
-    std::vector<int> m_listToRandomUnlock;
-    std::vector<int> m_listItemsToUnlock;
-    std::shared_ptr<engine::AudioClip> m_audioThrow;
-    // The achievement posted once more than 14 skins are owned.
-    std::string m_achievementCollector;
-
-    // The pole modes' flight: the flight preset (scene data, never changed by code), the pole
-    // multiplier colours and the level mode.
-    int m_birdType = 0;
-    std::vector<engine::Color> m_listTextMultiplierColor;
-    KVGamesceneInstance* m_scriptLevelMode = nullptr;
-
-    // Screenshot share.
-    std::string m_screenshotText;
-    std::string m_screenshotPath;
-
-    // Sounds.
-    std::shared_ptr<engine::AudioClip> m_audioButton;
-    std::shared_ptr<engine::AudioClip> m_audioConfirm;
-    std::shared_ptr<engine::AudioClip> m_audioError;
-    std::shared_ptr<engine::AudioClip> m_audioDie;
-    std::shared_ptr<engine::AudioClip> m_audioScore;
-    std::shared_ptr<engine::AudioClip> m_audioReward;
-    std::shared_ptr<engine::AudioClip> m_audioSuccess;
-    std::shared_ptr<engine::AudioClip> m_audioCoin;
-    std::shared_ptr<engine::AudioClip> m_audioAddCoinGain;
-    std::shared_ptr<engine::AudioClip> m_audioAddCoinFull;
-    std::shared_ptr<engine::AudioClip> m_audioLevelFinished;
 
 private:
     bool SceneDataComplete() const;
@@ -326,7 +276,15 @@ private:
     GAME_STATE m_eState = GAME_STATE::START;
     bool m_isInGame = true;
     bool m_isUnlocking = false;
+    // Appended to the coin counter's text.
+    std::string m_stringSuffix;
     CoinWallet m_wallet;
     GameSceneWidgets m_widgets;
-    engine::RoutineHandle m_screenshotCheck;
+    GameSceneSounds m_sounds;
+    PlayScreenLook m_look;
+    ShopState m_shop;
+    ModeSet m_modes;
+    RunProgress m_progress;
+    AdvertCadence m_adverts;
+    ScreenshotShare m_screenshot;
 };

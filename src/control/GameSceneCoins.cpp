@@ -21,26 +21,26 @@ void GameScene::AddCoins(int index, bool /*playSound*/) {
     m_wallet.Gain(index);
     const int agentPrice = HomeShopScene::instance->GetCurrentAgentPrice();
     WriteCoinText(agentPrice);
-    PlaySound(m_audioCoin);
+    PlaySound(m_sounds.m_audioCoin);
     WriteCoinPopup(index > 0 ? "+" + std::to_string(index) : std::string());
     if (EveryAgentUnlocked()) {
-        SetBar(1.f, m_colorFullBarFull);
+        SetBar(1.f, m_look.m_colorFullBarFull);
         return;
     }
     engine::Tweens& tweens = host().tweens();
     if (index < kLargeGain) {
-        SetBar(AgentRatio(), m_colorFullBarGain);
+        SetBar(AgentRatio(), m_look.m_colorFullBarGain);
         tweens.DelayedCall(
             0.2f, [this] { SettleBar(); }, &gameObject());
         return;
     }
-    PlaySound(m_audioAddCoinGain);
-    SetBarColor(m_colorFullBarGain);
+    PlaySound(m_sounds.m_audioAddCoinGain);
+    SetBarColor(m_look.m_colorFullBarGain);
     if (m_widgets.m_objectFullBar) {
         tweens.Scale(*m_widgets.m_objectFullBar, engine::Vec3(AgentRatio(), 1.f, 1.f), 0.6f)
             .SetEase(engine::Ease::InCubic)
             .SetOnComplete([this] {
-                PlaySound(m_audioAddCoinFull);
+                PlaySound(m_sounds.m_audioAddCoinFull);
                 SettleBar();
             });
     }
@@ -48,14 +48,15 @@ void GameScene::AddCoins(int index, bool /*playSound*/) {
 
 void GameScene::SettleBar() {
     const int balance = m_wallet.Balance();
-    SetBarColor(balance < GetCurrentShopPrice() ? m_colorFullBarYellow : m_colorFullBarFull);
+    SetBarColor(balance < GetCurrentShopPrice() ? m_look.m_colorFullBarYellow
+                                                : m_look.m_colorFullBarFull);
     // With every agent owned there is nothing to call the player home for, however rich.
     if (EveryAgentUnlocked() || balance < HomeShopScene::instance->GetCurrentAgentPrice() ||
         m_isUnlocking) {
         return;
     }
     if (m_widgets.m_rendererTutorial) {
-        m_widgets.m_rendererTutorial->sprite = m_spriteNewAvailable;
+        m_widgets.m_rendererTutorial->sprite = m_look.m_spriteNewAvailable;
         engine::GameObject& notice = m_widgets.m_rendererTutorial->gameObject();
         notice.SetActive(true);
         host()
@@ -64,7 +65,7 @@ void GameScene::SettleBar() {
             .SetLoops(2, engine::LoopType::PingPong);
     }
     m_isUnlocking = true;
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
     host().tweens().DelayedCall(
         3.5f, [this] { ShowShopFromAuto(); }, &gameObject());
 }
@@ -73,11 +74,11 @@ bool GameScene::SpendCoins(int index) {
     if (!m_wallet.Pay(index)) {
         return false;
     }
-    m_currentPurchaseCount = prefskeys::SaturatingAdd(m_currentPurchaseCount, 1);
+    m_shop.m_currentPurchaseCount = prefskeys::SaturatingAdd(m_shop.m_currentPurchaseCount, 1);
     WriteCoinText(GetCurrentShopPrice());
-    PlaySound(m_audioCoin);
+    PlaySound(m_sounds.m_audioCoin);
     WriteCoinPopup("+" + std::to_string(index));
-    SetBar(FillRatio(GetCurrentShopPrice()), m_colorCOinYellow);
+    SetBar(FillRatio(GetCurrentShopPrice()), m_look.m_colorCOinYellow);
     return true;
 }
 
@@ -86,10 +87,10 @@ bool GameScene::SubtractCoins(int count) {
         return false;
     }
     const int unlocked = HomeShopScene::instance->GetCurrentAgentUnlocked();
-    if (unlocked < int(m_listAgents.size()) - 1) {
-        SetBar(AgentRatio(), m_colorFullBarGain);
+    if (unlocked < int(m_shop.m_listAgents.size()) - 1) {
+        SetBar(AgentRatio(), m_look.m_colorFullBarGain);
     } else {
-        SetBar(1.f, m_colorFullBarFull);
+        SetBar(1.f, m_look.m_colorFullBarFull);
     }
     WriteCoinText(HomeShopScene::instance->GetCurrentAgentPrice());
     return true;
@@ -106,20 +107,21 @@ void GameScene::ClaimAchievement() {
     prefs.SetInt(prefskeys::kAchievementLevel.name, level);
     prefs.SetInt(prefskeys::kAchievementLevelCount.name, 0);
     prefs.Save();
-    m_currentAchievementLevel = level;
-    m_currentAchievementLevelCount = 0;
-    if (level >= int(m_listAchievementTuning.size())) {
+    m_progress.m_currentAchievementLevel = level;
+    m_progress.m_currentAchievementLevelCount = 0;
+    if (level >= int(m_shop.m_listAchievementTuning.size())) {
         spdlog::error("GameScene: no achievement tuning for level {}", level);
         return;
     }
-    AddCoins(static_cast<int>(std::floor(m_listAchievementTuning[level].z)), false);
+    AddCoins(static_cast<int>(std::floor(m_shop.m_listAchievementTuning[level].z)), false);
 }
 
 int GameScene::GetCurrentShopPrice() const {
-    if (m_currentPurchaseCount < 0 || m_currentPurchaseCount >= int(m_listPrices.size())) {
+    if (m_shop.m_currentPurchaseCount < 0 ||
+        m_shop.m_currentPurchaseCount >= int(m_shop.m_listPrices.size())) {
         return kNoPriceLeft;
     }
-    return m_listPrices[m_currentPurchaseCount];
+    return m_shop.m_listPrices[m_shop.m_currentPurchaseCount];
 }
 
 // Screens ----------------------------------------------------------------------------------
@@ -169,5 +171,5 @@ float GameScene::AgentRatio() const {
 }
 
 bool GameScene::EveryAgentUnlocked() const {
-    return HomeShopScene::instance->GetCurrentAgentUnlocked() >= int(m_listAgents.size());
+    return HomeShopScene::instance->GetCurrentAgentUnlocked() >= int(m_shop.m_listAgents.size());
 }

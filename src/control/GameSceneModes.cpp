@@ -59,13 +59,13 @@ std::optional<engine::Color> ColorFromCode(const std::string& code) {
 }  // namespace
 
 bool GameScene::IsModeOffered(int mode) const {
-    return mode >= 0 && mode < int(m_listGamesceneInstance.size()) &&
-           m_listGamesceneInstance[size_t(mode)] != nullptr;
+    return mode >= 0 && mode < int(m_modes.m_listGamesceneInstance.size()) &&
+           m_modes.m_listGamesceneInstance[size_t(mode)] != nullptr;
 }
 
 int GameScene::NextOfferedMode() const {
-    const int count = int(m_listGamesceneInstance.size());
-    int mode = m_currentMode;
+    const int count = int(m_modes.m_listGamesceneInstance.size());
+    int mode = m_modes.m_currentMode;
     do {
         mode = (mode + 1) % count;
     } while (!IsModeOffered(mode));
@@ -73,15 +73,15 @@ int GameScene::NextOfferedMode() const {
 }
 
 KVGamesceneInstance& GameScene::SwitchMode(int mode) {
-    KVGamesceneInstance* previous = m_scriptGamesceneInstance;
-    m_currentMode = mode;
+    KVGamesceneInstance* previous = m_modes.m_scriptGamesceneInstance;
+    m_modes.m_currentMode = mode;
     ActivateMode(mode);
     ResetScore();
     ZAnalytics::Instance()->SendModesButton();
     host().prefs().SetInt(prefskeys::kMode.name, mode);
     ResetModeText();
     previous->Gamescene_Unloadlevel();
-    return *m_listGamesceneInstance[size_t(mode)];
+    return *m_modes.m_listGamesceneInstance[size_t(mode)];
 }
 
 void GameScene::ChangeMode(int /*p_modeSelected*/) {
@@ -90,32 +90,33 @@ void GameScene::ChangeMode(int /*p_modeSelected*/) {
 
 void GameScene::SelectMode(int mode) {
     if (!IsModeOffered(mode)) {
-        spdlog::warn("GameScene: mode {} is not offered; staying in mode {}", mode, m_currentMode);
+        spdlog::warn("GameScene: mode {} is not offered; staying in mode {}", mode,
+                     m_modes.m_currentMode);
         return;
     }
     spdlog::warn("Change Mode!");
-    m_scriptGamesceneInstance = &SwitchMode(mode);
-    m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
-    PlaySound(m_audioButton);
+    m_modes.m_scriptGamesceneInstance = &SwitchMode(mode);
+    m_modes.m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
+    PlaySound(m_sounds.m_audioButton);
     SetupLevel();
     CloseModeSelect();
 }
 
 void GameScene::ChangeMode() {
-    m_scriptGamesceneInstance = &SwitchMode(NextOfferedMode());
+    m_modes.m_scriptGamesceneInstance = &SwitchMode(NextOfferedMode());
     SetupLevel();
-    m_scriptGamesceneInstance->Gamescene_Setuplevel(false);
-    PlaySound(m_audioButton);
+    m_modes.m_scriptGamesceneInstance->Gamescene_Setuplevel(false);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::ResetModeText() {
     SetText(m_widgets.m_textLevel,
-            m_listGamesceneInstance[size_t(m_currentMode)]->CounterCaption());
+            m_modes.m_listGamesceneInstance[size_t(m_modes.m_currentMode)]->CounterCaption());
 }
 
 void GameScene::FPSMode_setModeBlocks(bool _set) {
-    if (IsModeOffered(m_currentMode)) {
-        m_listGamesceneInstance[size_t(m_currentMode)]->isGameModeBlocks(_set);
+    if (IsModeOffered(m_modes.m_currentMode)) {
+        m_modes.m_listGamesceneInstance[size_t(m_modes.m_currentMode)]->isGameModeBlocks(_set);
     }
 }
 
@@ -123,7 +124,7 @@ void GameScene::ShowModeSelect() {
     Show(m_widgets.m_objectShop, false);
     Show(m_widgets.m_objectModeSelect, true);
     m_eState = GAME_STATE::START;
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::CloseModeSelect() {
@@ -132,7 +133,7 @@ void GameScene::CloseModeSelect() {
     Show(m_widgets.m_rootUIBestScore, true);
     Show(m_widgets.m_rootMain, true);
     SetupLevel();
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 bool GameScene::CloseModeSelectByBack() {

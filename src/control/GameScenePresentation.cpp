@@ -21,7 +21,7 @@ void GameScene::ShowHomeShop() {
     if (HomeShopScene::instance) {
         HomeShopScene::instance->m_isInHome = true;
     }
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
     // Home from play with coins enough for a skin: the unlock offer's badge calls out.
     Show(m_widgets.m_objectReadyUnlock, false);
     if (CanAffordShopPrice() && HasUnownedSkin()) {
@@ -60,20 +60,23 @@ void GameScene::ShowShopFromAuto() {
 
 void GameScene::Resume() {
     ZGameMgr::instance->Resume();
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::UpdateColor() {
-    if (m_listColorBG.empty() || !ZCameraMgr::instance) {
+    if (m_look.m_listColorBG.empty() || !ZCameraMgr::instance) {
         return;
     }
     // The level colours are the jump mode's skies; a pole mode paints its own at set-up.
-    if (m_scriptGamesceneInstance && !m_scriptGamesceneInstance->ScoreEndsAttempt()) {
+    if (m_modes.m_scriptGamesceneInstance &&
+        !m_modes.m_scriptGamesceneInstance->ScoreEndsAttempt()) {
         return;
     }
-    const int entry = m_currentLevel > 0 ? m_currentLevel % int(m_listColorBG.size()) : 0;
+    const int entry = m_progress.m_currentLevel > 0
+                          ? m_progress.m_currentLevel % int(m_look.m_listColorBG.size())
+                          : 0;
     if (auto* camera = ZCameraMgr::instance->gameObject().GetComponent<engine::Camera>()) {
-        camera->backgroundColor = m_listColorBG[entry];
+        camera->backgroundColor = m_look.m_listColorBG[entry];
     }
 }
 

@@ -20,7 +20,7 @@ void GameScene::ShowReward() {
     if (ZRewardsMgr::instance) {
         ZRewardsMgr::instance->ShowReward();
     }
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::OfferContinue() {

@@ -21,7 +21,7 @@ void GameScene::ShowRewardedVideo() {
         ZAdsMgr::kRewardedPlacement,
         [this](engine::ShowResult result) { AdCallbackhanler(result); });
     Show(m_widgets.m_objectWatchVideo, false);
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::AdCallbackhanler(engine::ShowResult result) {
@@ -35,8 +35,8 @@ void GameScene::AdCallbackhanler(engine::ShowResult result) {
 
 void GameScene::OpenLeaderboard() {
     ZPlatformCenterMgr::Instance()->ShowLeaderboardUI(
-        ZGameMgr::instance->m_listLeaderboard[m_currentMode].leaderboardAndroid);
-    PlaySound(m_audioButton);
+        ZGameMgr::instance->m_listLeaderboard[m_modes.m_currentMode].leaderboardAndroid);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::OpenAchievements() {
@@ -56,17 +56,17 @@ void GameScene::SharePhoto() {
 }
 
 void GameScene::ShareScreenshotWithText(const std::string& text) {
-    m_screenshotCheck.Stop();
-    m_screenshotText = text;
-    m_screenshotPath = ScreenshotCapture::Capture(host(), kScreenshotName);
-    m_screenshotCheck = host().routines().Start(
-        *this, ScreenshotCapture::WriteCheck(host().platform(), m_screenshotPath,
+    m_screenshot.m_screenshotCheck.Stop();
+    m_screenshot.m_screenshotText = text;
+    m_screenshot.m_screenshotPath = ScreenshotCapture::Capture(host(), kScreenshotName);
+    m_screenshot.m_screenshotCheck = host().routines().Start(
+        *this, ScreenshotCapture::WriteCheck(host().platform(), m_screenshot.m_screenshotPath,
                                              [this] { ShareScreenshotRoutine(); }));
 }
 
 void GameScene::ShareScreenshotRoutine() {
-    ZNativeShare::Share(m_screenshotText, m_screenshotPath, "", GameHashtag(), "image/png", true,
-                        ZNativeShare::kChooserTitle);
+    ZNativeShare::Share(m_screenshot.m_screenshotText, m_screenshot.m_screenshotPath, "",
+                        GameHashtag(), "image/png", true, ZNativeShare::kChooserTitle);
 }
 
 void GameScene::RateUs() {
@@ -76,16 +76,16 @@ void GameScene::RateUs() {
 
 void GameScene::LikeUs() {
     ConfiguredLink::Open(&ZGameMgr::LIKEUS_URL_ANDROID, "GameScene");
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::FollowUs() {
     ConfiguredLink::Open(&ZGameMgr::FOLLOWUS_URL_ANDROID, "GameScene");
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::MoreGames() {
     ConfiguredLink::Open(&ZGameMgr::MOREGAMES_URL_ANDROID, "GameScene");
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
     ZAnalytics::Instance()->SendMoreGamesButton();
 }

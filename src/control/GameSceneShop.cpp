@@ -41,15 +41,17 @@ constexpr int kBallPrice = 250;
 }  // namespace
 
 const ShopBird* GameScene::GetCurrentShopBird() const {
-    if (m_listShopBirds.empty()) {
+    if (m_shop.m_listShopBirds.empty()) {
         return nullptr;
     }
-    const bool inRange = m_currentBird >= 0 && m_currentBird < int(m_listShopBirds.size());
-    return &m_listShopBirds[inRange ? m_currentBird : 0];
+    const bool inRange =
+        m_shop.m_currentBird >= 0 && m_shop.m_currentBird < int(m_shop.m_listShopBirds.size());
+    return &m_shop.m_listShopBirds[inRange ? m_shop.m_currentBird : 0];
 }
 
 bool GameScene::HasShopPrice() const {
-    return m_currentPurchaseCount >= 0 && m_currentPurchaseCount < int(m_listPrices.size());
+    return m_shop.m_currentPurchaseCount >= 0 &&
+           m_shop.m_currentPurchaseCount < int(m_shop.m_listPrices.size());
 }
 
 bool GameScene::CanAffordShopPrice() const {
@@ -58,7 +60,7 @@ bool GameScene::CanAffordShopPrice() const {
 
 bool GameScene::HasUnownedSkin() const {
     const BirdOwnership owned(host().prefs());
-    for (int n = 0; n < int(m_listShopBirds.size()); ++n) {
+    for (int n = 0; n < int(m_shop.m_listShopBirds.size()); ++n) {
         if (!owned.IsOwned(n)) {
             return true;
         }
@@ -71,10 +73,10 @@ void GameScene::UseBird(int count) {
         spdlog::info("Use Not Bought UseBird");
         return;
     }
-    m_currentBird = count;
+    m_shop.m_currentBird = count;
     host().prefs().SetInt(prefskeys::kCurrentBird.name, count);
     SetupBird();
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
     ZAnalytics::Instance()->SendUseChar(count);
     if (ShopScene::instance) {
         ShopScene::instance->SelectBird();
@@ -85,7 +87,7 @@ void GameScene::UseBird(int count) {
 
 void GameScene::SetupBird() {
     const ShopBird* worn = GetCurrentShopBird();
-    for (const ShopBird& skin : m_listShopBirds) {
+    for (const ShopBird& skin : m_shop.m_listShopBirds) {
         Show(skin.objectCharacter, &skin == worn);
     }
     if (!worn) {
@@ -103,7 +105,7 @@ void GameScene::SetupBird() {
 void GameScene::BuyBird(int count) {
     m_eState = GAME_STATE::SHOP;
     BirdOwnership(host().prefs()).Own(count);
-    host().prefs().SetInt(prefskeys::kCurrentPurchaseCount.name, m_currentPurchaseCount);
+    host().prefs().SetInt(prefskeys::kCurrentPurchaseCount.name, m_shop.m_currentPurchaseCount);
     host().prefs().Save();
     UseBird(count);
     SetBarScale(FillRatio(GetCurrentShopPrice()));
@@ -137,18 +139,19 @@ void GameScene::CountPurchase(int count) {
     BirdOwnership(host().prefs()).Own(count);
     const std::string item = BirdOwnership::Key(count);
     ZAnalytics::Instance()->SendSpendShopItemEvent(item, float(GetCurrentShopPrice()));
-    ZAnalytics::Instance()->SendCharComplete("char", m_currentPurchaseCount);
-    m_currentPurchaseCount = prefskeys::SaturatingAdd(m_currentPurchaseCount, 1);
-    host().prefs().SetInt(prefskeys::kCurrentPurchaseCount.name, m_currentPurchaseCount);
+    ZAnalytics::Instance()->SendCharComplete("char", m_shop.m_currentPurchaseCount);
+    m_shop.m_currentPurchaseCount = prefskeys::SaturatingAdd(m_shop.m_currentPurchaseCount, 1);
+    host().prefs().SetInt(prefskeys::kCurrentPurchaseCount.name, m_shop.m_currentPurchaseCount);
     host().prefs().Save();
     WriteShopCoinText();
     PostCollectorAchievement();
 }
 
 void GameScene::PostCollectorAchievement() {
-    const int bought = BirdOwnership(host().prefs()).CountBought(int(m_listShopBirds.size()));
+    const int bought =
+        BirdOwnership(host().prefs()).CountBought(int(m_shop.m_listShopBirds.size()));
     if (bought > kCollectorSkins) {
-        ZPlatformCenterMgr::Instance()->PostUnlockAchievement(m_achievementCollector);
+        ZPlatformCenterMgr::Instance()->PostUnlockAchievement(m_shop.m_achievementCollector);
     }
 }
 
@@ -159,30 +162,30 @@ void GameScene::BuyBall(int count) {
         prefs.SetInt(key, 1);
         prefs.Save();
         ZAnalytics::Instance()->SendSpendShopItemEvent(key, float(GetCurrentShopPrice()));
-        ZAnalytics::Instance()->SendCharComplete("ball", m_currentPurchaseCount);
+        ZAnalytics::Instance()->SendCharComplete("ball", m_shop.m_currentPurchaseCount);
         WriteShopCoinText();
         if (ShopScene::instance) {
             ShopScene::instance->SetupScene(false);
         }
     }
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 bool GameScene::UnlockNewItem() {
-    m_listItemsToUnlock.clear();
+    m_shop.m_listItemsToUnlock.clear();
     const BirdOwnership owned(host().prefs());
-    for (int n = 0; n < int(m_listShopBirds.size()); ++n) {
+    for (int n = 0; n < int(m_shop.m_listShopBirds.size()); ++n) {
         if (!owned.IsOwned(n)) {
-            m_listItemsToUnlock.push_back(n);
+            m_shop.m_listItemsToUnlock.push_back(n);
         }
     }
-    if (m_listItemsToUnlock.empty() || !HasShopPrice() || !ZUnlockManager::Instance()) {
+    if (m_shop.m_listItemsToUnlock.empty() || !HasShopPrice() || !ZUnlockManager::Instance()) {
         return false;
     }
     Show(m_widgets.m_objectChangeModeBtn, false);
     m_eState = GAME_STATE::SHOP;
-    const int pick = host().random().RangeInt(0, int(m_listItemsToUnlock.size()));
-    ZUnlockManager::Instance()->ShowUnlock(m_listItemsToUnlock[pick], GetCurrentShopPrice());
+    const int pick = host().random().RangeInt(0, int(m_shop.m_listItemsToUnlock.size()));
+    ZUnlockManager::Instance()->ShowUnlock(m_shop.m_listItemsToUnlock[pick], GetCurrentShopPrice());
     return true;
 }
 
@@ -198,11 +201,11 @@ void GameScene::ShowShopAvailable() {
     }
     host().tweens().DelayedCall(
         kBadgeTime, [this] { SetupLevel(); }, &gameObject());
-    PlaySound(m_audioButton);
+    PlaySound(m_sounds.m_audioButton);
 }
 
 void GameScene::ShowUnlock() {
-    m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
+    m_modes.m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
     // The world shows through the shop in gift mode, so the home screen steps aside.
     PlayFromHomeShop();
     if (HomeShopScene::instance) {
@@ -230,7 +233,7 @@ void GameScene::ShowUnlock() {
         rig.transform().SetLocalEulerAngles(kGiftCameraRotation);
     }
     FPSMode_setModeBlocks(false);
-    PlaySound(m_audioThrow);
+    PlaySound(m_shop.m_audioThrow);
     m_eState = GAME_STATE::SHOP;
 }
 

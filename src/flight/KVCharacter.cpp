@@ -67,7 +67,7 @@ void KVCharacter::Flap(float _baseJumpSpeed) {
     }
     host().tweens().Cancel(gameObject());
     StartSkinAnimation();
-    if (const FlightPreset* preset = FindFlightPreset(Game().m_birdType)) {
+    if (const FlightPreset* preset = FindFlightPreset(Game().modes().m_birdType)) {
         ApplyPreset(*preset, _baseJumpSpeed);
     }
     ZAudioMgr::Instance()->PlaySFX(m_audioFlap, random.RangeFloat(0.9f, 1.1f));

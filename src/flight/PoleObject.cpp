@@ -140,8 +140,8 @@ void PoleObject::Spawn(int tuningDifficulty, int currentIndex) {
     if (m_textMultiplier) {
         m_textMultiplier->SetText("");
         const size_t colour = tier >= 3 ? size_t(tier - 2) : 0;
-        if (colour < game.m_listTextMultiplierColor.size()) {
-            m_textMultiplier->SetColor(game.m_listTextMultiplierColor[colour]);
+        if (colour < game.look().m_listTextMultiplierColor.size()) {
+            m_textMultiplier->SetColor(game.look().m_listTextMultiplierColor[colour]);
         }
     }
     if (host().random().RangeInt(0, 100) > 60 && m_objectCoin) {

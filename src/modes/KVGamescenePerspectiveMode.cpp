@@ -113,7 +113,7 @@ void KVGamescenePerspectiveMode::Gamescene_Unloadlevel() {
 }
 
 void KVGamescenePerspectiveMode::TurnSkins(const engine::Vec3& angles) {
-    for (const ShopBird& skin : GameScene::instance->m_listShopBirds) {
+    for (const ShopBird& skin : GameScene::instance->shop().m_listShopBirds) {
         if (skin.objectCharacter) {
             skin.objectCharacter->transform().SetLocalEulerAngles(angles);
         }

@@ -119,7 +119,7 @@ void PWCharacter::Reset() {
 }
 
 void PWCharacter::ApplyAgent() {
-    const std::vector<AgentBird>& agents = GameScene::instance->m_listAgents;
+    const std::vector<AgentBird>& agents = GameScene::instance->shop().m_listAgents;
     HomeShopScene* home = HomeShopScene::instance;
     m_currentAgent = home->m_currentAgentSelected;
     const AgentBird& agent = agents[m_currentAgent];

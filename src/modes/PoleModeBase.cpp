@@ -171,7 +171,7 @@ void PoleModeBase::ResetCharacterAt(const engine::Vec3& at) {
         body->SetIsKinematic(true);
         body->SetVelocity({0.f, 0.f});
         body->SetAngularVelocity(0.f);
-        const FlightPreset* preset = FindFlightPreset(Game().m_birdType);
+        const FlightPreset* preset = FindFlightPreset(Game().modes().m_birdType);
         if (rules().presetGravity && preset && preset->gravityScale) {
             body->SetGravityScale(*preset->gravityScale);
         }
@@ -287,7 +287,7 @@ void PoleModeBase::Gamescene_Update() {
 }
 
 void PoleModeBase::DriveForwardSpeed() {
-    const FlightPreset* preset = FindFlightPreset(Game().m_birdType);
+    const FlightPreset* preset = FindFlightPreset(Game().modes().m_birdType);
     engine::Rigidbody2D* body = m_scriptCharacter->m_RigidBody2D;
     if (preset && rules().forwardSpeed && body) {
         if (const std::optional<float>& speed = preset->*rules().forwardSpeed) {

@@ -190,19 +190,19 @@ void BuildBackdrop(UiBuilder& ui, GameObject& root) {
 }
 
 // The home screen's way in, left of its action button.
-void BuildArcadeButton(UiBuilder& ui, GameScene& game) {
-    if (!game.widgets().m_objectHomeShop) {
+void BuildArcadeButton(UiBuilder& ui, GameSceneParts& game) {
+    if (!game.widgets.m_objectHomeShop) {
         spdlog::error("OrvoCade: no home screen to put the arcade button on");
         return;
     }
-    ui.PictureButton(*game.widgets().m_objectHomeShop, "btn_arcade", arcade_art::kButtonArcade,
+    ui.PictureButton(*game.widgets.m_objectHomeShop, "btn_arcade", arcade_art::kButtonArcade,
                      {86.f, kHomeBottomRowY}, {112.f, 112.f},
                      [] { GameScene::instance->GameButtonCallback(0); });
 }
 
 }  // namespace
 
-void BuildArcadePanel(engine::Host& host, GameScene& game) {
+void BuildArcadePanel(engine::Host& host, GameSceneParts& game) {
     arcade_art::RegisterArcadeArt(host);
     UiBuilder ui(host);
     GameObject& canvas = ui.Canvas("OrvoCade", kArcadeSortingOrder);

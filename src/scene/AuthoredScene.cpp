@@ -43,28 +43,34 @@ void BuildAuthoredScene(engine::Host& host) {
     scene::BuildAppManager(host);
     AddGameServices(host);
 
-    // Both are filled by the parts first and attached last: the home screen must start before
-    // the controller, which reads the next agent's price when it starts.
-    GameScene game;
+    // The controller's parts and the home screen are filled by the builders first and attached
+    // last: the home screen must start before the controller, which reads the next agent's
+    // price when it starts.
+    scene::GameSceneParts parts;
     HomeShopScene home;
-    const scene::PlayScreenParts screen = scene::BuildPlayScreen(host, game);
+    const scene::PlayScreenParts screen = scene::BuildPlayScreen(host, parts);
     scene::BuildWorld(host);
-    const scene::PoleWorldParts poleWorld = scene::BuildPoleWorld(host, game);
-    scene::BuildModeStages({host, game, screen, poleWorld});
-    scene::BuildHomeScreen(host, game, home);
+    const scene::PoleWorldParts poleWorld = scene::BuildPoleWorld(host, parts);
+    scene::BuildModeStages({host, parts, screen, poleWorld});
+    scene::BuildHomeScreen(host, parts, home);
     scene::BuildSettings(host);
-    scene::BuildModeSelect(host, game);
-    scene::BuildSkins(host, game);
-    scene::BuildSkinShop(host, game);
-    scene::BuildRoulette(host, game);
-    scene::BuildUnlockScreen(host, game);
-    scene::BuildArcadePanel(host, game);
-    scene::BuildRewardOffers(host, game);
+    scene::BuildModeSelect(host, parts);
+    scene::BuildSkins(host, parts);
+    scene::BuildSkinShop(host, parts);
+    scene::BuildRoulette(host, parts);
+    scene::BuildUnlockScreen(host, parts);
+    scene::BuildArcadePanel(host, parts);
+    scene::BuildRewardOffers(host, parts);
 
-    engine::GameObject* homeObject = game.widgets().m_objectHomeShop;
-    if (homeObject) {
+    if (engine::GameObject* homeObject = parts.widgets.m_objectHomeShop) {
         homeObject->AddComponent<HomeShopScene>(home);
     }
+    GameScene game;
+    game.SetWidgets(std::move(parts.widgets));
+    game.SetSounds(std::move(parts.sounds));
+    game.SetLook(std::move(parts.look));
+    game.SetShop(std::move(parts.shop));
+    game.SetModes(std::move(parts.modes));
     GameScene& controller =
         host.scene().CreateObject("GameController").AddComponent<GameScene>(game);
     if (screen.playArea) {

@@ -106,14 +106,14 @@ void BuildMenuButtons(UiBuilder& ui, GameObject& root) {
 }
 
 // The badge of a skin ready to unlock: it opens the full-screen offer of a random skin.
-void BuildReadyUnlock(UiBuilder& ui, GameObject& root, GameScene& game) {
+void BuildReadyUnlock(UiBuilder& ui, GameObject& root, GameSceneParts& game) {
     engine::ui::Button& badge =
         ui.PictureButton(root, "btn_unlockready", skin_sprites::kGift, kReadyBadgeAt,
                          Vec2(kReadyBadge), [] { GameScene::instance->UnlockNewItem(); });
     ui.ShadowedLabel(badge.gameObject(), "textUnlockReady", "NEW SKIN!",
                      {kReadyBadge * 0.5f - 6.f, -16.f}, {150.f, 32.f}, 24);
     badge.gameObject().SetActive(false);
-    game.widgets().m_objectReadyUnlock = &badge.gameObject();
+    game.widgets.m_objectReadyUnlock = &badge.gameObject();
 }
 
 void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
@@ -133,7 +133,7 @@ void BuildAgentStage(UiBuilder& ui, GameObject& root, HomeShopScene& home) {
 
 // The action button: buy the next agent (its price on the button), play an owned one, or a
 // padlock for the agents further down the roster.
-void BuildActionButton(UiBuilder& ui, GameObject& root, GameScene& game, HomeShopScene& home) {
+void BuildActionButton(UiBuilder& ui, GameObject& root, GameSceneParts& game, HomeShopScene& home) {
     // The button is the hit area; the picture the home screen switches is its child.
     // As a button of the home panel, playing also hides any panel of the application manager.
     GameObject& button = ui.Group(root, "btn_play", kActionButtonAt, kActionButton).gameObject();
@@ -151,11 +151,11 @@ void BuildActionButton(UiBuilder& ui, GameObject& root, GameScene& game, HomeSho
     pop.fromScale = engine::Vec3(0.6f);
     pop.toScale = engine::Vec3(1.f);
     pop.duration = 0.35f;
-    game.widgets().m_scriptAnimScaler = &pop;
+    game.widgets.m_scriptAnimScaler = &pop;
 }
 
-void FillAgents(engine::Host& host, GameScene& game) {
-    game.m_listAgents.clear();
+void FillAgents(engine::Host& host, GameSceneParts& game) {
+    game.shop.m_listAgents.clear();
     for (size_t i = 0; i < roster::kAgents.size(); ++i) {
         const roster::AgentProfile& profile = roster::kAgents[i];
         AgentBird agent;
@@ -167,7 +167,7 @@ void FillAgents(engine::Host& host, GameScene& game) {
         agent.type = profile.type;
         agent.color = profile.body;
         agent.colorTail = profile.tail;
-        game.m_listAgents.push_back(std::move(agent));
+        game.shop.m_listAgents.push_back(std::move(agent));
     }
 }
 
@@ -180,7 +180,7 @@ void SetSounds(engine::Host& host, HomeShopScene& home) {
 
 }  // namespace
 
-void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home) {
+void BuildHomeScreen(engine::Host& host, GameSceneParts& game, HomeShopScene& home) {
     UiBuilder ui(host);
     // The home panel; the controller shows it (the game opens on it), so it is not one of the
     // panels the application manager switches.
@@ -195,7 +195,7 @@ void BuildHomeScreen(engine::Host& host, GameScene& game, HomeShopScene& home) {
     BuildReadyUnlock(ui, root, game);
     FillAgents(host, game);
     SetSounds(host, home);
-    game.widgets().m_objectHomeShop = &root;
+    game.widgets.m_objectHomeShop = &root;
 }
 
 }  // namespace scene

@@ -313,7 +313,7 @@ KVGamesceneInstance& BuildJumpStage(const StageContext& stage) {
     jump.m_prefabCharClones = templates.clones;
     jump.m_cameraRig = kCameraRig;
 
-    stage.game.widgets().m_objectPoleManager = &poles.gameObject();
+    stage.game.widgets.m_objectPoleManager = &poles.gameObject();
     return jump;
 }
 

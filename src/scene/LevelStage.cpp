@@ -111,7 +111,7 @@ KVGamesceneInstance& BuildLevelStage(const StageContext& stage) {
     mode.m_FireworkObject = &BuildFireworkTemplate(host);
     mode.m_LevelManipSound = SoundAt(host, kLevelTickSound);
     mode.m_BirdToTreeSound = SoundAt(host, kToTreeSound);
-    stage.game.m_scriptLevelMode = &mode;
+    stage.game.modes.m_scriptLevelMode = &mode;
     return mode;
 }
 

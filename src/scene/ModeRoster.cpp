@@ -22,7 +22,7 @@ const RosterMode* OfferedMode(int number) {
 }
 
 void BuildModeStages(const StageContext& stage) {
-    std::vector<KVGamesceneInstance*>& list = stage.game.m_listGamesceneInstance;
+    std::vector<KVGamesceneInstance*>& list = stage.game.modes.m_listGamesceneInstance;
     list.assign(kModeRoster.size(), nullptr);
     for (const RosterMode& mode : kModeRoster) {
         if (mode.offered()) {

@@ -133,9 +133,9 @@ void RegisterModeSelectArt(engine::Host& host) {
 }
 
 // Going back to play shows the play screen's blocks again; opening the list hides them.
-void ShowPlayBlocks(const GameScene& game, bool visible) {
-    for (GameObject* block : {game.widgets().m_rootUIScore, game.widgets().m_rootUIBestScore,
-                              game.widgets().m_rootMain}) {
+void ShowPlayBlocks(const GameSceneWidgets& widgets, bool visible) {
+    for (GameObject* block :
+         {widgets.m_rootUIScore, widgets.m_rootUIBestScore, widgets.m_rootMain}) {
         if (block) {
             block->SetActive(visible);
         }
@@ -175,7 +175,7 @@ ModesEntry& BuildEntry(UiBuilder& ui, GameObject& panel, const RosterMode& mode,
     return script;
 }
 
-void BuildList(UiBuilder& ui, GameScene& game) {
+void BuildList(UiBuilder& ui, GameSceneParts& game) {
     GameObject& panel = ui.Canvas("objectModeSelect", kModeSelectSortingOrder);
     panel.AddComponent<engine::ui::PressGuard>();
     ui.Backdrop(panel, "modeSelectDim", kListDim);
@@ -198,21 +198,21 @@ void BuildList(UiBuilder& ui, GameScene& game) {
                          panel.SetActive(false);
                          GameScene::instance->CloseModeSelect();
                      });
-    game.widgets().m_objectModeSelect = &panel;
+    game.widgets.m_objectModeSelect = &panel;
     panel.SetActive(false);
 }
 
-void BuildPlayScreenButtons(UiBuilder& ui, GameScene& game) {
-    if (!game.widgets().m_rootMain) {
+void BuildPlayScreenButtons(UiBuilder& ui, GameSceneParts& game) {
+    if (!game.widgets.m_rootMain) {
         return;
     }
-    ui.PictureButton(*game.widgets().m_rootMain, "btn_modes", kButtonModes, kModesButtonAt,
+    ui.PictureButton(*game.widgets.m_rootMain, "btn_modes", kButtonModes, kModesButtonAt,
                      Vec2(kRoundButton), [] {
-                         ShowPlayBlocks(*GameScene::instance, false);
+                         ShowPlayBlocks(GameScene::instance->widgets(), false);
                          GameScene::instance->ShowModeSelect();
                      });
-    game.widgets().m_objectChangeModeBtn =
-        &ui.PictureButton(*game.widgets().m_rootMain, "btn_changemode", kButtonNextMode,
+    game.widgets.m_objectChangeModeBtn =
+        &ui.PictureButton(*game.widgets.m_rootMain, "btn_changemode", kButtonNextMode,
                           kNextModeButtonAt, Vec2(kRoundButton),
                           [] { GameScene::instance->ChangeMode(0); })
              .gameObject();
@@ -220,7 +220,7 @@ void BuildPlayScreenButtons(UiBuilder& ui, GameScene& game) {
 
 }  // namespace
 
-void BuildModeSelect(engine::Host& host, GameScene& game) {
+void BuildModeSelect(engine::Host& host, GameSceneParts& game) {
     RegisterModeSelectArt(host);
     UiBuilder ui(host);
     BuildList(ui, game);

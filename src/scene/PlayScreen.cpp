@@ -89,7 +89,7 @@ GameObject& StretchedGroup(UiBuilder& ui, GameObject& parent, const std::string&
 
 // Coins: balance / price over a fill bar whose horizontal scale is the fill ratio. The counter
 // has a canvas of its own in front of the home screen, so the balance shows while shopping.
-void BuildCoinCounter(UiBuilder& ui, GameObject& root, GameScene& game) {
+void BuildCoinCounter(UiBuilder& ui, GameObject& root, GameSceneParts& game) {
     GameObject& layer = ui.Canvas("coinCounterLayer", kCoinSortingOrder, &root);
     GameObject& counter =
         ui.Group(layer, "coinCounter", {190.f, kTopRowY}, {340.f, 88.f}).gameObject();
@@ -104,14 +104,13 @@ void BuildCoinCounter(UiBuilder& ui, GameObject& root, GameScene& game) {
     barRect.pivot = {0.f, 0.5f};
     barRect.SetAnchoredPosition({90.f, 24.f});
     bar.gameObject().transform().SetLocalScale({0.f, 1.f, 1.f});
-    game.widgets().m_objectFullBar = &bar.gameObject();
+    game.widgets.m_objectFullBar = &bar.gameObject();
     ui.Picture(counter, "coinIcon", sprites::kCoin, {44.f, 44.f}, {70.f, 70.f});
-    game.widgets().m_textHit =
-        &ui.Label(counter, "textHit", "0/0", {198.f, 58.f}, {230.f, 36.f}, 30);
+    game.widgets.m_textHit = &ui.Label(counter, "textHit", "0/0", {198.f, 58.f}, {230.f, 36.f}, 30);
 }
 
 // The "+n" of the last coin change: world texts that stay beside the coin counter.
-void BuildCoinPopups(engine::Host& host, GameScene& game) {
+void BuildCoinPopups(engine::Host& host, GameSceneParts& game) {
     const auto popup = [&host](const std::string& name, Vec2 at, const Color& color, int order) {
         GameObject& object = host.scene().CreateObject(name);
         auto& text = object.AddComponent<engine::TextMesh>();
@@ -125,17 +124,17 @@ void BuildCoinPopups(engine::Host& host, GameScene& game) {
         pin.distance = kPopupDistance;
         return &text;
     };
-    game.widgets().m_textMeshCoinShadow = popup("textMeshCoinShadow", kCoinPopup + Vec2(3.f, -3.f),
-                                                pal::kTextShadow, kPopupSortingOrder);
-    game.widgets().m_textMeshCoin =
+    game.widgets.m_textMeshCoinShadow = popup("textMeshCoinShadow", kCoinPopup + Vec2(3.f, -3.f),
+                                              pal::kTextShadow, kPopupSortingOrder);
+    game.widgets.m_textMeshCoin =
         popup("textMeshCoin", kCoinPopup, pal::kSun, kPopupSortingOrder + 1);
 }
 
-void BuildHomeButton(UiBuilder& ui, GameObject& root, GameScene& game) {
+void BuildHomeButton(UiBuilder& ui, GameObject& root, GameSceneParts& game) {
     engine::ui::Button& home =
         ui.PictureButton(root, "btn_home", sprites::kButtonHome, {650.f, kTopRowY}, {100.f, 100.f},
                          [] { GameScene::instance->ShowHomeShop(); });
-    game.widgets().m_listButtons = {&home.gameObject()};
+    game.widgets.m_listButtons = {&home.gameObject()};
 }
 
 // The swing speed of the barriers, under the home button; the barriers show it.
@@ -151,7 +150,7 @@ void BuildSpeedLabel(UiBuilder& ui, GameObject& root, PlayScreenParts& parts) {
 
 // The level counter in big white figures over a shadow copy, its caption, label and tries, in
 // two groups the shops hide while they are open.
-void BuildScoreBlock(UiBuilder& ui, GameObject& root, GameScene& game) {
+void BuildScoreBlock(UiBuilder& ui, GameObject& root, GameSceneParts& game) {
     constexpr int kScoreFont = 150;
     constexpr Vec2 kScoreAt{360.f, 1056.f};
     constexpr Vec2 kScoreBox{600.f, 170.f};
@@ -161,21 +160,21 @@ void BuildScoreBlock(UiBuilder& ui, GameObject& root, GameScene& game) {
     // The level mode swells the block at a level's end: about the middle of counter and
     // caption, so that the caption stays under the top row.
     score.GetComponent<engine::ui::RectTransform>()->pivot = {0.5f, kSwellPivotY / kCanvas.y};
-    game.widgets().m_textLevel =
+    game.widgets.m_textLevel =
         &Outlined(ui.Label(score, "textLevel", "Level", {360.f, 1150.f}, {400.f, 50.f}, 40));
-    game.widgets().m_textScoreShadow = &ui.Label(score, "textScoreShadow", "0", kScoreAt + drop,
-                                                 kScoreBox, kScoreFont, pal::kTextShadow);
-    game.widgets().m_textScore = &Outlined(
+    game.widgets.m_textScoreShadow = &ui.Label(score, "textScoreShadow", "0", kScoreAt + drop,
+                                               kScoreBox, kScoreFont, pal::kTextShadow);
+    game.widgets.m_textScore = &Outlined(
         ui.Label(score, "textScore", "0", kScoreAt, kScoreBox, kScoreFont), kCounterOutlineWidth);
     GameObject& best = StretchedGroup(ui, root, "rootUIBestScore");
-    game.widgets().m_textBest =
+    game.widgets.m_textBest =
         &Outlined(ui.Label(best, "textBest", "JUMPS", {360.f, 966.f}, {400.f, 50.f}, 44));
     ui.Picture(best, "triesBack", sprites::kPillSmall, {360.f, 918.f}, {190.f, 42.f},
                pal::kGlassDark);
-    game.widgets().m_textTries2 = &ui.Label(best, "textTries2", "0 TRIES", {360.f, 918.f},
-                                            {300.f, 40.f}, 28, pal::kGoldLight);
-    game.widgets().m_rootUIScore = &score;
-    game.widgets().m_rootUIBestScore = &best;
+    game.widgets.m_textTries2 = &ui.Label(best, "textTries2", "0 TRIES", {360.f, 918.f},
+                                          {300.f, 40.f}, 28, pal::kGoldLight);
+    game.widgets.m_rootUIScore = &score;
+    game.widgets.m_rootUIBestScore = &best;
 }
 
 // A hidden notice: a coloured pill with an icon and a line of text.
@@ -190,7 +189,7 @@ GameObject& BuildNotice(UiBuilder& ui, GameObject& root, const std::string& name
 }
 
 // The failure word and the notices.
-void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
+void BuildMessages(UiBuilder& ui, GameObject& root, GameSceneParts& game) {
     // The controller puts the failure word back above the middle of its parent at every set-up;
     // the parent is the lower sky, so the word shows under the hint and the counters.
     GameObject& field =
@@ -199,15 +198,15 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
     engine::ui::RectTransform& miss = ui.Group(field, "objectMiss", {0.f, 0.f}, {700.f, 140.f});
     miss.anchorMin = miss.anchorMax = Vec2(0.5f);
     miss.SetAnchoredPosition({0.f, 232.39f});
-    game.widgets().m_objectMiss = &miss.gameObject();
-    game.widgets().m_textMiss = &Outlined(
+    game.widgets.m_objectMiss = &miss.gameObject();
+    game.widgets.m_textMiss = &Outlined(
         ui.Label(miss.gameObject(), "textMiss", "", {350.f, 70.f}, {700.f, 140.f}, 120, pal::kRed),
         kCounterOutlineWidth);
     miss.gameObject().SetActive(false);
 
-    game.widgets().m_objectEarned =
+    game.widgets.m_objectEarned =
         &BuildNotice(ui, root, "objectEarned", sprites::kIconCoins, "COINS EARNED!", pal::kGreen);
-    game.widgets().m_objectNoInternet = &BuildNotice(
+    game.widgets.m_objectNoInternet = &BuildNotice(
         ui, root, "objectNoInternet", sprites::kIconNoInternet, "NO INTERNET", pal::kRed);
     // The watch-video notice is a button: a rewarded video buys a continue.
     GameObject& video =
@@ -216,21 +215,21 @@ void BuildMessages(UiBuilder& ui, GameObject& root, GameScene& game) {
         .gameObject()
         .AddComponent<engine::ui::Button>()
         .onClick.AddListener([] { GameScene::instance->ShowRewardedVideo(); });
-    game.widgets().m_objectWatchVideo = &video;
+    game.widgets.m_objectWatchVideo = &video;
     // Notices a continue puts right: the success line and the goal marker go, the hint to jump
     // on comes (the obstacles hide it when the next attempt starts).
-    game.widgets().m_objectSuccess =
+    game.widgets.m_objectSuccess =
         &BuildNotice(ui, root, "objectSuccess", sprites::kStar, "GREAT JUMP!", pal::kGreen);
-    game.widgets().m_objectTarget =
+    game.widgets.m_objectTarget =
         &BuildNotice(ui, root, "objectTarget", sprites::kTrophy, "REACH THE FLAG", pal::kOrange);
-    game.widgets().m_objectTutorial =
+    game.widgets.m_objectTutorial =
         &BuildNotice(ui, root, "objectTutorial", sprites::kHintTap, "TAP TO JUMP ON", pal::kBlue);
 }
 
 // The picture telling that a new agent can be bought, in front of the success panel.
 // It has the band above the advert banner and under the results' reward offer to itself, even
 // at the top of its pulse, clear of the failure word and the continue offer.
-void BuildNewAgentNotice(UiBuilder& ui, GameScene& game) {
+void BuildNewAgentNotice(UiBuilder& ui, GameSceneParts& game) {
     constexpr Vec2 kNoticeBox{757.f, 530.f};
     GameObject& layer = ui.Canvas("newAgentLayer", kNoticeSortingOrder);
     engine::ui::Image& notice =
@@ -240,8 +239,8 @@ void BuildNewAgentNotice(UiBuilder& ui, GameScene& game) {
     notice.gameObject().transform().SetLocalScale(Vec3(kNoticeScale));
     notice.gameObject().AddComponent<engine::ui::PressGuard>();
     notice.gameObject().SetActive(false);
-    game.widgets().m_rendererTutorial = &notice;
-    game.m_spriteNewAvailable = ui.Sprite(sprites::kNoticeNewAgent);
+    game.widgets.m_rendererTutorial = &notice;
+    game.look.m_spriteNewAvailable = ui.Sprite(sprites::kNoticeNewAgent);
 }
 
 // The first-play hint the jump obstacles show and hide, with the caption of its picture.
@@ -260,17 +259,17 @@ engine::ui::Image& BuildTapHint(UiBuilder& ui, GameObject& root, PlayScreenParts
 // The success panel, a results panel of its own in front of the play screen: a card under a
 // trophy with the level reached and the tries it took, sharing, the next level, and the way
 // home. The application manager hides it with its other panels.
-void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameScene& game) {
+void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameSceneParts& game) {
     GameObject& panel = ui.Canvas("objectShareResults", kResultsSortingOrder);
     panel.AddComponent<engine::ui::PressGuard>();
     ResultsScene& results = panel.AddComponent<ResultsScene>();
     ui.Backdrop(panel, "resultsDim", pal::kDim);
     ui.Picture(panel, "resultsCard", sprites::kCardResults, {360.f, 680.f}, {600.f, 640.f});
-    game.widgets().m_objectSuccessParticles = &BuildConfetti(ui, panel, "objectSuccessParticles");
+    game.widgets.m_objectSuccessParticles = &BuildConfetti(ui, panel, "objectSuccessParticles");
     ui.Picture(panel, "resultsTrophy", sprites::kTrophy, {360.f, 960.f}, {260.f, 260.f});
-    game.widgets().m_textResultsScore =
+    game.widgets.m_textResultsScore =
         &ui.Label(panel, "textResultsScore", "", {360.f, 760.f}, {560.f, 100.f}, 80, pal::kInk);
-    game.widgets().m_textResultsDesc =
+    game.widgets.m_textResultsDesc =
         &ui.Label(panel, "textResultsDesc", "", {360.f, 670.f}, {560.f, 56.f}, 40, pal::kInkSoft);
     engine::ui::Button& share =
         ui.PictureButton(panel, "btn_share", sprites::kButtonShare, {210.f, 500.f}, {240.f, 110.f},
@@ -296,14 +295,14 @@ void BuildSuccessPanel(UiBuilder& ui, engine::Host& host, GameScene& game) {
     if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
         mgr->AddScene(&results);
     }
-    game.widgets().m_objectShareResults = &panel;
-    game.widgets().m_objectShareResultsNextLevel = &next;
+    game.widgets.m_objectShareResults = &panel;
+    game.widgets.m_objectShareResultsNextLevel = &next;
     panel.SetActive(false);
 }
 
 // The privacy notice of a first start, in front of every screen: a tick box, an OK button that
 // only lets the player on once it is ticked, and a link to the policy.
-void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
+void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameSceneParts& game) {
     GameObject& panel = ui.Canvas("objectPrivacyPolicy", kPrivacySortingOrder, &root);
     panel.AddComponent<engine::ui::PressGuard>();
     ui.Backdrop(panel, "privacyDim", pal::kDim);
@@ -323,19 +322,19 @@ void BuildPrivacyPanel(UiBuilder& ui, GameObject& root, GameScene& game) {
         ui.Group(panel, "btn_privacy_accept", {360.f, 530.f}, {520.f, 90.f}).gameObject();
     accept.AddComponent<engine::ui::Button>().onClick.AddListener(
         [] { GameScene::instance->PrivacyPolicyAccept(); });
-    game.widgets().m_objectPrivacyPolicyAccept = &ui.Picture(
+    game.widgets.m_objectPrivacyPolicyAccept = &ui.Picture(
         accept, "objectPrivacyPolicyAccept", sprites::kCheckOff, {45.f, 45.f}, {76.f, 76.f});
     ui.Label(accept, "privacyAcceptText", "I have read and accept it", {300.f, 45.f}, {420.f, 60.f},
              32, pal::kInk, Alignment::MiddleLeft);
-    game.m_spritePrivacyPolicyAccept = ui.Sprite(sprites::kCheckOn);
-    game.m_spritePrivacyPolicyNotSelected = ui.Sprite(sprites::kCheckOff);
+    game.look.m_spritePrivacyPolicyAccept = ui.Sprite(sprites::kCheckOn);
+    game.look.m_spritePrivacyPolicyNotSelected = ui.Sprite(sprites::kCheckOff);
 
     engine::ui::Button& ok = ui.CaptionButton(panel, "objectPrivacyPolicyOK", sprites::kButtonGreen,
                                               "OK", {360.f, 380.f}, {300.f, 110.f},
                                               [] { GameScene::instance->PrivacyPolicyOK(); });
-    game.widgets().m_objectPrivacyPolicyOK = ok.gameObject().GetComponent<engine::ui::Image>();
-    game.widgets().m_objectPrivacyPolicy = &panel;
-    game.m_privacyPolicyURL = kPrivacyPolicyUrl;
+    game.widgets.m_objectPrivacyPolicyOK = ok.gameObject().GetComponent<engine::ui::Image>();
+    game.widgets.m_objectPrivacyPolicy = &panel;
+    game.look.m_privacyPolicyURL = kPrivacyPolicyUrl;
     panel.SetActive(false);
 }
 
@@ -374,50 +373,51 @@ void BuildPauseOverlay(UiBuilder& ui, engine::Host& host, GameObject& main) {
     overlay.SetActive(false);
 }
 
-void SetColours(GameScene& game) {
-    game.m_colorTextSuccess = pal::kWhite;
-    game.m_colorTextCorrect = pal::kGoldLight;
-    game.m_colorTextMiss = pal::kRed;
-    game.m_colorScore = pal::Hex(0xFFF4C2);
-    game.m_listMessageColors = {pal::kRed, pal::kSun, pal::kGreen, pal::kSkyBlue};
-    game.m_listColorBG.assign(std::begin(pal::kSkies), std::end(pal::kSkies));
-    game.m_colorFullBarYellow = pal::kSun;
-    game.m_colorFullBarGain = pal::kGreenLight;
-    game.m_colorFullBarFull = pal::kGreen;
-    game.m_colorCOinYellow = pal::kGold;
+void SetColours(GameSceneParts& game) {
+    game.look.m_colorTextSuccess = pal::kWhite;
+    game.look.m_colorTextCorrect = pal::kGoldLight;
+    game.look.m_colorTextMiss = pal::kRed;
+    game.look.m_colorScore = pal::Hex(0xFFF4C2);
+    game.look.m_listMessageColors = {pal::kRed, pal::kSun, pal::kGreen, pal::kSkyBlue};
+    game.look.m_listColorBG.assign(std::begin(pal::kSkies), std::end(pal::kSkies));
+    game.look.m_colorFullBarYellow = pal::kSun;
+    game.look.m_colorFullBarGain = pal::kGreenLight;
+    game.look.m_colorFullBarFull = pal::kGreen;
+    game.look.m_colorCOinYellow = pal::kGold;
 }
 
-void SetTuning(GameScene& game) {
-    game.m_listModes = ModeTitles();
-    game.m_listPrices = {100,  200,  300,  400,  500,  600,  800,  1000, 1200, 1400, 1600, 1800,
-                         2000, 2250, 2500, 2750, 3000, 3500, 4000, 4500, 5000, 6000, 7000, 8000};
+void SetTuning(GameSceneParts& game) {
+    game.modes.m_listModes = ModeTitles();
+    game.shop.m_listPrices = {100,  200,  300,  400,  500,  600,  800,  1000,
+                              1200, 1400, 1600, 1800, 2000, 2250, 2500, 2750,
+                              3000, 3500, 4000, 4500, 5000, 6000, 7000, 8000};
     // One entry per achievement level; z is the coins paid for reaching it.
-    game.m_listAchievementTuning.clear();
+    game.shop.m_listAchievementTuning.clear();
     constexpr float kRewards[] = {0.f,   20.f,  30.f,  40.f,  50.f,  75.f,
                                   100.f, 125.f, 150.f, 200.f, 250.f, 300.f};
     for (size_t level = 0; level < std::size(kRewards); ++level) {
-        game.m_listAchievementTuning.emplace_back(float(level), 10.f * float(level),
-                                                  kRewards[level]);
+        game.shop.m_listAchievementTuning.emplace_back(float(level), 10.f * float(level),
+                                                       kRewards[level]);
     }
 }
 
-void SetSounds(engine::Host& host, GameScene& game) {
-    game.m_audioButton = SoundAt(host, sounds::kButton);
-    game.m_audioConfirm = SoundAt(host, sounds::kConfirm);
-    game.m_audioError = SoundAt(host, sounds::kError);
-    game.m_audioDie = SoundAt(host, sounds::kDie);
-    game.m_audioScore = SoundAt(host, sounds::kScore);
-    game.m_audioReward = SoundAt(host, sounds::kReward);
-    game.m_audioSuccess = SoundAt(host, sounds::kSuccess);
-    game.m_audioCoin = SoundAt(host, sounds::kCoin);
-    game.m_audioAddCoinGain = SoundAt(host, sounds::kCoinGain);
-    game.m_audioAddCoinFull = SoundAt(host, sounds::kCoinFull);
-    game.m_audioLevelFinished = SoundAt(host, sounds::kApplause);
+GameSceneSounds Sounds(engine::Host& host) {
+    return {.m_audioButton = SoundAt(host, sounds::kButton),
+            .m_audioConfirm = SoundAt(host, sounds::kConfirm),
+            .m_audioError = SoundAt(host, sounds::kError),
+            .m_audioDie = SoundAt(host, sounds::kDie),
+            .m_audioScore = SoundAt(host, sounds::kScore),
+            .m_audioReward = SoundAt(host, sounds::kReward),
+            .m_audioSuccess = SoundAt(host, sounds::kSuccess),
+            .m_audioCoin = SoundAt(host, sounds::kCoin),
+            .m_audioAddCoinGain = SoundAt(host, sounds::kCoinGain),
+            .m_audioAddCoinFull = SoundAt(host, sounds::kCoinFull),
+            .m_audioLevelFinished = SoundAt(host, sounds::kApplause)};
 }
 
 }  // namespace
 
-PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
+PlayScreenParts BuildPlayScreen(engine::Host& host, GameSceneParts& game) {
     UiBuilder ui(host);
     PlayScreenParts parts;
     parts.playArea = &host.scene().CreateObject("playArea").AddComponent<engine::ui::PlayArea>();
@@ -426,7 +426,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     BuildCoinCounter(ui, root, game);
     // The controls of play, hidden while a shop or the mode-select list is open.
     GameObject& main = StretchedGroup(ui, root, "rootMain");
-    game.widgets().m_rootMain = &main;
+    game.widgets.m_rootMain = &main;
     BuildHomeButton(ui, main, game);
     BuildSpeedLabel(ui, main, parts);
     BuildScoreBlock(ui, root, game);
@@ -434,7 +434,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
     // Behind the messages and notices: the continue offered with the results is in front.
     BuildRunResultsPanel(host, root, game);
     BuildMessages(ui, root, game);
-    parts.continueHint = game.widgets().m_objectTutorial;
+    parts.continueHint = game.widgets.m_objectTutorial;
     BuildSuccessPanel(ui, host, game);
     BuildNewAgentNotice(ui, game);
     BuildPrivacyPanel(ui, root, game);
@@ -443,7 +443,7 @@ PlayScreenParts BuildPlayScreen(engine::Host& host, GameScene& game) {
 
     SetColours(game);
     SetTuning(game);
-    SetSounds(host, game);
+    game.sounds = Sounds(host);
     return parts;
 }
 

@@ -145,11 +145,11 @@ ShopBird FirstSkin(engine::Host& host, GameObject& body) {
     return skin;
 }
 
-KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& game) {
+KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameSceneParts& game) {
     GameObject& root = world.CreateChild("objectCharacterRoot");
     root.transform().SetPosition(kCharacterStart);
-    game.widgets().m_objectCharacterRoot = &root;
-    game.m_birdType = kFlightPreset;
+    game.widgets.m_objectCharacterRoot = &root;
+    game.modes.m_birdType = kFlightPreset;
 
     GameObject& object = world.CreateChild("scriptCharacter");
     object.SetTag("Player");
@@ -163,7 +163,7 @@ KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& ga
     GameObject& bird = object.CreateChild("objectBird");
     AddSprite(host, bird, art::kBird, Vec2(kBirdSize), kOrderCharacter);
     const ShopBird skin = FirstSkin(host, bird);
-    game.m_listShopBirds = {skin};
+    game.shop.m_listShopBirds = {skin};
 
     GameObject& trails = object.CreateChild("objectTrail");
     AddTrail(trails, "trailTop", 2.f, skin.colorTrailStart);
@@ -173,7 +173,7 @@ KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& ga
     auto& emitter = AddEmitter(feathers, skin.colorFeathers, 3.f, 40.f, 0.7f);
 
     auto& character = object.AddComponent<KVCharacter>();
-    game.widgets().m_scriptCharacter = &character;
+    game.widgets.m_scriptCharacter = &character;
     character.m_RigidBody2D = &body;
     character.m_objectTrail = &trails;
     character.m_TrailRenderers = {
@@ -182,9 +182,9 @@ KVCharacter& BuildCharacter(engine::Host& host, GameObject& world, GameScene& ga
     character.m_particleSystem = &emitter;
     character.m_audioFlap = SoundAt(host, sounds::kJump);
     character.m_audioBumpCoin = SoundAt(host, sounds::kCoin);
-    if (game.widgets().m_objectFullBar) {
+    if (game.widgets.m_objectFullBar) {
         character.m_CoinBarRect =
-            game.widgets().m_objectFullBar->GetComponent<engine::ui::RectTransform>();
+            game.widgets.m_objectFullBar->GetComponent<engine::ui::RectTransform>();
     }
 
     AddChecker(object, "characterChecker", kCheckerDrop)
@@ -235,11 +235,11 @@ void BuildMessage(engine::Host& host, GameObject& world, PoleWorldParts& parts) 
     parts.messageCoin = &coin;
 }
 
-void BuildScoreEmitters(GameObject& world, GameScene& game) {
+void BuildScoreEmitters(GameObject& world, GameSceneParts& game) {
     GameObject& first = world.CreateChild("particleScore1");
-    game.widgets().m_particleScore1 = &AddEmitter(first, palette::kGold, 2.5f, 50.f, 0.6f);
+    game.widgets.m_particleScore1 = &AddEmitter(first, palette::kGold, 2.5f, 50.f, 0.6f);
     GameObject& second = world.CreateChild("particleScore2");
-    game.widgets().m_particleScore2 = &AddEmitter(second, palette::kWhite, 2.5f, 50.f, 0.6f);
+    game.widgets.m_particleScore2 = &AddEmitter(second, palette::kWhite, 2.5f, 50.f, 0.6f);
 }
 
 Parallex& BuildBackdropRow(engine::Host& host, GameObject& backdrop, const BackdropRow& row) {
@@ -272,7 +272,7 @@ PoleBackdrop BuildBackdrop(engine::Host& host, GameObject* camera, const char* n
 
 }  // namespace
 
-PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game) {
+PoleWorldParts BuildPoleWorld(engine::Host& host, GameSceneParts& game) {
     pole_sprites::RegisterPoleArt(host.resources());
     mode_sprites::RegisterModeArt(host.resources());
     PoleWorldParts parts;
@@ -285,8 +285,8 @@ PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game) {
     GameObject& pool = world.CreateChild("rootSpawnedObjects");
     pool.transform().SetLocalPosition({0.f, kPoleWorldDrop, 0.f});
     parts.poolRoot = &pool;
-    game.m_listTextMultiplierColor = {palette::kWhite, palette::kSun, palette::kOrange,
-                                      palette::kPink};
+    game.look.m_listTextMultiplierColor = {palette::kWhite, palette::kSun, palette::kOrange,
+                                           palette::kPink};
     parts.root = &world;
     // The backdrops ride with the camera.
     if (ZCameraMgr* camera = host.scene().FindObjectOfType<ZCameraMgr>(true)) {
@@ -305,7 +305,7 @@ PoleBackdrop BuildModeBackdrop(const StageContext& stage, const char* name,
 
 void ConnectPoleMode(PoleModeBase& mode, const StageContext& stage, const PoleBackdrop& backdrop) {
     const PoleWorldParts& world = stage.poleWorld;
-    GameScene& game = stage.game;
+    GameSceneParts& game = stage.game;
     mode.m_scriptCharacter = world.character;
     mode.m_prefabPoles = world.poleTemplate;
     mode.m_prefabBlock = world.blockTemplate;
@@ -321,11 +321,11 @@ void ConnectPoleMode(PoleModeBase& mode, const StageContext& stage, const PoleBa
     mode.m_objectMessageShadow = world.messageShadow;
     mode.m_spotLight = world.spotLight;
     mode.m_directionalLight = world.directionalLight;
-    mode.m_imageFullBar = game.widgets().m_objectFullBar
-                              ? game.widgets().m_objectFullBar->GetComponent<engine::ui::Image>()
+    mode.m_imageFullBar = game.widgets.m_objectFullBar
+                              ? game.widgets.m_objectFullBar->GetComponent<engine::ui::Image>()
                               : nullptr;
-    mode.m_colorFullBarYellow = game.m_colorFullBarYellow;
-    mode.m_colorFullBarFull = game.m_colorFullBarFull;
+    mode.m_colorFullBarYellow = game.look.m_colorFullBarYellow;
+    mode.m_colorFullBarFull = game.look.m_colorFullBarFull;
 }
 
 }  // namespace scene

@@ -15,7 +15,6 @@ class Host;
 class Light;
 }  // namespace engine
 
-class GameScene;
 class KVCharacter;
 class Parallex;
 class PoleModeBase;
@@ -72,7 +71,7 @@ inline constexpr float kPoleWorldDrop = -100.f;
 
 // The shared pole world, hidden until a pole mode is set up; fills the controller's flight
 // fields and the first skin. Needs the game camera and light.
-PoleWorldParts BuildPoleWorld(engine::Host& host, GameScene& game);
+PoleWorldParts BuildPoleWorld(engine::Host& host, GameSceneParts& game);
 // The templates of the pole world ("Prefabs/Pole", "Prefabs/StageBlock", "Prefabs/PoleCoin").
 void BuildPoleTemplates(engine::Host& host, PoleWorldParts& world);
 // A hidden backdrop of `rows` on the game camera, named `name`.

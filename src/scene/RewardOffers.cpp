@@ -114,12 +114,12 @@ void BuildRewardButton(UiBuilder& ui, ZRewardsMgr& rewards) {
     group.SetActive(false);
 }
 
-void BuildMenuButton(UiBuilder& ui, GameScene& game, ZRewardsMgr& rewards) {
-    if (!game.widgets().m_objectHomeShop) {
+void BuildMenuButton(UiBuilder& ui, GameSceneParts& game, ZRewardsMgr& rewards) {
+    if (!game.widgets.m_objectHomeShop) {
         return;
     }
     GameObject& holder =
-        ui.Group(*game.widgets().m_objectHomeShop, "objectMenuReward", kMenuButtonAt, {96.f, 96.f})
+        ui.Group(*game.widgets.m_objectHomeShop, "objectMenuReward", kMenuButtonAt, {96.f, 96.f})
             .gameObject();
     engine::ui::Button& gift =
         ui.PictureButton(holder, "btn_menureward", sprites::kRewardGift, {48.f, 48.f}, {96.f, 96.f},
@@ -134,7 +134,7 @@ void BuildMenuButton(UiBuilder& ui, GameScene& game, ZRewardsMgr& rewards) {
 
 }  // namespace
 
-void BuildRewardOffers(engine::Host& host, GameScene& game) {
+void BuildRewardOffers(engine::Host& host, GameSceneParts& game) {
     RegisterRewardArt(host);
     UiBuilder ui(host);
     ZRewardsMgr& rewards = host.scene().CreateObject("RewardsMgr").AddComponent<ZRewardsMgr>();

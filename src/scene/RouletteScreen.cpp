@@ -139,7 +139,7 @@ void SetSounds(engine::Host& host, CasinoShop& casino) {
 
 }  // namespace
 
-void BuildRoulette(engine::Host& host, const GameScene& game) {
+void BuildRoulette(engine::Host& host, const GameSceneParts& game) {
     UiBuilder ui(host);
     GameObject& root = ui.Canvas("CasinoShop", kRouletteSortingOrder);
     root.AddComponent<engine::ui::PressGuard>();
@@ -153,7 +153,7 @@ void BuildRoulette(engine::Host& host, const GameScene& game) {
     CasinoShop casino;
     casino.m_colorNotSelected = kNotSelected;
     casino.m_colorSelected = kSelected;
-    const int skins = int(game.m_listShopBirds.size());
+    const int skins = int(game.shop.m_listShopBirds.size());
     BuildGrid(ui, root, casino, skins);
     BuildControls(ui, root, casino);
     BuildShowcase(ui, root, casino, skins);

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/Palette.h"
 #include "scene/ResourcePaths.h"
+#include "scene/SceneParts.h"
 #include "scene/UiBuilder.h"
 
 namespace scene {
@@ -25,7 +26,7 @@ constexpr float kRetryY = 635.f;
 // The results of a run in a pole mode: the points of the run, the mode's best, and the retry
 // that sets up a fresh row of poles. Over the play screen's counters, dimming them, under its
 // notices; the reward offer stands below the card.
-void BuildRunResultsPanel(engine::Host& host, engine::GameObject& screen, GameScene& game) {
+void BuildRunResultsPanel(engine::Host& host, engine::GameObject& screen, GameSceneParts& game) {
     UiBuilder ui(host);
     engine::ui::RectTransform& rect = ui.Group(screen, "objectRunResults", kCanvas * 0.5f, kCanvas);
     rect.Stretch();
@@ -35,13 +36,13 @@ void BuildRunResultsPanel(engine::Host& host, engine::GameObject& screen, GameSc
     ui.Picture(panel, "runResultsCard", sprites::kCardResults, kCardAt, kCardSize);
     ui.Label(panel, "runResultsTitle", "SCORE", {360.f, kTitleY}, {480.f, 60.f}, 44,
              palette::kInkSoft);
-    game.widgets().m_textRunScore =
+    game.widgets.m_textRunScore =
         &ui.Label(panel, "textRunScore", "0", {360.f, kScoreY}, {480.f, 120.f}, 110, palette::kInk);
-    game.widgets().m_textRunBest =
+    game.widgets.m_textRunBest =
         &ui.Label(panel, "textRunBest", "", {360.f, kBestY}, {480.f, 50.f}, 40, palette::kOrange);
     ui.CaptionButton(panel, "btn_retry", sprites::kButtonGreen, "RETRY", {360.f, kRetryY},
                      {280.f, 110.f}, [] { GameScene::instance->Retry(); });
-    game.widgets().m_objectRunResults = &panel;
+    game.widgets.m_objectRunResults = &panel;
     panel.SetActive(false);
 }
 

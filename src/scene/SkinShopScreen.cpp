@@ -56,7 +56,7 @@ const Color kRibbon = pal::kSun;
 const Color kWornTint = pal::kSun;
 const Color kOtherTint = pal::kWhite;
 
-void BuildSkinButton(UiBuilder& ui, GameObject& grid, ShopScene& shop, const GameScene& game,
+void BuildSkinButton(UiBuilder& ui, GameObject& grid, ShopScene& shop, const GameSceneParts& game,
                      int index) {
     GameObject& cell =
         ui.Group(grid, "btn_skin" + std::to_string(index), kCell * 0.5f, kCell).gameObject();
@@ -72,13 +72,13 @@ void BuildSkinButton(UiBuilder& ui, GameObject& grid, ShopScene& shop, const Gam
     button.m_imageButtonOverlay =
         &ui.Picture(cell, "skinLock", skin_sprites::kPadlock, {122.f, 56.f}, {56.f, 56.f});
     button.m_textLabel =
-        &ui.Label(cell, "skinLabel", game.m_listShopBirds[size_t(index)].m_textCharacterName,
+        &ui.Label(cell, "skinLabel", game.shop.m_listShopBirds[size_t(index)].m_textCharacterName,
                   {80.f, 12.f}, {160.f, 26.f}, 20, pal::kWhite);
     shop.m_listButtons.push_back(button);
 }
 
 // The list: a backdrop that hides the world, the title, and the scrolling grid of skins.
-void BuildList(UiBuilder& ui, GameObject& root, ShopScene& shop, const GameScene& game) {
+void BuildList(UiBuilder& ui, GameObject& root, ShopScene& shop, const GameSceneParts& game) {
     engine::ui::RectTransform& list =
         ui.Group(root, "objectShopContainer", kCanvas * 0.5f, kCanvas);
     GameObject& container = list.gameObject();
@@ -94,7 +94,7 @@ void BuildList(UiBuilder& ui, GameObject& root, ShopScene& shop, const GameScene
 
     engine::ui::RectTransform& view = ui.Group(container, "skinGridView", kViewAt, kViewSize);
     engine::ui::ScrollView& scroll = view.gameObject().AddComponent<engine::ui::ScrollView>();
-    const int rows = (int(game.m_listShopBirds.size()) + kColumns - 1) / kColumns;
+    const int rows = (int(game.shop.m_listShopBirds.size()) + kColumns - 1) / kColumns;
     const float height = float(rows) * (kCell.y + kSpacing.y);
     engine::ui::RectTransform& content = ui.Group(
         view.gameObject(), "skinGrid", {kViewSize.x * 0.5f, kViewSize.y}, {kViewSize.x, height});
@@ -107,7 +107,7 @@ void BuildList(UiBuilder& ui, GameObject& root, ShopScene& shop, const GameScene
     grid.constraintCount = kColumns;
     grid.childAlignment = engine::ui::Alignment::UpperCenter;
     scroll.content = &content;
-    for (int i = 0; i < int(game.m_listShopBirds.size()); ++i) {
+    for (int i = 0; i < int(game.shop.m_listShopBirds.size()); ++i) {
         BuildSkinButton(ui, content.gameObject(), shop, game, i);
     }
     shop.m_objectScroll = &scroll;
@@ -144,16 +144,16 @@ void BuildOffers(UiBuilder& ui, GameObject& root, ShopScene& shop) {
 
 // The captions over the list and the gift: the worn skin's name (or the gift's call) and its
 // rarity.
-void BuildCaptions(UiBuilder& ui, GameObject& root, ShopScene& shop, GameScene& game) {
+void BuildCaptions(UiBuilder& ui, GameObject& root, ShopScene& shop, GameSceneParts& game) {
     engine::ui::Text& name =
         ui.Label(root, "textSkinName", "", {360.f, 1010.f}, {640.f, 150.f}, 60);
     shop.m_textName = &name;
-    game.widgets().m_textName = &name;
+    game.widgets.m_textName = &name;
     shop.m_textRarity = &ui.Label(root, "textRarity", "", {360.f, 940.f}, {400.f, 50.f}, 38);
 }
 
 // The gift box in the world, in the middle of the gift view, with its confetti.
-void BuildGiftBox(engine::Host& host, GameScene& game, ShopScene& shop) {
+void BuildGiftBox(engine::Host& host, GameSceneParts& game, ShopScene& shop) {
     using namespace gamescene;
     const engine::Quat turn = engine::EulerDegrees(kGiftCameraRotation);
     const Vec3 forward = turn * Vec3(0.f, 0.f, 1.f);
@@ -185,7 +185,7 @@ void BuildGiftBox(engine::Host& host, GameScene& game, ShopScene& shop) {
         renderer.SetColor(part.color);
     }
     box.SetActive(false);
-    game.widgets().m_objectBox = &box;
+    game.widgets.m_objectBox = &box;
 
     GameObject& burst = scene.CreateObject("particleCelebrate");
     burst.transform().SetLocalPosition(place + Vec3(0.f, kBoxBelowCentre, -20.f));
@@ -218,11 +218,11 @@ void SetLook(engine::Host& host, UiBuilder& ui, ShopScene& shop) {
 
 }  // namespace
 
-void BuildSkinShop(engine::Host& host, GameScene& game) {
+void BuildSkinShop(engine::Host& host, GameSceneParts& game) {
     UiBuilder ui(host);
     GameObject& root = ui.Canvas("ShopScene", kShopSortingOrder);
     root.AddComponent<engine::ui::PressGuard>();
-    game.widgets().m_objectShop = &root;
+    game.widgets.m_objectShop = &root;
     ShopScene shop;
     BuildList(ui, root, shop, game);
     BuildCaptions(ui, root, shop, game);
@@ -232,7 +232,7 @@ void BuildSkinShop(engine::Host& host, GameScene& game) {
     shop.m_objectFlash = &flash.gameObject();
     BuildGiftBox(host, game, shop);
     SetLook(host, ui, shop);
-    game.m_audioThrow = SoundAt(host, sounds::kThrow);
+    game.shop.m_audioThrow = SoundAt(host, sounds::kThrow);
     ShopScene& panel = root.AddComponent<ShopScene>(shop);
     if (auto* mgr = host.scene().FindObjectOfType<ZGameMgr>(true)) {
         mgr->AddScene(&panel);

@@ -46,7 +46,7 @@ ShopBird Record(engine::Host& host, const skins::SkinProfile& profile, int index
 
 }  // namespace
 
-void BuildSkins(engine::Host& host, GameScene& game) {
+void BuildSkins(engine::Host& host, GameSceneParts& game) {
     engine::GameObject* picture = host.scene().Find("objectBird");
     auto* pictureRenderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
     auto* character = host.scene().FindObjectOfType<KVCharacter>(true);
@@ -56,7 +56,7 @@ void BuildSkins(engine::Host& host, GameScene& game) {
     }
     const engine::Vec2 size =
         pictureRenderer->size * (kCharacterPictureRadius / skin_sprites::kBirdRadius);
-    game.m_listShopBirds.clear();
+    game.shop.m_listShopBirds.clear();
     for (size_t i = 0; i < skins::kSkins.size(); ++i) {
         ShopBird skin = Record(host, skins::kSkins[i], int(i));
         engine::GameObject& body =
@@ -75,14 +75,14 @@ void BuildSkins(engine::Host& host, GameScene& game) {
         renderer->size = size;
         body.SetActive(i == 0);
         skin.objectCharacter = &body;
-        game.m_listShopBirds.push_back(std::move(skin));
+        game.shop.m_listShopBirds.push_back(std::move(skin));
     }
     if (character->m_particleSystem) {
-        game.widgets().m_objectCharParticle = &character->m_particleSystem->gameObject();
+        game.widgets.m_objectCharParticle = &character->m_particleSystem->gameObject();
     }
-    game.m_listToRandomUnlock.assign(std::begin(kGiftOrder), std::end(kGiftOrder));
-    game.m_listItemsToUnlock.reserve(skins::kSkins.size());
-    game.m_achievementCollector = kCollectorAchievement;
+    game.shop.m_listToRandomUnlock.assign(std::begin(kGiftOrder), std::end(kGiftOrder));
+    game.shop.m_listItemsToUnlock.reserve(skins::kSkins.size());
+    game.shop.m_achievementCollector = kCollectorAchievement;
 }
 
 }  // namespace scene

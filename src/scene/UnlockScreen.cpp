@@ -123,7 +123,7 @@ void SetSounds(engine::Host& host, ZUnlockManager& unlock) {
 
 }  // namespace
 
-void BuildUnlockScreen(engine::Host& host, const GameScene& game) {
+void BuildUnlockScreen(engine::Host& host, const GameSceneParts& game) {
     UiBuilder ui(host);
     GameObject& canvas = ui.Canvas("objectUnlockScreen", kUnlockSortingOrder);
     engine::ui::RectTransform& rootRect = ui.Group(canvas, "rootUnlock", kCentre, kCanvas);
@@ -131,7 +131,7 @@ void BuildUnlockScreen(engine::Host& host, const GameScene& game) {
     GameObject& root = rootRect.gameObject();
     root.AddComponent<engine::ui::PressGuard>();
     ZUnlockManager unlock;
-    BuildOffer(ui, root, unlock, int(game.m_listShopBirds.size()));
+    BuildOffer(ui, root, unlock, int(game.shop.m_listShopBirds.size()));
     BuildReveal(ui, root, unlock);
     SetSounds(host, unlock);
     unlock.m_rootUnlock = &root;

@@ -40,7 +40,7 @@ HomeShopScene::~HomeShopScene() {
 }
 
 void HomeShopScene::OnStart() {
-    if (!GameScene::instance || GameScene::instance->m_listAgents.empty()) {
+    if (!GameScene::instance || GameScene::instance->shop().m_listAgents.empty()) {
         spdlog::error("HomeShopScene: no agents in the scene; the home screen stays off");
         SetEnabled(false);
         return;
@@ -66,7 +66,7 @@ void HomeShopScene::OnStart() {
 }
 
 int HomeShopScene::agentCount() const {
-    return static_cast<int>(GameScene::instance->m_listAgents.size());
+    return static_cast<int>(GameScene::instance->shop().m_listAgents.size());
 }
 
 bool HomeShopScene::FollowOwnedAgents() {
@@ -82,7 +82,7 @@ bool HomeShopScene::FollowOwnedAgents() {
 void HomeShopScene::UpdateChar() {
     // A skin won in the shop may have given the next agent meanwhile.
     FollowOwnedAgents();
-    const AgentBird& agent = GameScene::instance->m_listAgents[m_currentCharIndex];
+    const AgentBird& agent = GameScene::instance->shop().m_listAgents[m_currentCharIndex];
     m_currentAgentSelected = m_currentCharIndex;
     m_imageChar->sprite = agent.imagePortrait;
     m_textName->SetText(agent.name);
@@ -123,7 +123,7 @@ void HomeShopScene::PlayButton() {
     engine::Prefs& prefs = host().prefs();
     BirdOwnership owned(prefs);
     const int index = m_currentCharIndex;
-    const int price = GameScene::instance->m_listAgents[index].price;
+    const int price = GameScene::instance->shop().m_listAgents[index].price;
     // An agent owned already is never paid for again: it plays.
     if (index == m_currentCharUnlocked && !owned.IsOwned(index) &&
         game->GetCurrentCoins() >= price) {
@@ -152,7 +152,7 @@ void HomeShopScene::PlayButton() {
 
 int HomeShopScene::GetCurrentAgentPrice() const {
     if (m_currentCharUnlocked < agentCount()) {
-        return GameScene::instance->m_listAgents[m_currentCharUnlocked].price;
+        return GameScene::instance->shop().m_listAgents[m_currentCharUnlocked].price;
     }
     return kNoAgentLeftPrice;
 }

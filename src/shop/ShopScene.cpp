@@ -160,7 +160,7 @@ void ShopScene::ShowOffers() {
 void ShopScene::RefreshButtons() {
     const GameScene& game = *GameScene::instance;
     const BirdOwnership owned(host().prefs());
-    const int count = std::min(int(m_listButtons.size()), int(game.m_listShopBirds.size()));
+    const int count = std::min(int(m_listButtons.size()), int(game.shop().m_listShopBirds.size()));
     for (int n = 0; n < count; ++n) {
         const ZShopButton& button = m_listButtons[n];
         const bool bought = owned.IsOwned(n);
@@ -175,11 +175,11 @@ void ShopScene::RefreshButtons() {
             const bool worn = bought && n == game.GetCurrentSelectedBird();
             button.m_imageButtonImage->SetColor(worn ? m_colorBird : m_colorNotbought);
             if (worn) {
-                SetRarity(game.m_listShopBirds[n].rarity);
+                SetRarity(game.shop().m_listShopBirds[n].rarity);
             }
         }
         if (button.m_imageCharacterPortrait) {
-            button.m_imageCharacterPortrait->sprite = game.m_listShopBirds[n].imagePortrait;
+            button.m_imageCharacterPortrait->sprite = game.shop().m_listShopBirds[n].imagePortrait;
         }
     }
 }
@@ -195,7 +195,7 @@ void ShopScene::SetRarity(int rarity) {
 void ShopScene::SelectBird() {
     const GameScene& game = *GameScene::instance;
     const BirdOwnership owned(host().prefs());
-    const int count = std::min(int(m_listButtons.size()), int(game.m_listShopBirds.size()));
+    const int count = std::min(int(m_listButtons.size()), int(game.shop().m_listShopBirds.size()));
     for (int n = 0; n < count; ++n) {
         engine::ui::Image* image = m_listButtons[n].m_imageButtonImage;
         if (!owned.IsOwned(n) || !image) {
@@ -204,13 +204,13 @@ void ShopScene::SelectBird() {
         const bool worn = n == game.GetCurrentSelectedBird();
         image->SetColor(worn ? m_colorBird : m_colorNotbought);
         if (worn) {
-            SetRarity(game.m_listShopBirds[n].rarity);
+            SetRarity(game.shop().m_listShopBirds[n].rarity);
         }
     }
 }
 
 void ShopScene::ReadGiftPosition() {
-    const int entries = int(GameScene::instance->m_listToRandomUnlock.size());
+    const int entries = int(GameScene::instance->shop().m_listToRandomUnlock.size());
     const prefskeys::IntRule rule = prefskeys::kCurrentUnlockedBird.rule;
     currentUnlockedBird = prefskeys::ReadInt(host().prefs(), prefskeys::kCurrentUnlockedBird.name,
                                              entries > 0 ? rule.Below(entries) : rule);
@@ -219,9 +219,9 @@ void ShopScene::ReadGiftPosition() {
 int ShopScene::NextGiftPosition() const {
     const GameScene& game = *GameScene::instance;
     const BirdOwnership owned(host().prefs());
-    const int entries = int(game.m_listToRandomUnlock.size());
+    const int entries = int(game.shop().m_listToRandomUnlock.size());
     for (int p = std::clamp(currentUnlockedBird, -1, entries - 1) + 1; p < entries; ++p) {
-        if (!owned.IsOwned(game.m_listToRandomUnlock[p])) {
+        if (!owned.IsOwned(game.shop().m_listToRandomUnlock[p])) {
             return p;
         }
     }
@@ -245,13 +245,13 @@ void ShopScene::UnlockNow() {
         PlaySound(m_audioWrong);
         return;
     }
-    const int gift = game.m_listToRandomUnlock[position];
+    const int gift = game.shop().m_listToRandomUnlock[position];
     // The gift is decided at the press: it is paid and owned, and the order moves on, in one
     // save; the box then only reveals it.
     game.SpendCoins(game.GetCurrentShopPrice());
     engine::Prefs& prefs = host().prefs();
     BirdOwnership(prefs).Own(gift);
-    prefs.SetInt(prefskeys::kCurrentPurchaseCount.name, game.m_currentPurchaseCount);
+    prefs.SetInt(prefskeys::kCurrentPurchaseCount.name, game.shop().m_currentPurchaseCount);
     currentUnlockedBird = position;
     prefs.SetInt(prefskeys::kCurrentUnlockedBird.name, currentUnlockedBird);
     prefs.Save();
@@ -343,7 +343,7 @@ void ShopScene::Unlock() {
     GameScene& game = *GameScene::instance;
     boxObject->SetActive(false);
     m_isGiftRunning = false;
-    game.BuyBird(game.m_listToRandomUnlock[m_giftPosition]);
+    game.BuyBird(game.shop().m_listToRandomUnlock[m_giftPosition]);
     host().prefs().SetInt(prefskeys::kCurrentUnlockedBird.name, currentUnlockedBird);
     host().prefs().Save();
     spdlog::info("Unlock Next Bird");

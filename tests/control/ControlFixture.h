@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace control_test {
@@ -52,8 +53,8 @@ public:
     // "Score score=-1 tries=0": the call and the controller's counters when it came.
     void Record(const std::string& call) {
         const GameScene& game = *GameScene::instance;
-        calls.push_back(call + " score=" + std::to_string(game.m_currentScore) +
-                        " tries=" + std::to_string(game.m_currentAttempts));
+        calls.push_back(call + " score=" + std::to_string(game.progress().m_currentScore) +
+                        " tries=" + std::to_string(game.progress().m_currentAttempts));
     }
 
     std::vector<std::string> calls;
@@ -157,50 +158,59 @@ protected:
         home->m_spritePlay = spritePlay;
         home->m_spriteBought = spriteBought;
 
+        GameSceneWidgets widgets;
+        GameSceneSounds sounds;
+        PlayScreenLook look;
+        ShopState shop;
+        ModeSet modes;
+        modes.m_listGamesceneInstance = {&onlyMode};
+        modes.m_listModes = {"Jump"};
+        shop.m_listAgents = Agents();
+        widgets.m_textScore = &AddText("textScore");
+        widgets.m_textScoreShadow = &AddText("textScoreShadow");
+        widgets.m_textBest = &AddText("textBest");
+        widgets.m_textLevel = &AddText("textLevel");
+        widgets.m_textTries2 = &AddText("textTries2");
+        widgets.m_textHit = &AddText("textHit");
+        widgets.m_textMiss = &AddText("textMiss");
+        widgets.m_objectMiss = &scene.CreateObject("objectMiss");
+        widgets.m_objectMiss->AddComponent<engine::ui::RectTransform>();
+        widgets.m_objectShareResults = &scene.CreateObject("objectShareResults");
+        widgets.m_objectShareResults->SetActive(false);
+        widgets.m_objectShareResultsNextLevel = &scene.CreateObject("objectShareResultsNextLevel");
+        widgets.m_textResultsScore = &AddText("textResultsScore");
+        widgets.m_textResultsDesc = &AddText("textResultsDesc");
+        widgets.m_objectHomeShop = homeObject;
+        widgets.m_objectFullBar = &scene.CreateObject("objectFullBar");
+        bar = &widgets.m_objectFullBar->AddComponent<engine::ui::Image>();
+        widgets.m_rendererTutorial = &AddImage("rendererTutorial");
+        widgets.m_rendererTutorial->gameObject().SetActive(false);
+        look.m_spriteNewAvailable = spriteNewAvailable;
+        look.m_colorFullBarYellow = kBarYellow;
+        look.m_colorFullBarGain = kBarGain;
+        look.m_colorFullBarFull = kBarFull;
+        look.m_colorCOinYellow = kCoinYellow;
+        look.m_colorScore = kScoreFlash;
+        look.m_listColorBG = kBackgrounds;
+        shop.m_listPrices = {300, 500};
+        shop.m_listAchievementTuning = {{0.f, 10.f, 5.f}, {0.f, 20.f, 12.7f}};
+        widgets.m_objectPrivacyPolicy = &scene.CreateObject("objectPrivacyPolicy");
+        widgets.m_objectPrivacyPolicy->SetActive(false);
+        widgets.m_objectPrivacyPolicyAccept = &AddImage("objectPrivacyPolicyAccept");
+        widgets.m_objectPrivacyPolicyAccept->sprite = spritePrivacyNotSelected;
+        widgets.m_objectPrivacyPolicyOK = &AddImage("objectPrivacyPolicyOK");
+        widgets.m_objectPrivacyPolicyOK->gameObject().AddComponent<engine::ui::Button>();
+        look.m_spritePrivacyPolicyAccept = spritePrivacyAccept;
+        look.m_spritePrivacyPolicyNotSelected = spritePrivacyNotSelected;
+        sounds.m_audioCoin = audioCoin;
+        sounds.m_audioAddCoinGain = audioGain;
+        sounds.m_audioAddCoinFull = audioFull;
         game = &scene.CreateObject("GameController").AddComponent<GameScene>();
-        game->m_listGamesceneInstance = {&onlyMode};
-        game->m_listModes = {"Jump"};
-        game->m_listAgents = Agents();
-        game->widgets().m_textScore = &AddText("textScore");
-        game->widgets().m_textScoreShadow = &AddText("textScoreShadow");
-        game->widgets().m_textBest = &AddText("textBest");
-        game->widgets().m_textLevel = &AddText("textLevel");
-        game->widgets().m_textTries2 = &AddText("textTries2");
-        game->widgets().m_textHit = &AddText("textHit");
-        game->widgets().m_textMiss = &AddText("textMiss");
-        game->widgets().m_objectMiss = &scene.CreateObject("objectMiss");
-        game->widgets().m_objectMiss->AddComponent<engine::ui::RectTransform>();
-        game->widgets().m_objectShareResults = &scene.CreateObject("objectShareResults");
-        game->widgets().m_objectShareResults->SetActive(false);
-        game->widgets().m_objectShareResultsNextLevel =
-            &scene.CreateObject("objectShareResultsNextLevel");
-        game->widgets().m_textResultsScore = &AddText("textResultsScore");
-        game->widgets().m_textResultsDesc = &AddText("textResultsDesc");
-        game->widgets().m_objectHomeShop = homeObject;
-        game->widgets().m_objectFullBar = &scene.CreateObject("objectFullBar");
-        bar = &game->widgets().m_objectFullBar->AddComponent<engine::ui::Image>();
-        game->widgets().m_rendererTutorial = &AddImage("rendererTutorial");
-        game->widgets().m_rendererTutorial->gameObject().SetActive(false);
-        game->m_spriteNewAvailable = spriteNewAvailable;
-        game->m_colorFullBarYellow = kBarYellow;
-        game->m_colorFullBarGain = kBarGain;
-        game->m_colorFullBarFull = kBarFull;
-        game->m_colorCOinYellow = kCoinYellow;
-        game->m_colorScore = kScoreFlash;
-        game->m_listColorBG = kBackgrounds;
-        game->m_listPrices = {300, 500};
-        game->m_listAchievementTuning = {{0.f, 10.f, 5.f}, {0.f, 20.f, 12.7f}};
-        game->widgets().m_objectPrivacyPolicy = &scene.CreateObject("objectPrivacyPolicy");
-        game->widgets().m_objectPrivacyPolicy->SetActive(false);
-        game->widgets().m_objectPrivacyPolicyAccept = &AddImage("objectPrivacyPolicyAccept");
-        game->widgets().m_objectPrivacyPolicyAccept->sprite = spritePrivacyNotSelected;
-        game->widgets().m_objectPrivacyPolicyOK = &AddImage("objectPrivacyPolicyOK");
-        game->widgets().m_objectPrivacyPolicyOK->gameObject().AddComponent<engine::ui::Button>();
-        game->m_spritePrivacyPolicyAccept = spritePrivacyAccept;
-        game->m_spritePrivacyPolicyNotSelected = spritePrivacyNotSelected;
-        game->m_audioCoin = audioCoin;
-        game->m_audioAddCoinGain = audioGain;
-        game->m_audioAddCoinFull = audioFull;
+        game->SetWidgets(std::move(widgets));
+        game->SetSounds(std::move(sounds));
+        game->SetLook(std::move(look));
+        game->SetShop(std::move(shop));
+        game->SetModes(std::move(modes));
     }
 
     // The one mode of the scene; by default one that records the controller's calls.

@@ -160,14 +160,14 @@ TEST_F(GameSceneCoinsTest, TheLastAgentBoughtWhileTheNoticeShowsKeepsTheHomeScre
     StepSeconds(4.f);
     EXPECT_TRUE(homeObject->activeSelf());
     EXPECT_EQ(home->m_currentCharIndex, 2);
-    EXPECT_EQ(home->m_textName->text(), game->m_listAgents[2].name);
+    EXPECT_EQ(home->m_textName->text(), game->shop().m_listAgents[2].name);
 }
 
 TEST_F(GameSceneCoinsTest, SkinSpendCountsAPurchaseAndShowsTheNextSkinPrice) {
     StartWithCoins(400);
     game->SpendCoins(300);
     EXPECT_EQ(game->GetCurrentCoins(), 100);
-    EXPECT_EQ(game->m_currentPurchaseCount, 1);
+    EXPECT_EQ(game->shop().m_currentPurchaseCount, 1);
     EXPECT_EQ(game->widgets().m_textHit->text(), "100/500");
     EXPECT_FLOAT_EQ(BarFill(), 0.2f);
     EXPECT_EQ(bar->color(), kCoinYellow);
@@ -187,13 +187,13 @@ TEST_F(GameSceneCoinsTest, PaymentsAreWholeOrRefusedAndTheBalanceStaysWithinItsR
     for (const Case c :
          {Case{&GameScene::SpendCoins, 301, false}, Case{&GameScene::SubtractCoins, 301, false},
           Case{&GameScene::SubtractCoins, -5, false}, Case{&GameScene::SpendCoins, 300, true}}) {
-        const int purchases = game->m_currentPurchaseCount;
+        const int purchases = game->shop().m_currentPurchaseCount;
         const int balance = game->GetCurrentCoins();
         EXPECT_EQ((game->*c.pay)(c.amount), c.paid) << c.amount;
         const int left = c.paid ? balance - c.amount : balance;
         EXPECT_EQ(game->GetCurrentCoins(), left) << c.amount;
         EXPECT_EQ(host.prefs().GetInt("Hit"), left) << c.amount;
-        EXPECT_EQ(game->m_currentPurchaseCount, purchases + (c.paid ? 1 : 0)) << c.amount;
+        EXPECT_EQ(game->shop().m_currentPurchaseCount, purchases + (c.paid ? 1 : 0)) << c.amount;
     }
     game->AddCoins(-10, false);
     EXPECT_EQ(game->GetCurrentCoins(), 0);
@@ -207,8 +207,8 @@ TEST_F(GameSceneCoinsTest, ClaimingPaysTheWholeCoinsOfTheLevelReached) {
     game->ClaimAchievement();
     EXPECT_EQ(host.prefs().GetInt("achievement_level"), 1);
     EXPECT_EQ(host.prefs().GetInt("achievement_level_count"), 0);
-    EXPECT_EQ(game->m_currentAchievementLevel, 1);
-    EXPECT_EQ(game->m_currentAchievementLevelCount, 0);
+    EXPECT_EQ(game->progress().m_currentAchievementLevel, 1);
+    EXPECT_EQ(game->progress().m_currentAchievementLevelCount, 0);
     EXPECT_EQ(game->GetCurrentCoins(), 12);
 }
 

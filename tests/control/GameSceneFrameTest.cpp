@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Prefs.h"
+#include "support/ChangeParts.h"
 
 #include <gtest/gtest.h>
 
@@ -47,18 +48,18 @@ TEST_F(GameSceneFrameTest, BackDuringPlayOpensTheHomeScreen) {
 TEST_F(GameSceneFrameTest, PauseSkipsTheWholeFrameStep) {
     Start();
     const int updates = mode->updates;
-    const float adsTime = game->m_currentAdsTime;
+    const float adsTime = game->adverts().m_currentAdsTime;
     ZGameMgr::instance->isPause = true;
     PressBack();
     host.Step(10);
     EXPECT_FALSE(host.quitRequested());
     EXPECT_EQ(mode->updates, updates);
-    EXPECT_FLOAT_EQ(game->m_currentAdsTime, adsTime);
+    EXPECT_FLOAT_EQ(game->adverts().m_currentAdsTime, adsTime);
 
     ZGameMgr::instance->isPause = false;
     host.Step();
     EXPECT_EQ(mode->updates, updates + 1);
-    EXPECT_FLOAT_EQ(game->m_currentAdsTime, adsTime - engine::Host::kHeadlessFrame);
+    EXPECT_FLOAT_EQ(game->adverts().m_currentAdsTime, adsTime - engine::Host::kHeadlessFrame);
 }
 
 TEST_F(GameSceneFrameTest, FirstTapLeavesTheMenuLaterTapsGoStraightToTheMode) {
@@ -66,7 +67,7 @@ TEST_F(GameSceneFrameTest, FirstTapLeavesTheMenuLaterTapsGoStraightToTheMode) {
     mode->calls.clear();
     game->ButtonDown();
     EXPECT_EQ(game->state(), GAME_STATE::SHOOT);
-    EXPECT_FALSE(game->m_isAtMenu);
+    EXPECT_FALSE(game->progress().m_isAtMenu);
     game->SetState(GAME_STATE::IDLE);
     game->ButtonDown();
     game->ButtonUp();
@@ -89,7 +90,7 @@ class GameSceneColorTest : public GameSceneFrameTest,
 TEST_P(GameSceneColorTest, BackgroundFollowsTheLevelRoundTheList) {
     Start();
     camera->backgroundColor = engine::Color(0.f);
-    game->m_currentLevel = GetParam().level;
+    game->SetLevel(GetParam().level);
     game->UpdateColor();
     EXPECT_EQ(camera->backgroundColor, kBackgrounds[GetParam().entry]);
 }
@@ -110,8 +111,8 @@ TEST_F(GameSceneFrameTest, FirstRunStoresTheDefaultsAndShowsTheTutorialLevel) {
     EXPECT_EQ(prefs.GetInt("Level"), 1);
     EXPECT_TRUE(prefs.HasKey("Attempts0"));
     EXPECT_EQ(prefs.GetInt(kSaveName), -1);
-    EXPECT_EQ(game->m_currentAds, 2);
-    EXPECT_FLOAT_EQ(game->m_currentAdsTime, 35.f - engine::Host::kHeadlessFrame);
+    EXPECT_EQ(game->adverts().m_currentAds, 2);
+    EXPECT_FLOAT_EQ(game->adverts().m_currentAdsTime, 35.f - engine::Host::kHeadlessFrame);
     EXPECT_FALSE(game->IsInGame());
     EXPECT_EQ(game->widgets().m_textHit->text(), "0/100");
 }
@@ -148,7 +149,8 @@ const engine::Color kBlue{0.f, 0.f, 1.f, 0.45f};
 // OK stays pressable all along: unticked it only answers with the error sound.
 TEST_F(GameScenePrivacyTest, FirstRunShowsTheNoticeUntilTickedAndConfirmed) {
     Start();
-    game->m_audioError = MakeClip("error");
+    support::ChangeSounds(
+        *game, [&](GameSceneSounds& sounds) { sounds.m_audioError = MakeClip("error"); });
     ASSERT_TRUE(PanelShowing());
     EXPECT_EQ(game->widgets().m_objectPrivacyPolicyOK->color(), kBlue);
     EXPECT_TRUE(OkButton().interactable);

@@ -8,6 +8,7 @@
 #include "modes/CameraRig.h"
 #include "services/AnalyticsSink.h"
 #include "services/ZAnalytics.h"
+#include "support/ChangeParts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -33,12 +34,12 @@ public:
     void Gamescene_Unloadlevel() override {
         const GameScene& game = *GameScene::instance;
         std::string active;
-        for (const KVGamesceneInstance* mode : game.m_listGamesceneInstance) {
+        for (const KVGamesceneInstance* mode : game.modes().m_listGamesceneInstance) {
             if (mode && mode->gameObject().activeSelf()) {
                 active += mode->gameObject().name();
             }
         }
-        Log("Unloadlevel mode=" + std::to_string(game.m_currentMode) +
+        Log("Unloadlevel mode=" + std::to_string(game.modes().m_currentMode) +
             " Mode=" + std::to_string(host().prefs().GetInt("Mode")) +
             " caption=" + game.widgets().m_textLevel->text() +
             " counter=" + game.widgets().m_textScore->text() + " active=" + active);
@@ -79,18 +80,18 @@ protected:
     // and 2 caption their counter "Highscore", the others "LEVEL".
     void StartWith(const std::vector<std::string>& names) {
         Build();
-        game->m_listGamesceneInstance.clear();
-        game->m_listModes.clear();
+        ModeSet modes;
         ZGameMgr::instance->m_listLeaderboard.clear();
         for (size_t number = 0; number < names.size(); ++number) {
             const std::string key = "best" + std::to_string(number);
             ZGameMgr::instance->m_listLeaderboard.emplace_back(names[number], key, "",
                                                                "board" + key, engine::Color(1.f));
-            game->m_listModes.push_back(names[number]);
+            modes.m_listModes.push_back(names[number]);
             host.prefs().SetInt(key, int(number) * 10);
-            game->m_listGamesceneInstance.push_back(
+            modes.m_listGamesceneInstance.push_back(
                 names[number].empty() ? nullptr : &AddLoggingMode(names[number], int(number)));
         }
+        game->SetModes(std::move(modes));
         host.Step();
         ASSERT_TRUE(game->isActiveAndEnabled());
         ZAnalytics::Instance()->SetSink(&analytics);
@@ -106,7 +107,7 @@ protected:
     }
 
     const engine::GameObject& ModeObject(int number) const {
-        return game->m_listGamesceneInstance[size_t(number)]->gameObject();
+        return game->modes().m_listGamesceneInstance[size_t(number)]->gameObject();
     }
 
     Calls log;
@@ -116,8 +117,9 @@ protected:
 TEST_F(GameSceneModesTest, ChangeModeWithANumberGoesToTheNextModeInOrderAndClosesTheList) {
     StartWith({"A", "B"});
     engine::LogCapture::Instance().Clear();
-    game->widgets().m_rootMain = &host.scene().CreateObject("rootMain");
-    game->widgets().m_rootMain->SetActive(false);
+    engine::GameObject& main = host.scene().CreateObject("rootMain");
+    main.SetActive(false);
+    support::ChangeWidgets(*game, [&](GameSceneWidgets& widgets) { widgets.m_rootMain = &main; });
 
     game->ChangeMode(0);
     EXPECT_EQ(log, (Calls{"SendModesButton",
@@ -125,7 +127,7 @@ TEST_F(GameSceneModesTest, ChangeModeWithANumberGoesToTheNextModeInOrderAndClose
                           "B Setuplevel(true)", "B Setuplevel(true)", "SendLevelStart mode1",
                           "B Setuplevel(true)", "SendLevelStart mode1"}));
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("Change Mode!"));
-    EXPECT_EQ(game->m_scriptGamesceneInstance, game->m_listGamesceneInstance[1]);
+    EXPECT_EQ(game->modes().m_scriptGamesceneInstance, game->modes().m_listGamesceneInstance[1]);
     EXPECT_EQ(game->state(), GAME_STATE::IDLE);
     EXPECT_EQ(game->widgets().m_textLevel->text(), "Level")
         << "the set-up writes over the mode's caption";
@@ -138,8 +140,9 @@ TEST_F(GameSceneModesTest, ChangeModeWithANumberGoesToTheNextModeInOrderAndClose
 TEST_F(GameSceneModesTest, RewardedChangeModeSetsUpBeforeTheSoftSetupAndLeavesTheListAlone) {
     StartWith({"A", "B"});
     engine::LogCapture::Instance().Clear();
-    game->widgets().m_rootMain = &host.scene().CreateObject("rootMain");
-    game->widgets().m_rootMain->SetActive(false);
+    engine::GameObject& main = host.scene().CreateObject("rootMain");
+    main.SetActive(false);
+    support::ChangeWidgets(*game, [&](GameSceneWidgets& widgets) { widgets.m_rootMain = &main; });
 
     game->ChangeMode();
     EXPECT_EQ(log, (Calls{"SendModesButton",
@@ -189,7 +192,7 @@ TEST_F(GameSceneModesTest, SelectModeGoesToItsModeAndRefusesOthers) {
     game->SelectMode(2);
     EXPECT_EQ(game->GetCurrentMode(), 2);
     EXPECT_EQ(game->widgets().m_textScore->text(), "20");
-    EXPECT_EQ(game->m_scriptGamesceneInstance, game->m_listGamesceneInstance[2]);
+    EXPECT_EQ(game->modes().m_scriptGamesceneInstance, game->modes().m_listGamesceneInstance[2]);
 
     for (const int refused : {1, 4, -1}) {
         log.clear();
@@ -221,9 +224,11 @@ TEST_F(GameSceneModesTest, ModeSelectOpensInTheStartStateAndClosesIntoASetup) {
     engine::GameObject& score = host.scene().CreateObject("rootUIScore");
     list.SetActive(false);
     score.SetActive(false);
-    game->widgets().m_objectModeSelect = &list;
-    game->widgets().m_objectShop = &shop;
-    game->widgets().m_rootUIScore = &score;
+    support::ChangeWidgets(*game, [&](GameSceneWidgets& widgets) {
+        widgets.m_objectModeSelect = &list;
+        widgets.m_objectShop = &shop;
+        widgets.m_rootUIScore = &score;
+    });
 
     game->ShowModeSelect();
     EXPECT_TRUE(list.activeSelf());
@@ -251,8 +256,10 @@ TEST_F(GameSceneModesTest, ColourCodesRecolourTheCameraAndEveryCloud) {
     for (int i = 0; i < 2; ++i) {
         clouds.push_back(
             &host.scene().CreateObject("cloud").AddComponent<engine::SpriteRenderer>());
-        game->widgets().m_listCloudRenderers.push_back(clouds.back());
     }
+    support::ChangeWidgets(*game, [&](GameSceneWidgets& widgets) {
+        widgets.m_listCloudRenderers.assign(clouds.begin(), clouds.end());
+    });
     const std::vector<CodeCase> cases = {
         {"", "FFFFFF", start, {1.f, 1.f, 1.f, 1.f}},
         {"FF0000", "", {1.f, 0.f, 0.f, 1.f}, start},
@@ -277,7 +284,9 @@ TEST_F(GameSceneModesTest, ResetCameraStandsTheCameraBehindThePoleCharacter) {
     StartWith({"A"});
     engine::GameObject& bird = host.scene().CreateObject("character");
     bird.transform().SetPosition({300.f, 80.f, 0.f});
-    game->widgets().m_scriptCharacter = &bird.AddComponent<KVCharacter>();
+    KVCharacter& character = bird.AddComponent<KVCharacter>();
+    support::ChangeWidgets(
+        *game, [&](GameSceneWidgets& widgets) { widgets.m_scriptCharacter = &character; });
     host.tweens().MoveX(camera->gameObject(), 900.f, 5.f);
     game->ResetCamera();
     host.Step(5);

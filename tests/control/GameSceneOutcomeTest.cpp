@@ -1,6 +1,7 @@
 #include "ControlFixture.h"
 
 #include "engine/Prefs.h"
+#include "support/ChangeParts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(GameSceneOutcomeTest, DieTellsTheModeBeforeCountingTheTry) {
     StartAtLevel(0);
     game->Die();
     EXPECT_EQ(mode->calls, (Calls{"Die score=0 tries=0"}));
-    EXPECT_EQ(game->m_currentAttempts, 1);
+    EXPECT_EQ(game->progress().m_currentAttempts, 1);
     EXPECT_EQ(game->GetCurrentCoins(), 1);
     EXPECT_TRUE(game->widgets().m_objectMiss->activeSelf());
     StepSeconds(0.55f);
@@ -61,8 +62,8 @@ TEST_F(GameSceneOutcomeTest, ResultsStateIgnoresBothOutcomes) {
     game->Score(1);
     game->Die();
     EXPECT_TRUE(mode->calls.empty());
-    EXPECT_EQ(game->m_currentScore, 0);
-    EXPECT_EQ(game->m_currentAttempts, 0);
+    EXPECT_EQ(game->progress().m_currentScore, 0);
+    EXPECT_EQ(game->progress().m_currentAttempts, 0);
 }
 
 TEST_F(GameSceneOutcomeTest, FailureWordComesFromTheTable) {
@@ -146,10 +147,13 @@ TEST_F(GameSceneOutcomeTest, RunCountsFromZeroAndEndsAtDeathWithItsResults) {
     host.prefs().SetInt(kSaveName, 1);
     Build();
     mode->endsAttempt = false;
-    game->widgets().m_objectRunResults = &host.scene().CreateObject("objectRunResults");
-    game->widgets().m_objectRunResults->SetActive(false);
-    game->widgets().m_textRunScore = &AddText("textRunScore");
-    game->widgets().m_textRunBest = &AddText("textRunBest");
+    engine::GameObject& results = host.scene().CreateObject("objectRunResults");
+    results.SetActive(false);
+    support::ChangeWidgets(*game, [&](GameSceneWidgets& widgets) {
+        widgets.m_objectRunResults = &results;
+        widgets.m_textRunScore = &AddText("textRunScore");
+        widgets.m_textRunBest = &AddText("textRunBest");
+    });
     host.Step();
     mode->calls.clear();
     EXPECT_EQ(game->widgets().m_textScore->text(), "0");
@@ -162,7 +166,7 @@ TEST_F(GameSceneOutcomeTest, RunCountsFromZeroAndEndsAtDeathWithItsResults) {
     EXPECT_EQ(host.prefs().GetInt(kSaveName), 2);
     game->Die();
     game->Score(1);
-    EXPECT_EQ(game->m_currentAttempts, 1) << "one death per run";
+    EXPECT_EQ(game->progress().m_currentAttempts, 1) << "one death per run";
     EXPECT_EQ(game->state(), GAME_STATE::RESULTS);
     StepSeconds(2.f);
     EXPECT_FALSE(game->widgets().m_objectShareResults->activeSelf());
@@ -194,8 +198,8 @@ TEST_F(GameSceneInterstitialTest, NinthFailureAfterTheStartDelayShowsOneThenElev
     EXPECT_EQ(ads.interstitialsShown, 0);
     Fail(1);
     EXPECT_EQ(ads.interstitialsShown, 1);
-    EXPECT_EQ(game->m_currentAds, 0);
-    EXPECT_FLOAT_EQ(game->m_currentAdsTime, 90.f);
+    EXPECT_EQ(game->adverts().m_currentAds, 0);
+    EXPECT_FLOAT_EQ(game->adverts().m_currentAdsTime, 90.f);
 
     Fail(11);
     EXPECT_EQ(ads.interstitialsShown, 1) << "the cool-down has not run out";
@@ -212,24 +216,23 @@ TEST_F(GameSceneInterstitialTest, NinthFailureAfterTheStartDelayShowsOneThenElev
 
 TEST_F(GameSceneInterstitialTest, CounterAboveTenWaitsForTheCoolDown) {
     StartAtLevel(0);
-    game->m_currentAds = 11;
-    game->m_currentAdsTime = 0.5f;
+    game->SetAdvertCadence({.m_currentAds = 11, .m_currentAdsTime = 0.5f});
     Fail(1);
     EXPECT_EQ(ads.interstitialsShown, 0);
-    EXPECT_EQ(game->m_currentAds, 12);
+    EXPECT_EQ(game->adverts().m_currentAds, 12);
     StepSeconds(0.5f);
     Fail(1);
     EXPECT_EQ(ads.interstitialsShown, 1);
-    EXPECT_EQ(game->m_currentAds, 0);
+    EXPECT_EQ(game->adverts().m_currentAds, 0);
 }
 
 TEST_F(GameSceneInterstitialTest, TutorialFailuresNeverShowOne) {
     Start();
-    ASSERT_EQ(game->m_currentLevel, -1);
+    ASSERT_EQ(game->progress().m_currentLevel, -1);
     StepSeconds(40.f);
     Fail(30);
     EXPECT_EQ(ads.interstitialsShown, 0);
-    EXPECT_EQ(game->m_currentAds, 32);
+    EXPECT_EQ(game->adverts().m_currentAds, 32);
 }
 
 // Continue by video ------------------------------------------------------------------------
@@ -242,7 +245,7 @@ TEST_F(GameSceneOutcomeTest, FinishedVideoContinuesAtOnceOthersSetUpASecondLater
     ads.pendingRewarded(engine::ShowResult::Finished);
     EXPECT_EQ(game->state(), GAME_STATE::START);
     EXPECT_EQ(game->widgets().m_textLevel->text(), "Continue");
-    EXPECT_EQ(game->m_currentAttempts, 1) << "a continue leaves the counters alone";
+    EXPECT_EQ(game->progress().m_currentAttempts, 1) << "a continue leaves the counters alone";
 
     mode->calls.clear();
     game->ShowRewardedVideo();

@@ -61,7 +61,7 @@ TEST_P(HomeShopScenePageTest, PagingWrapsAndStoresTheShownAgent) {
     EXPECT_EQ(home->m_currentCharIndex, c.to);
     EXPECT_EQ(home->m_currentAgentSelected, c.to);
     EXPECT_EQ(host.prefs().GetInt("currentAgentSelected"), c.to);
-    EXPECT_EQ(home->m_textName->text(), game->m_listAgents[c.to].name);
+    EXPECT_EQ(home->m_textName->text(), game->shop().m_listAgents[c.to].name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include "modes/PWCharacter.h"
 #include "modes/PWCharacterClone.h"
 #include "modes/PWJump.h"
+#include "support/ChangeParts.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,9 @@ protected:
         OwnAgentsBelow(agentsUnlocked);
         host.prefs().SetInt(kSaveName, level);
         Start();
-        game->widgets().m_objectPoleManager = &poles->gameObject();
+        support::ChangeWidgets(*game, [&](GameSceneWidgets& widgets) {
+            widgets.m_objectPoleManager = &poles->gameObject();
+        });
         // Playing, not on the home screen.
         home->m_isInHome = false;
     }
@@ -200,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, JumpModeSizeTest,
 TEST_F(JumpModeTest, DeathSplashesCountsOneTryAndResetsOneAndAHalfSecondsLater) {
     StartWith(0, 1);
     character->OnCollisionBegin(Tagged("Safe"));
-    EXPECT_EQ(game->m_currentAttempts, 0) << "only \"Die\" is deadly";
+    EXPECT_EQ(game->progress().m_currentAttempts, 0) << "only \"Die\" is deadly";
     character->OnCollisionBegin(Tagged("Die"));
-    EXPECT_EQ(game->m_currentAttempts, 1);
+    EXPECT_EQ(game->progress().m_currentAttempts, 1);
     EXPECT_EQ(character->m_eState, PWCHAR_STATE::DIE);
     EXPECT_FALSE(character->gameObject().activeSelf());
     const auto sparks = Active("Spark");
@@ -218,7 +221,7 @@ TEST_F(JumpModeTest, DeathSplashesCountsOneTryAndResetsOneAndAHalfSecondsLater) 
     }
 
     character->Die(true);
-    EXPECT_EQ(game->m_currentAttempts, 1) << "a dead character dies once";
+    EXPECT_EQ(game->progress().m_currentAttempts, 1) << "a dead character dies once";
 
     StepSeconds(1.45f);
     EXPECT_FALSE(character->gameObject().activeSelf());
@@ -231,7 +234,7 @@ TEST_F(JumpModeTest, GoalScoresAndTheNextAttemptComesOneAndAHalfSecondsLater) {
     StartWith(0, 1);
     game->ButtonDown();
     character->OnTriggerBegin(Tagged("Safe"));
-    EXPECT_EQ(game->m_currentScore, 1);
+    EXPECT_EQ(game->progress().m_currentScore, 1);
     EXPECT_EQ(host.prefs().GetInt(kSaveName), 1);
     StepSeconds(1.45f);
     EXPECT_EQ(character->m_currentJump, 1);
@@ -286,7 +289,7 @@ TEST_F(JumpModeTest, ThreeBrokenCopiesKillTheParentOnce) {
     }
     EXPECT_EQ(character->m_currentClones, 0);
     EXPECT_EQ(character->m_eState, PWCHAR_STATE::DIE);
-    EXPECT_EQ(game->m_currentAttempts, 1);
+    EXPECT_EQ(game->progress().m_currentAttempts, 1);
     EXPECT_GE(Active("Spark").size(), 2u);
 }
 
@@ -297,14 +300,14 @@ TEST_F(JumpModeTest, ACopyReachingTheGoalScoresWithoutLoweringTheCount) {
     const auto copies = Active("Clone");
     ASSERT_EQ(copies.size(), 3u);
     copies[0]->GetComponent<PWCharacterClone>()->OnTriggerBegin(Tagged("Safe"));
-    EXPECT_EQ(game->m_currentScore, 1);
+    EXPECT_EQ(game->progress().m_currentScore, 1);
     EXPECT_FALSE(copies[0]->activeSelf());
     engine::GameObject& floor = Tagged("Floor");
     copies[1]->GetComponent<PWCharacterClone>()->OnCollisionBegin(floor);
     copies[2]->GetComponent<PWCharacterClone>()->OnCollisionBegin(floor);
     EXPECT_EQ(character->m_currentClones, 1);
     EXPECT_EQ(character->m_eState, PWCHAR_STATE::RUN);
-    EXPECT_EQ(game->m_currentAttempts, 0);
+    EXPECT_EQ(game->progress().m_currentAttempts, 0);
 }
 
 TEST_F(JumpModeTest, FreezingAgentHoldsTheObstaclesAndADeathReleasesThem) {

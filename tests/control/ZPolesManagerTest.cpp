@@ -2,6 +2,7 @@
 
 #include "engine/Tween.h"
 #include "flight/ZPolesManager.h"
+#include "support/ChangeParts.h"
 #include "ui/ZMover.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,14 @@ protected:
             poles->m_spriteTutorial2 = hintSecond;
             poles->m_listCityFore = {&host.scene().CreateObject("cityFore").AddComponent<ZMover>()};
             poles->m_listCityBack = {&host.scene().CreateObject("cityBack").AddComponent<ZMover>()};
-            game->widgets().m_objectPoleManager = &assembly;
+            support::ChangeWidgets(
+                *game, [&](GameSceneWidgets& widgets) { widgets.m_objectPoleManager = &assembly; });
         }
         host.Step();
     }
 
     void ResetAt(int level) {
-        game->m_currentLevel = level;
+        game->SetLevel(level);
         poles->Reset();
     }
 
@@ -127,7 +129,7 @@ TEST_F(ZPolesManagerTest, RepeatedResetsAtAnOddLevelKeepOneSwingPerBarrier) {
 }
 
 TEST_F(ZPolesManagerTest, PauseHoldsTheSwingAndResumeOnlyAfterAPause) {
-    game->m_currentLevel = 5;
+    game->SetLevel(5);
     poles->ResumeMovement();
     EXPECT_FALSE(poles->isPolePause);
     EXPECT_FLOAT_EQ(TopY(), 0.f) << "a resume without a pause resets nothing";
@@ -140,7 +142,7 @@ TEST_F(ZPolesManagerTest, PauseHoldsTheSwingAndResumeOnlyAfterAPause) {
     EXPECT_EQ(poles->m_objectGround->transform().localPosition(), ground);
 
     // Below level 4 a reset leaves the ground's own tween alone, so it stays paused.
-    game->m_currentLevel = 2;
+    game->SetLevel(2);
     poles->ResumeMovement();
     EXPECT_FALSE(poles->isPolePause);
     StepSeconds(0.5f);
@@ -169,7 +171,7 @@ class ZPolesManagerSpeedTest : public ZPolesManagerTest,
 
 TEST_P(ZPolesManagerSpeedTest, NewDurationComesFromTheLevelsRangeAndShowsDoubled) {
     const SpeedCase& c = GetParam();
-    game->m_currentLevel = c.level;
+    game->SetLevel(c.level);
     for (int i = 0; i < 20; ++i) {
         poles->ChangeTime();
         EXPECT_GE(poles->m_currentTime, c.low);

@@ -44,7 +44,7 @@ TEST(AutoplaySoakTest, TenMinutesOfBotPlayReachLevelFiveWithCoinsAndNewBests) {
 
     ASSERT_NE(GameScene::instance, nullptr);
     const GameScene& game = *GameScene::instance;
-    EXPECT_GE(game.m_currentLevel, 5);
+    EXPECT_GE(game.progress().m_currentLevel, 5);
     const std::string& bestKey = ZGameMgr::instance->m_listLeaderboard[0].saveName;
     EXPECT_GE(host.prefs().GetInt(bestKey), 5);
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("New High Score!"));
@@ -53,7 +53,7 @@ TEST(AutoplaySoakTest, TenMinutesOfBotPlayReachLevelFiveWithCoinsAndNewBests) {
     // Coins earned: the balance and what the agents bought on the way cost (agent 0 is free).
     int earned = game.GetCurrentCoins();
     for (int agent = 1; agent < HomeShopScene::instance->GetCurrentAgentUnlocked(); ++agent) {
-        earned += game.m_listAgents[size_t(agent)].price;
+        earned += game.shop().m_listAgents[size_t(agent)].price;
     }
     // Five successes alone pay 50.
     EXPECT_GE(earned, 50);

@@ -116,21 +116,21 @@ protected:
     // The range the scene itself allows: index keys stop at the end of their list.
     static prefskeys::IntRule SceneRule(const StoredKey& key) {
         const GameScene& game = *GameScene::instance;
-        const int agents = int(game.m_listAgents.size());
+        const int agents = int(game.shop().m_listAgents.size());
         if (key.name == prefskeys::kCurrentAgentSelected.name) {
             return key.rule.Below(agents);
         }
         if (key.name == prefskeys::kCurrentAgentUnlocked.name) {
             return key.rule.Below(agents + 1);
         }
-        if (key.name == prefskeys::kCurrentBird.name && !game.m_listShopBirds.empty()) {
-            return key.rule.Below(int(game.m_listShopBirds.size()));
+        if (key.name == prefskeys::kCurrentBird.name && !game.shop().m_listShopBirds.empty()) {
+            return key.rule.Below(int(game.shop().m_listShopBirds.size()));
         }
         if (key.name == prefskeys::kMode.name) {
-            return key.rule.Below(int(game.m_listGamesceneInstance.size()));
+            return key.rule.Below(int(game.modes().m_listGamesceneInstance.size()));
         }
         if (key.name == prefskeys::kCurrentUnlockedBird.name) {
-            return key.rule.Below(int(game.m_listToRandomUnlock.size()));
+            return key.rule.Below(int(game.shop().m_listToRandomUnlock.size()));
         }
         return key.rule;
     }
@@ -154,11 +154,12 @@ TEST_P(HostileStoreTest, TheGameGoesThroughEveryScreenAndModeWithEveryKeyInItsRa
     // The tour took every offer to its end: every agent bought, then a skin from the gift, one
     // from the roulette and one from the unlock screen.
     const GameScene& game = *GameScene::instance;
-    const int agents = int(game.m_listAgents.size());
+    const int agents = int(game.shop().m_listAgents.size());
     const BirdOwnership owned(host().prefs());
     EXPECT_EQ(HomeShopScene::instance->GetCurrentAgentUnlocked(), agents);
     EXPECT_EQ(owned.FirstUnowned(agents), agents);
-    EXPECT_EQ(owned.CountBought(int(game.m_listShopBirds.size())), agents + (skinsPriced ? 3 : 0));
+    EXPECT_EQ(owned.CountBought(int(game.shop().m_listShopBirds.size())),
+              agents + (skinsPriced ? 3 : 0));
     for (const char* counter : {"textTries2", "textScore"}) {
         const std::string text = Text(counter);
         EXPECT_FALSE(text.empty() || (text.front() == '-' && text != "-1"))

@@ -147,7 +147,7 @@ TEST_F(JumpGameTest, FailuresCountUpAndTheNextSuccessReportsThemOnThePanel) {
 TEST_F(JumpGameTest, BuyingTheNextAgentWithExactlyItsPriceKeepsTheHomeScreenOpen) {
     Do("click btn_privacy_accept");
     Do("click objectPrivacyPolicyOK");
-    const int price = GameScene::instance->m_listAgents[1].price;
+    const int price = GameScene::instance->shop().m_listAgents[1].price;
     host().prefs().SetInt("Hit", price);
     host().prefs().Save();
     Restart();

@@ -93,7 +93,7 @@ TEST_P(PoleAutoplaySoakTest, TenMinutesOfBotFlightSetTheModesMarkWithoutPilingUp
 
     const std::string& bestKey = ZGameMgr::instance->m_listLeaderboard[size_t(soak.mode)].saveName;
     EXPECT_GE(host.prefs().GetInt(bestKey), soak.minimumBest);
-    EXPECT_GE(game.m_currentAttempts, 2) << "runs ended and were retried";
+    EXPECT_GE(game.progress().m_currentAttempts, 2) << "runs ended and were retried";
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("New High Score!"));
     EXPECT_EQ(game.GetMode(), soak.mode);
     EXPECT_FALSE(host.quitRequested());

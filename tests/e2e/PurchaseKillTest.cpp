@@ -46,8 +46,8 @@ void RunAndKill(const std::filesystem::path& dataDir, int answers) {
 // crashes now and then, each crash a try and a coin.
 TEST_F(JumpGameTest, AKillDuringPurchasesLeavesEveryPaymentWithItsSkin) {
     AcceptPrivacyAndPlay();
-    const std::vector<int> prices = GameScene::instance->m_listPrices;
-    const int skins = int(GameScene::instance->m_listShopBirds.size());
+    const std::vector<int> prices = GameScene::instance->shop().m_listPrices;
+    const int skins = int(GameScene::instance->shop().m_listShopBirds.size());
     host().prefs().SetInt("Hit", kSavings);
     const int triesBefore = host().prefs().GetInt("Attempts0");
     Stop();

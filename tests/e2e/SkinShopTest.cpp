@@ -67,7 +67,7 @@ TEST_F(SkinShopTest, CoinsEarnedInPlayUnlockAGiftThatTheCharacterWears) {
     EXPECT_EQ(Prefs()["currentBird"], 3);
     EXPECT_EQ(Text("textButtonPrice"), "200");
     // The flying character's bodies: only the worn skin's is on.
-    const std::vector<ShopBird>& skins = GameScene::instance->m_listShopBirds;
+    const std::vector<ShopBird>& skins = GameScene::instance->shop().m_listShopBirds;
     ASSERT_GE(skins.size(), 24u);
     const auto* character = host().scene().FindObjectOfType<KVCharacter>(true);
     ASSERT_NE(character, nullptr);
@@ -83,8 +83,8 @@ TEST_F(SkinShopTest, CoinsEarnedInPlayUnlockAGiftThatTheCharacterWears) {
     Restart();
     EXPECT_EQ(Prefs()["currentBird"], 3);
     EXPECT_EQ(Coins(), coins);
-    EXPECT_TRUE(GameScene::instance->m_listShopBirds[3].objectCharacter->activeSelf());
-    EXPECT_FALSE(GameScene::instance->m_listShopBirds[0].objectCharacter->activeSelf());
+    EXPECT_TRUE(GameScene::instance->shop().m_listShopBirds[3].objectCharacter->activeSelf());
+    EXPECT_FALSE(GameScene::instance->shop().m_listShopBirds[0].objectCharacter->activeSelf());
 }
 
 TEST_F(SkinShopTest, AGiftBoughtWithCoinsFromTheJumpModeFliesInThePoleModes) {

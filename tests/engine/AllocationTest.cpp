@@ -146,7 +146,7 @@ TEST(AllocationTest, SteadyFramesOfTheJumpModeInPlayAllocateNothing) {
     ASSERT_EQ(game.GetMode(), mode_numbers::kJump);
     EnableAutoplay(host);
     host.Step(60 * 240);
-    const auto& jump = dynamic_cast<const PWJump&>(*game.m_scriptGamesceneInstance);
+    const auto& jump = dynamic_cast<const PWJump&>(*game.modes().m_scriptGamesceneInstance);
     const PWCharacter& agent = *jump.m_objectCharacter->GetComponent<PWCharacter>();
     const auto inPlay = [&] {
         return agent.m_eState == PWCHAR_STATE::RUN || agent.m_eState == PWCHAR_STATE::JUMP;
@@ -156,7 +156,7 @@ TEST(AllocationTest, SteadyFramesOfTheJumpModeInPlayAllocateNothing) {
             host.Step();
         }
         ASSERT_TRUE(inPlay());
-        const int level = game.m_currentLevel;
+        const int level = game.progress().m_currentLevel;
         bool steady = true;
         // Saves are written on the save thread, off the frame: what the last attempt handed
         // over is written before play is counted.
@@ -169,7 +169,7 @@ TEST(AllocationTest, SteadyFramesOfTheJumpModeInPlayAllocateNothing) {
         }
         const long allocations = count.count();
         spdlog::set_level(spdlog::level::info);
-        if (!steady || game.m_currentLevel != level) {
+        if (!steady || game.progress().m_currentLevel != level) {
             // Past this attempt's end, to the next.
             for (int frame = 0; frame < 60 * 10 && inPlay(); ++frame) {
                 host.Step();
@@ -210,7 +210,7 @@ TEST_P(PoleFlightAllocationTest, SteadyFramesInFlightAllocateNothing) {
     // flight deep in a run; a run that crashes or passes its best in the stretch is not steady
     // play: fly the next.
     host.Step(60 * 240);
-    const KVCharacter& character = *game.m_scriptGamesceneInstance->m_scriptCharacter;
+    const KVCharacter& character = *game.modes().m_scriptGamesceneInstance->m_scriptCharacter;
     for (int run = 0; run < 12; ++run) {
         for (int frame = 0; frame < 60 * 600 && game.GetScore() < flight.warmPoles; ++frame) {
             host.Step();
@@ -222,8 +222,9 @@ TEST_P(PoleFlightAllocationTest, SteadyFramesInFlightAllocateNothing) {
         host.Step(90);
         const long allocations = count.count();
         spdlog::set_level(spdlog::level::info);
-        const bool flying = !character.m_isDead &&
-                            game.m_scriptGamesceneInstance->ModeState() == MODE_STATE_LEVEL::INGAME;
+        const bool flying =
+            !character.m_isDead &&
+            game.modes().m_scriptGamesceneInstance->ModeState() == MODE_STATE_LEVEL::INGAME;
         if (!flying || game.GetScore() > bestBefore) {
             // Past this run's end, to the next.
             for (int frame = 0; frame < 60 * 600 && game.GetScore() != 0; ++frame) {

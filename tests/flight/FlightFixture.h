@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "flight/KVCharacter.h"
 #include "modes/KVGamesceneFlappy.h"
+#include "support/ChangeParts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
         ShopBird skin;
         skin.flipAnimType = ShopBirdFlapAnimType::FLAPPY;
         skin.willFlat = true;
-        game->m_listShopBirds = {skin};
+        support::ChangeShop(*game, [&](ShopState& shop) { shop.m_listShopBirds = {skin}; });
 
         engine::GameObject& object = scene.CreateObject("scriptCharacter");
         object.SetTag("Player");

@@ -2,6 +2,7 @@
 
 #include "engine/Tween.h"
 #include "flight/FlightPresets.h"
+#include "support/ChangeParts.h"
 #include "support/TweenProbes.h"
 
 #include <optional>
@@ -29,8 +30,10 @@ class FlapTest : public FlightFixture, public ::testing::WithParamInterface<Flap
 TEST_P(FlapTest, SetsTheVelocityAndTurnOfItsPreset) {
     const FlapCase& c = GetParam();
     host.Step();
-    game->m_birdType = c.preset;
-    game->m_listShopBirds[0].flipAnimType = ShopBirdFlapAnimType::FLIP;
+    support::ChangeModes(*game, [&](ModeSet& modes) { modes.m_birdType = c.preset; });
+    support::ChangeShop(*game, [](ShopState& shop) {
+        shop.m_listShopBirds[0].flipAnimType = ShopBirdFlapAnimType::FLIP;
+    });
     body->SetIsKinematic(true);
     body->SetVelocity({40.f, -50.f});
     character->Flap(220.f);

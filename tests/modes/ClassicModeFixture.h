@@ -29,7 +29,7 @@ protected:
         game = GameScene::instance;
         ASSERT_NE(game, nullptr);
         support::SwitchMode(*game, mode_numbers::kClassic);
-        mode = dynamic_cast<KVGamesceneFlappy*>(game->m_scriptGamesceneInstance);
+        mode = dynamic_cast<KVGamesceneFlappy*>(game->modes().m_scriptGamesceneInstance);
         ASSERT_NE(mode, nullptr);
         character = mode->m_scriptCharacter;
     }

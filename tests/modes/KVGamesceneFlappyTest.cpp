@@ -130,7 +130,7 @@ TEST_F(ClassicModeTest, FirstTapStartsTheRunAndFlaps) {
     EXPECT_FALSE(body.isKinematic());
     EXPECT_FLOAT_EQ(body.velocity().y, 200.f) << "preset 3 flaps 20 below the mode's 220";
     host.Step();
-    EXPECT_FLOAT_EQ(body.velocity().x, *FindFlightPreset(game->m_birdType)->classicSpeed);
+    EXPECT_FLOAT_EQ(body.velocity().x, *FindFlightPreset(game->modes().m_birdType)->classicSpeed);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/Tween.h"
 #include "modes/ModeSelectManager.h"
 #include "modes/ModesEntry.h"
+#include "support/ChangeParts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ class ModeSelectManagerTest : public control_test::ControlFixture {
 protected:
     void Open(int entries, int current, int emptyPlace = -1) {
         Start();
-        game->m_currentMode = current;
+        support::ChangeModes(*game, [current](ModeSet& modes) { modes.m_currentMode = current; });
         panel = &host.scene().CreateObject("objectModeSelect");
         panel->SetActive(false);
         list = &panel->AddComponent<ModeSelectManager>();
@@ -114,7 +115,7 @@ TEST_F(ModeSelectManagerTest, PulseGrowsAndShrinksAndAReopeningStartsItFromRest)
     StepSeconds(0.7f);
     EXPECT_NEAR(Scale(1), 1.03f, 1e-3f);
 
-    game->m_currentMode = 2;
+    support::ChangeModes(*game, [](ModeSet& modes) { modes.m_currentMode = 2; });
     Reopen();
     StepSeconds(0.35f);
     EXPECT_FLOAT_EQ(Scale(1), 1.f) << "the old entry's pulse stops";

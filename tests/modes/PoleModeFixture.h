@@ -36,7 +36,7 @@ protected:
     Mode& SwitchTo(int number) {
         game->SelectMode(number);
         EXPECT_EQ(game->GetMode(), number);
-        auto* mode = dynamic_cast<Mode*>(game->m_scriptGamesceneInstance);
+        auto* mode = dynamic_cast<Mode*>(game->modes().m_scriptGamesceneInstance);
         EXPECT_NE(mode, nullptr);
         return *mode;
     }

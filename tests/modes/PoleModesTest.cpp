@@ -413,7 +413,7 @@ void ExpectCameraOfMode(const KVGamesceneInstance& active, const engine::Camera&
 }
 
 TEST_F(ModeCycleTest, EveryModeTwiceLeavesOnlyItsOwnObjectsAndItsOwnCamera) {
-    const std::vector<KVGamesceneInstance*>& modes = game->m_listGamesceneInstance;
+    const std::vector<KVGamesceneInstance*>& modes = game->modes().m_listGamesceneInstance;
     ASSERT_EQ(modes.size(), size_t(numbers::kCount));
     for (int round = 0; round < 2; ++round) {
         for (int number = 0; number < numbers::kCount; ++number) {
@@ -421,7 +421,7 @@ TEST_F(ModeCycleTest, EveryModeTwiceLeavesOnlyItsOwnObjectsAndItsOwnCamera) {
             const bool orthographicBefore = Camera().orthographic;
             game->SelectMode(number);
             KVGamesceneInstance& active = *modes[size_t(number)];
-            ASSERT_EQ(game->m_scriptGamesceneInstance, &active);
+            ASSERT_EQ(game->modes().m_scriptGamesceneInstance, &active);
             ExpectCameraOfMode(active, Camera(), orthographicBefore, CharacterPosition());
 
             game->ButtonDown();
@@ -466,7 +466,7 @@ TEST_F(ModeCycleTest, EveryModeTwiceLeavesOnlyItsOwnObjectsAndItsOwnCamera) {
 // The caption each mode gives the counter when it is entered: "Highscore" where the counter
 // stands for the best kept, "LEVEL" elsewhere.
 TEST_F(ModeCycleTest, EachModeNamesItsCounterCaption) {
-    const std::vector<KVGamesceneInstance*>& modes = game->m_listGamesceneInstance;
+    const std::vector<KVGamesceneInstance*>& modes = game->modes().m_listGamesceneInstance;
     ASSERT_EQ(modes.size(), size_t(numbers::kCount));
     const std::vector<std::string> captions{"LEVEL", "Highscore", "Highscore", "LEVEL",
                                             "LEVEL", "Highscore", "Highscore"};

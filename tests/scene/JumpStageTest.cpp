@@ -83,8 +83,8 @@ public:
 TEST(JumpStageTest, ObstaclesAgentAndGoalAreWiredWithTheirTags) {
     JumpStage stage(1);
     GameScene& game = stage.game();
-    ASSERT_EQ(game.m_listGamesceneInstance.size(), size_t(mode_numbers::kCount));
-    auto* jump = dynamic_cast<PWJump*>(game.m_listGamesceneInstance[mode_numbers::kJump]);
+    ASSERT_EQ(game.modes().m_listGamesceneInstance.size(), size_t(mode_numbers::kCount));
+    auto* jump = dynamic_cast<PWJump*>(game.modes().m_listGamesceneInstance[mode_numbers::kJump]);
     ASSERT_NE(jump, nullptr);
     EXPECT_EQ(jump->m_objectCharacter, &stage.Object("objectCharacter"));
 
@@ -152,7 +152,7 @@ TEST(JumpStageTest, AnAgentLeftAloneBreaksOnTheBarriersAttemptAfterAttempt) {
     const size_t objects = stage.host.scene().objectCount();
 
     stage.StartPlaying();
-    const float died = stage.StepUntil(6.f, [&] { return game.m_currentAttempts == 1; });
+    const float died = stage.StepUntil(6.f, [&] { return game.progress().m_currentAttempts == 1; });
     ASSERT_GT(died, 1.f);
     EXPECT_LT(died, 4.f);
     EXPECT_FALSE(agent.gameObject().activeInHierarchy());
@@ -171,17 +171,18 @@ TEST(JumpStageTest, AnAgentLeftAloneBreaksOnTheBarriersAttemptAfterAttempt) {
 
     // Each try meets the swing at another height.
     for (int tries = 2; tries <= 12; ++tries) {
-        const float next = stage.StepUntil(6.f, [&] { return game.m_currentAttempts == tries; });
+        const float next =
+            stage.StepUntil(6.f, [&] { return game.progress().m_currentAttempts == tries; });
         EXPECT_GT(next, 0.f) << "try " << tries;
     }
-    EXPECT_EQ(game.m_currentLevel, -1);
+    EXPECT_EQ(game.progress().m_currentLevel, -1);
 }
 
 TEST(JumpStageTest, TheBotJumpsThroughTheTutorialGapToTheGoal) {
     JumpStage stage(4);
     EnableAutoplay(stage.host);
     GameScene& game = stage.game();
-    const float scored = stage.StepUntil(30.f, [&] { return game.m_currentLevel == 0; });
+    const float scored = stage.StepUntil(30.f, [&] { return game.progress().m_currentLevel == 0; });
     EXPECT_GT(scored, 0.f);
 }
 

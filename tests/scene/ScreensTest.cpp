@@ -1,5 +1,5 @@
 // The play screen, the home screen and the application manager as the authored scene builds
-// them: what is shown at start, what the controller's fields point at, and what the buttons do.
+// them: what is shown at start, what the controller's parts point at, and what the buttons do.
 #include "app/HomeScene.h"
 #include "app/ResultsScene.h"
 #include "app/ZButton.h"
@@ -174,10 +174,11 @@ TEST_F(ScreensTest, ControllerAndHomeFieldsPointAtObjectsNamedAfterThem) {
     EXPECT_EQ(NameOf(game.widgets().m_listButtons[0]), "btn_home");
     EXPECT_NE(game.widgets().m_scriptAnimScaler, nullptr);
     for (const auto& clip :
-         {game.m_audioButton, game.m_audioConfirm, game.m_audioError, game.m_audioDie,
-          game.m_audioScore, game.m_audioReward, game.m_audioSuccess, game.m_audioCoin,
-          game.m_audioAddCoinGain, game.m_audioAddCoinFull, game.m_audioLevelFinished,
-          home.m_audioButton, home.m_audioConfirm, home.m_audioUnlock, home.m_audioWrong}) {
+         {game.sounds().m_audioButton, game.sounds().m_audioConfirm, game.sounds().m_audioError,
+          game.sounds().m_audioDie, game.sounds().m_audioScore, game.sounds().m_audioReward,
+          game.sounds().m_audioSuccess, game.sounds().m_audioCoin, game.sounds().m_audioAddCoinGain,
+          game.sounds().m_audioAddCoinFull, game.sounds().m_audioLevelFinished, home.m_audioButton,
+          home.m_audioConfirm, home.m_audioUnlock, home.m_audioWrong}) {
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->duration(), 0.03);
     }
@@ -188,32 +189,32 @@ TEST_F(ScreensTest, ListsFollowTheModeOrderAndPricesRise) {
                                         "extreme", "extremeflappy", "onepixel"};
     const auto& boards = ZGameMgr::instance->m_listLeaderboard;
     ASSERT_EQ(boards.size(), keys.size());
-    ASSERT_EQ(game.m_listModes.size(), keys.size());
+    ASSERT_EQ(game.modes().m_listModes.size(), keys.size());
     for (size_t mode = 0; mode < keys.size(); ++mode) {
         EXPECT_EQ(boards[mode].saveName, "score_" + keys[mode]);
         EXPECT_EQ(boards[mode].leaderboardAndroid, "lb_" + keys[mode]);
     }
     EXPECT_EQ(host.prefs().GetInt("score_jump"), -1);
 
-    ASSERT_EQ(game.m_listAgents.size(), 8u);
-    for (size_t i = 0; i < game.m_listAgents.size(); ++i) {
-        const AgentBird& agent = game.m_listAgents[i];
+    ASSERT_EQ(game.shop().m_listAgents.size(), 8u);
+    for (size_t i = 0; i < game.shop().m_listAgents.size(); ++i) {
+        const AgentBird& agent = game.shop().m_listAgents[i];
         EXPECT_EQ(agent.imagePortrait, Sprite(scene::sprites::AgentPortrait(int(i))));
         EXPECT_GE(agent.type, 0);
         EXPECT_LE(agent.type, 2);
         if (i > 0) {
-            EXPECT_GT(agent.price, game.m_listAgents[i - 1].price) << agent.name;
+            EXPECT_GT(agent.price, game.shop().m_listAgents[i - 1].price) << agent.name;
         }
     }
     // A success pays 10: the first agent to buy comes within a handful of them.
-    EXPECT_LE(game.m_listAgents[1].price, 60);
-    EXPECT_NE(game.m_listAgents[6].desc.find("freeze"), std::string::npos);
-    EXPECT_NE(game.m_listAgents[7].desc.find("three"), std::string::npos);
-    for (size_t i = 1; i < game.m_listPrices.size(); ++i) {
-        EXPECT_GT(game.m_listPrices[i], game.m_listPrices[i - 1]);
+    EXPECT_LE(game.shop().m_listAgents[1].price, 60);
+    EXPECT_NE(game.shop().m_listAgents[6].desc.find("freeze"), std::string::npos);
+    EXPECT_NE(game.shop().m_listAgents[7].desc.find("three"), std::string::npos);
+    for (size_t i = 1; i < game.shop().m_listPrices.size(); ++i) {
+        EXPECT_GT(game.shop().m_listPrices[i], game.shop().m_listPrices[i - 1]);
     }
-    EXPECT_GE(game.m_listMessageColors.size(), 3u);
-    EXPECT_GE(game.m_listColorBG.size(), 4u);
+    EXPECT_GE(game.look().m_listMessageColors.size(), 3u);
+    EXPECT_GE(game.look().m_listColorBG.size(), 4u);
 }
 
 TEST_F(ScreensTest, PrivacyOkWorksOnlyOnceTickedAndThenPopsThePlayButton) {

@@ -14,6 +14,7 @@
 #include "services/ZFollowUsMgr.h"
 #include "services/ZNativeShare.h"
 #include "services/ZRateUsMgr.h"
+#include "support/ChangeParts.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -213,8 +214,10 @@ protected:
         game = GameScene::instance;
         EXPECT_TRUE(game && game->isActiveAndEnabled());
         ZGameMgr::instance->GAME_HASHTAG = "#tumbleroost";
-        game->m_audioButton =
-            std::make_shared<engine::AudioClip>("Button", std::vector<int16_t>(1000, 500), 1000);
+        support::ChangeSounds(*game, [](GameSceneSounds& sounds) {
+            sounds.m_audioButton = std::make_shared<engine::AudioClip>(
+                "Button", std::vector<int16_t>(1000, 500), 1000);
+        });
         ZAnalytics::Instance()->SetSink(&events);
         platform.ClearRecords();
     }
@@ -222,7 +225,7 @@ protected:
 
     bool ButtonSoundPlaying() const {
         for (const engine::SoundPlayer* player : ZAudioMgr::Instance()->m_listAudioSource) {
-            if (player->isPlaying() && player->clip() == game->m_audioButton) {
+            if (player->isPlaying() && player->clip() == game->sounds().m_audioButton) {
                 return true;
             }
         }

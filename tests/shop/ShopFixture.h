@@ -13,6 +13,7 @@
 #include "shop/CasinoShop.h"
 #include "shop/ShopScene.h"
 #include "shop/ZUnlockManager.h"
+#include "support/ChangeParts.h"
 
 #include <string>
 #include <vector>
@@ -41,22 +42,28 @@ protected:
 
     void BuildShop() {
         engine::Scene& scene = host.scene();
-        game->m_listPrices = kPrices;
-        game->m_listToRandomUnlock = {0, 2, 3, 4, 5, 1};
-        game->m_achievementCollector = "ach_collector";
-        game->m_audioButton = control_test::MakeClip("Button");
-        game->widgets().m_textHit2 = &AddText("textHit2");
-        game->widgets().m_textName = &AddText("textSkinName");
+        ShopState shop = game->shop();
+        shop.m_listPrices = kPrices;
+        shop.m_listToRandomUnlock = {0, 2, 3, 4, 5, 1};
+        shop.m_achievementCollector = "ach_collector";
+        support::ChangeSounds(*game, [](GameSceneSounds& sounds) {
+            sounds.m_audioButton = control_test::MakeClip("Button");
+        });
+        GameSceneWidgets widgets = game->widgets();
+        widgets.m_textHit2 = &AddText("textHit2");
+        widgets.m_textName = &AddText("textSkinName");
         for (int i = 0; i < kSkins; ++i) {
             ShopBird skin;
             skin.imagePortrait = control_test::MakeSprite();
             skin.m_textCharacterName = "Skin" + std::to_string(i);
             skin.rarity = i == 4 ? 1 : i == 5 ? 2 : 0;
             skin.objectCharacter = &scene.CreateObject("body" + std::to_string(i));
-            game->m_listShopBirds.push_back(skin);
+            shop.m_listShopBirds.push_back(skin);
         }
-        game->widgets().m_objectBox = &scene.CreateObject("objectBox");
-        game->widgets().m_objectBox->SetActive(false);
+        game->SetShop(std::move(shop));
+        widgets.m_objectBox = &scene.CreateObject("objectBox");
+        widgets.m_objectBox->SetActive(false);
+        game->SetWidgets(std::move(widgets));
         BuildShopPanel(scene);
         BuildRoulette(scene);
         BuildUnlockScreen(scene);

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/services/GameServices.h"
+#include "support/ChangeParts.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST_F(SkinPurchaseTest, TheGiftOrderPassesOverSkinsAlreadyOwnedAndEndsHidden) {
     EXPECT_EQ(game->GetCurrentSelectedBird(), 4);
     EXPECT_EQ(host.prefs().GetInt("currentUnlockedBird"), 3);
     EXPECT_EQ(shop->m_textRarity->text(), "RARE");
-    EXPECT_EQ(host.prefs().GetInt("currentPurchaseCount"), game->m_currentPurchaseCount);
+    EXPECT_EQ(host.prefs().GetInt("currentPurchaseCount"), game->shop().m_currentPurchaseCount);
 }
 
 // A gift position at or past the end of the gift order (an edited store; the int limit once
@@ -176,7 +177,7 @@ TEST_F(SkinPurchaseTest, AnOwnedSkinOnTheUnlockScreenIsNotPaidForAgain) {
     unlock->UnlockBirdAnim();
     StepSeconds(5.f);
     EXPECT_EQ(game->GetCurrentCoins(), 1000);
-    EXPECT_EQ(game->m_currentPurchaseCount, 0);
+    EXPECT_EQ(game->shop().m_currentPurchaseCount, 0);
     EXPECT_FALSE(unlock->m_objectUnlockPlayButton->activeSelf());
 }
 
@@ -190,7 +191,7 @@ TEST_F(SkinPurchaseTest, WearingNeedsOwnershipAndShowsOnlyTheWornBody) {
     EXPECT_EQ(host.prefs().GetInt("currentBird"), 3);
     EXPECT_EQ(game->widgets().m_textName->text(), "Skin3");
     for (int i = 0; i < kSkins; ++i) {
-        EXPECT_EQ(game->m_listShopBirds[i].objectCharacter->activeSelf(), i == 3) << i;
+        EXPECT_EQ(game->shop().m_listShopBirds[i].objectCharacter->activeSelf(), i == 3) << i;
     }
 }
 
@@ -243,8 +244,7 @@ TEST_F(SkinPurchaseTest, TheFifteenthSkinBoughtPostsTheCollectorAchievement) {
     RecordingServices& services = host.AddSystem(std::make_unique<RecordingServices>());
     StartShop();
     for (int i = 0; i < 14; ++i) {
-        ShopBird skin;
-        game->m_listShopBirds.push_back(skin);
+        support::ChangeShop(*game, [](ShopState& shop) { shop.m_listShopBirds.emplace_back(); });
         // Owned some other way than a plain purchase when the value is not 1.
         host.prefs().SetInt(BirdOwnership::Key(kSkins + i), i < 12 ? 1 : 2);
     }
@@ -269,7 +269,7 @@ TEST_F(SkinPurchaseTest, ABallCostsTwoHundredFiftyAndIsBoughtOnce) {
     EXPECT_EQ(host.prefs().GetInt("ballbought3"), 1);
     game->BuyBall(3);
     EXPECT_EQ(game->GetCurrentCoins(), 250);
-    EXPECT_EQ(game->m_currentPurchaseCount, 0);
+    EXPECT_EQ(game->shop().m_currentPurchaseCount, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/ZAnalytics.h"
 #include "shop/RewardDate.h"
 #include "shop/ZRewardsMgr.h"
+#include "support/ChangeParts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -90,9 +91,13 @@ protected:
         mgr.SUBSCRIBE_URL_ANDROID = "https://video.example/subscribe";
         mgr.FOLLOWTWITCH_URL_ANDROID = "https://live.example/follow";
         mgr.MOREGAMES_URL_ANDROID = "https://store.example/maker";
-        game->widgets().m_objectNoInternet = &host.scene().CreateObject("objectNoInternet");
-        game->widgets().m_objectNoInternet->SetActive(false);
-        game->widgets().m_objectWatchVideo = &host.scene().CreateObject("objectWatchVideo");
+        engine::GameObject& noInternet = host.scene().CreateObject("objectNoInternet");
+        noInternet.SetActive(false);
+        engine::GameObject& watchVideo = host.scene().CreateObject("objectWatchVideo");
+        support::ChangeWidgets(*game, [&](GameSceneWidgets& widgets) {
+            widgets.m_objectNoInternet = &noInternet;
+            widgets.m_objectWatchVideo = &watchVideo;
+        });
 
         rewards = &host.scene().CreateObject("RewardsMgr").AddComponent<ZRewardsMgr>();
         rewards->m_rewardWatchVideo = Offer(REWARD_TYPES::WATCHVIDEO, "VIDEO", 50, kLong, kLong);

@@ -27,7 +27,7 @@ inline void TourEveryScreenAndMode(engine::Host& host, int modeFrames, int jumpF
     }
     game.AddCoins(kTourCoins, false);
     // Each agent shown and pressed: that buys the next one and plays an owned one.
-    for (size_t n = 0; n <= game.m_listAgents.size(); ++n) {
+    for (size_t n = 0; n <= game.shop().m_listAgents.size(); ++n) {
         game.ShowHomeShop();
         HomeShopScene::instance->CharNext();
         HomeShopScene::instance->PlayButton();
