@@ -150,9 +150,8 @@ void GameScene::OnStart() {
 }
 
 nlohmann::ordered_json GameScene::ReportState() const {
-    const auto modeState = m_modes.m_scriptGamesceneInstance
-                               ? m_modes.m_scriptGamesceneInstance->ModeState()
-                               : std::nullopt;
+    const auto modeState =
+        m_modes.m_scriptGamesceneInstance ? ActiveMode().ModeState() : std::nullopt;
     // The skin whose body is on the flying character, none while no body is shown (outside
     // the pole modes the character is hidden).
     nlohmann::ordered_json characterSkin = nullptr;
@@ -198,7 +197,7 @@ void GameScene::Update() {
     if (RunOn()) {
         Show(m_widgets.m_objectWatchVideo, false);
     }
-    m_modes.m_scriptGamesceneInstance->Gamescene_Update();
+    ActiveMode().Gamescene_Update();
     if (engine::Host::developmentBuild() &&
         (input.GetKeyDown("mouse_right") || input.GetKeyDown("k") || input.GetKeyDown("l"))) {
         ButtonDown();
@@ -233,13 +232,13 @@ void GameScene::ButtonDown() {
     ShowTextObject(m_widgets.m_textBest, true);
     ShowTextObject(m_widgets.m_textScore, true);
     ShowTextObject(m_widgets.m_textScoreShadow, true);
-    m_modes.m_scriptGamesceneInstance->Gamescene_ButtonDown();
+    ActiveMode().Gamescene_ButtonDown();
     Show(m_widgets.m_objectNoInternet, false);
     Show(m_widgets.m_objectWatchVideo, false);
 }
 
 void GameScene::ButtonUp() {
-    m_modes.m_scriptGamesceneInstance->Gamescene_ButtonUp();
+    ActiveMode().Gamescene_ButtonUp();
 }
 
 void GameScene::SetupLevel() {
@@ -256,7 +255,7 @@ void GameScene::SetupLevel() {
     m_progress.m_currentLevel = m_progress.m_currentScore = stored;
     ResetScore();
     // A run counts its points from zero; the stored value is the best run.
-    if (!m_modes.m_scriptGamesceneInstance->ScoreEndsAttempt()) {
+    if (!ActiveMode().ScoreEndsAttempt()) {
         m_progress.m_currentScore = 0;
     }
     WriteCounter();
@@ -265,15 +264,15 @@ void GameScene::SetupLevel() {
     }
     SetColor(m_widgets.m_textLevel, m_look.m_colorTextSuccess);
     SetColor(m_widgets.m_textScore, m_look.m_colorTextSuccess);
-    SetText(m_widgets.m_textBest, m_modes.m_scriptGamesceneInstance->CounterLabel());
+    SetText(m_widgets.m_textBest, ActiveMode().CounterLabel());
     PlaySound(m_sounds.m_audioButton);
-    m_modes.m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
+    ActiveMode().Gamescene_Setuplevel(true);
     ZAnalytics::Instance()->SendLevelStart("mode" + std::to_string(m_modes.m_currentMode),
                                            m_progress.m_currentLevel, m_progress.m_currentAttempts);
     host().prefs().Save();
     m_eState = GAME_STATE::IDLE;
     // Written again once the mode is set up: a mode with levels names the level built.
-    SetText(m_widgets.m_textBest, m_modes.m_scriptGamesceneInstance->CounterLabel());
+    SetText(m_widgets.m_textBest, ActiveMode().CounterLabel());
     spdlog::info("Current Score : {}", m_progress.m_currentScore);
     if (m_widgets.m_objectPoleManager) {
         if (auto* poles = m_widgets.m_objectPoleManager->GetComponent<ZPolesManager>()) {
@@ -297,8 +296,7 @@ void GameScene::Play() {
 }
 
 int GameScene::GetLevel() const {
-    const bool countsScore =
-        m_modes.m_scriptGamesceneInstance && m_modes.m_scriptGamesceneInstance->RunScoreIsLevel();
+    const bool countsScore = m_modes.m_scriptGamesceneInstance && ActiveMode().RunScoreIsLevel();
     return countsScore ? m_progress.m_currentScore : m_progress.m_currentLevel;
 }
 

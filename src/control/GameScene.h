@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 class AudioClip;
@@ -237,6 +238,8 @@ public:
     bool CloseShopScreen();
 
 private:
+    // The mode played, there from the controller's start on.
+    KVGamesceneInstance& ActiveMode() const { return *m_modes.m_scriptGamesceneInstance; }
     bool SceneDataComplete() const;
     // The privacy notice's answer to OK on an unticked box, besides the error sound.
     void ShakePrivacyBox();

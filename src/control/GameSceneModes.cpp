@@ -96,7 +96,7 @@ void GameScene::SelectMode(int mode) {
     }
     spdlog::warn("Change Mode!");
     m_modes.m_scriptGamesceneInstance = &SwitchMode(mode);
-    m_modes.m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
+    ActiveMode().Gamescene_Setuplevel(true);
     PlaySound(m_sounds.m_audioButton);
     SetupLevel();
     CloseModeSelect();
@@ -105,7 +105,7 @@ void GameScene::SelectMode(int mode) {
 void GameScene::ChangeMode() {
     m_modes.m_scriptGamesceneInstance = &SwitchMode(NextOfferedMode());
     SetupLevel();
-    m_modes.m_scriptGamesceneInstance->Gamescene_Setuplevel(false);
+    ActiveMode().Gamescene_Setuplevel(false);
     PlaySound(m_sounds.m_audioButton);
 }
 

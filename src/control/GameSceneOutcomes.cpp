@@ -30,20 +30,20 @@ void GameScene::Score(int score) {
     if (m_eState == GAME_STATE::RESULTS) {
         return;
     }
-    m_modes.m_scriptGamesceneInstance->Gamescene_Score();
+    ActiveMode().Gamescene_Score();
     spdlog::info("Current Score : {}", m_progress.m_currentScore);
     m_progress.m_currentScore = prefskeys::SaturatingAdd(m_progress.m_currentScore, score);
     WriteCounter();
     m_progress.m_currentLevel = m_progress.m_currentScore;
     AddCoins(kSuccessCoins, false);
     WriteCounter();
-    if (!m_modes.m_scriptGamesceneInstance->ScoreEndsAttempt()) {
-        if (m_modes.m_scriptGamesceneInstance->RunIsBest()) {
+    if (!ActiveMode().ScoreEndsAttempt()) {
+        if (ActiveMode().RunIsBest()) {
             trySetHighScore();
         }
         return;
     }
-    m_modes.m_scriptGamesceneInstance->Gamescene_Die();
+    ActiveMode().Gamescene_Die();
     trySetHighScore();
     if (m_widgets.m_objectPoleManager) {
         if (auto* poles = m_widgets.m_objectPoleManager->GetComponent<ZPolesManager>()) {
@@ -110,12 +110,12 @@ void GameScene::Die() {
     if (!m_look.m_listMessageColors.empty()) {
         SetColor(m_widgets.m_textMiss, m_look.m_listMessageColors[0]);
     }
-    m_modes.m_scriptGamesceneInstance->Gamescene_Die();
+    ActiveMode().Gamescene_Die();
     if (ZCameraMgr::instance) {
         ZCameraMgr::instance->DoShake();
     }
     ZAudioMgr::Instance()->PlaySFX(m_sounds.m_audioDie, host().random().RangeFloat(0.8f, 1.2f));
-    if (m_modes.m_scriptGamesceneInstance->RunIsBest()) {
+    if (ActiveMode().RunIsBest()) {
         trySetHighScore();
     }
     ZAnalytics::Instance()->SendEarnCoinsEvent(
@@ -130,7 +130,7 @@ void GameScene::Die() {
     HideMessageLater(kFailureWordSeconds);
     // A death ends a run for good: further contacts of the falling character count nothing
     // until the next set-up.
-    if (!m_modes.m_scriptGamesceneInstance->ScoreEndsAttempt()) {
+    if (!ActiveMode().ScoreEndsAttempt()) {
         m_eState = GAME_STATE::RESULTS;
         host().tweens().DelayedCall(
             kRunResultsDelay, [this] { ShowRunResults(); }, &gameObject());
@@ -151,8 +151,7 @@ int GameScene::LevelMode_GetPipesLeft() const {
 }
 
 bool GameScene::RunOn() const {
-    return m_modes.m_scriptGamesceneInstance &&
-           !m_modes.m_scriptGamesceneInstance->ScoreEndsAttempt() &&
+    return m_modes.m_scriptGamesceneInstance && !ActiveMode().ScoreEndsAttempt() &&
            m_eState != GAME_STATE::RESULTS;
 }
 
@@ -182,7 +181,7 @@ void GameScene::ShowResultsScreen() {
 
 void GameScene::ContinueLevel() {
     // A run a death ended goes on among its poles; an attempt starts over.
-    const bool resumed = m_modes.m_scriptGamesceneInstance->ContinueRun();
+    const bool resumed = ActiveMode().ContinueRun();
     if (!resumed) {
         ZObjectMgr::Instance()->ResetAll();
     }

@@ -68,8 +68,7 @@ void GameScene::UpdateColor() {
         return;
     }
     // The level colours are the jump mode's skies; a pole mode paints its own at set-up.
-    if (m_modes.m_scriptGamesceneInstance &&
-        !m_modes.m_scriptGamesceneInstance->ScoreEndsAttempt()) {
+    if (m_modes.m_scriptGamesceneInstance && !ActiveMode().ScoreEndsAttempt()) {
         return;
     }
     const int entry = m_progress.m_currentLevel > 0

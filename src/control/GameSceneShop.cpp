@@ -205,7 +205,7 @@ void GameScene::ShowShopAvailable() {
 }
 
 void GameScene::ShowUnlock() {
-    m_modes.m_scriptGamesceneInstance->Gamescene_Setuplevel(true);
+    ActiveMode().Gamescene_Setuplevel(true);
     // The world shows through the shop in gift mode, so the home screen steps aside.
     PlayFromHomeShop();
     if (HomeShopScene::instance) {
