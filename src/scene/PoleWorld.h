@@ -70,7 +70,8 @@ struct PoleWorldParts {
 inline constexpr float kPoleWorldDrop = -100.f;
 
 // The shared pole world, hidden until a pole mode is set up; fills the controller's flight
-// fields and the first skin. Needs the game camera and light.
+// preset, the multiplier colours, the character's widgets and the first skin. Needs the game
+// camera and light.
 PoleWorldParts BuildPoleWorld(engine::Host& host, GameSceneParts& game);
 // The templates of the pole world ("Prefabs/Pole", "Prefabs/StageBlock", "Prefabs/PoleCoin").
 void BuildPoleTemplates(engine::Host& host, PoleWorldParts& world);
