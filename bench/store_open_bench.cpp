@@ -3,7 +3,7 @@
 // runs SQLite's full integrity check; the quick check it replaced is measured beside it, on
 // the same files, as the floor.
 #include "engine/Prefs.h"
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesStore.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -7,7 +7,7 @@
 #include "engine/Host.h"
 #include "engine/Resources.h"
 #include "engine/platform/Validation.h"
-#include "engine/services/HouseAdCatalog.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,10 +6,10 @@
 #include "engine/Host.h"
 #include "engine/Resources.h"
 #include "engine/render/Sprite.h"
-#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platformservices/HouseAdCatalog.h"
 
 namespace {
 

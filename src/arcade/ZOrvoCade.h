@@ -4,7 +4,7 @@
 #include "arcade/OrvocadeData.h"
 #include "arcade/TagProperties.h"
 #include "engine/Routine.h"
-#include "engine/services/HouseAdCatalog.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include <memory>
 #include <string>

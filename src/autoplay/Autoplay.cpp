@@ -8,7 +8,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/services/HouseAds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "flight/FlightPresets.h"
@@ -17,6 +16,7 @@
 #include "modes/PWCharacter.h"
 #include "modes/PWJump.h"
 #include "modes/PoleModeBase.h"
+#include "platformservices/HouseAds.h"
 #include "shop/HomeShopScene.h"
 
 #include <string_view>

@@ -5,8 +5,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VectorSprite.h"
-#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/WidgetFactory.h"
+#include "platformservices/HouseAdCatalog.h"
 #include "scene/Palette.h"
 
 #include <array>

@@ -12,11 +12,12 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/platform/RecordingPlatform.h"
-#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platformservices/HouseAdCatalog.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 #include "shop/HomeShopScene.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ protected:
         engine::InitLogging();
         engine::LogCapture::Instance().Clear();
         host.resources().AddText("OrvoCade/GameData", gameList);
+        scene::AddGameServices(host);
         BuildAuthoredScene(host);
         host.Step(2);
         arcade = ZOrvoCade::Instance();
@@ -196,6 +198,7 @@ TEST_F(OrvoCadeTest, AListPastItsLimitsKeepsThePanelClosedWithOneError) {
     for (const auto& [list, reason] : cases) {
         engine::Host fresh{Headless()};
         fresh.resources().AddText("OrvoCade/GameData", list);
+        scene::AddGameServices(fresh);
         BuildAuthoredScene(fresh);
         fresh.Step(2);
         engine::LogCapture::Instance().Clear();

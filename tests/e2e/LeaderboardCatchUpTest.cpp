@@ -1,7 +1,7 @@
 #include "JumpGameFixture.h"
 
 #include "engine/Prefs.h"
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesStore.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the file is moved aside and a fresh one holds every record that still reads whole.
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesStore.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>

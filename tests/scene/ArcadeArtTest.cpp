@@ -5,10 +5,10 @@
 #include "engine/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/services/GameServicesScreen.h"
-#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "platformservices/GameServicesScreen.h"
+#include "platformservices/HouseAdCatalog.h"
 #include "scene/ArcadeArt.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/platform/RecordingPlatform.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 #include "services/AnalyticsSink.h"
 #include "services/ZAnalytics.h"
 #include "services/ZFollowUsMgr.h"
@@ -207,6 +208,7 @@ public:
 class ControllerShareTest : public ShareFolderTest {
 protected:
     ControllerShareTest() {
+        scene::AddGameServices(host);
         BuildAuthoredScene(host);
         UseStandInCapture();
         host.Step(2);

@@ -4,10 +4,10 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/services/HouseAdCard.h"
-#include "engine/services/HouseAds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "platformservices/HouseAdCard.h"
+#include "platformservices/HouseAds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/services/GameServices.h"
-#include "engine/services/GameServicesScreen.h"
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesScreen.h"
+#include "platformservices/GameServicesStore.h"
 
 #include <cstdint>
 #include <functional>

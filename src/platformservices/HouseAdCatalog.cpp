@@ -1,4 +1,4 @@
-#include "engine/services/HouseAdCatalog.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include "engine/Resources.h"
 #include "engine/platform/Validation.h"

@@ -1,4 +1,4 @@
-#include "engine/services/GameServicesScreen.h"
+#include "platformservices/GameServicesScreen.h"
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"

@@ -1,4 +1,4 @@
-#include "engine/services/HouseAdCard.h"
+#include "platformservices/HouseAdCard.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -1,4 +1,4 @@
-#include "engine/services/LocalGameServices.h"
+#include "platformservices/LocalGameServices.h"
 #include "engine/Input.h"
 
 #include "engine/Host.h"

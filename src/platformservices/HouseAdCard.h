@@ -2,8 +2,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
-#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/Event.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/services/HouseAds.h"
+#include "platformservices/HouseAds.h"
 
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -6,12 +6,12 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/platform/RecordingPlatform.h"
-#include "engine/services/HouseAdCard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PlayArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platformservices/HouseAdCard.h"
 
 #include <gtest/gtest.h>
 

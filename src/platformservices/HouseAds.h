@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/services/AdNetwork.h"
-#include "engine/services/HouseAdCard.h"
-#include "engine/services/HouseAdCatalog.h"
+#include "platformservices/HouseAdCard.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include <functional>
 #include <map>

@@ -1,12 +1,12 @@
-#include "engine/services/HouseAds.h"
+#include "platformservices/HouseAds.h"
 #include "engine/Input.h"
 
 #include "engine/Host.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/render/Sprite.h"
-#include "engine/services/HouseAdCard.h"
 #include "engine/ui/Button.h"
+#include "platformservices/HouseAdCard.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,4 +1,4 @@
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesStore.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
