@@ -29,8 +29,6 @@ set(flight_upward "control")
 set(modes_upward "control shop")
 set(shop_upward "control")
 set(arcade_upward "control shop")
-# Avoidable, to go: the application manager starts the reward and advert managers itself.
-list(APPEND app_upward services shop)
 
 set(bad "")
 foreach(dir platformservices app control flight modes autoplay shop services arcade ui scene engine)

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platformservices/HouseAdCard.h"
 #include "platformservices/HouseAds.h"
+#include "scene/GameManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
         {
             engine::SceneBuild build(host.scene());
             auto& mgr = host.scene().CreateObject("GameMgr").AddComponent<ZGameMgr>();
+            mgr.managers = scene::GameManagers();
             mgr.BANNER_URL_ANDROID = "banner-unit";
             mgr.INTERSTITIAL_URL_ANDROID = "interstitial-unit";
         }
