@@ -23,7 +23,7 @@ set(autoplay_may "engine platformservices app flight modes shop control")
 set(scene_may "engine platformservices app services ui flight modes shop arcade control autoplay")
 
 # Upward arrows. The game's pieces reach the controller's one instance to report outcomes and
-# read the run's state (the character's death, a pole passed, a purchase, the arcade's notch):
+# read the run's state (the character's death, a pole passed, a purchase, the arcade closing):
 # that is how the game is built, until the controller hands them what they need at set-up.
 set(flight_upward "control")
 set(modes_upward "control shop")

@@ -2,6 +2,7 @@
 
 #include "app/AppManagers.h"
 #include "app/LeaderboardData.h"
+#include "app/ScreenSafeArea.h"
 #include "engine/Behaviour.h"
 
 #include <functional>
@@ -101,6 +102,8 @@ public:
     std::vector<LeaderboardData> m_listLeaderboard;
     // The managers above the application manager, handed over by the scene builder.
     AppManagers managers;
+    // Where the screen's notch is, for the panels that reach the top edge.
+    ScreenSafeArea safeArea;
     int UPDATE_NUMBER = 0;
     // Plain-HTTP page fetched by CheckInternet, and the text its first 80 characters carry.
     std::string INTERNET_PROBE_URL;

@@ -1,6 +1,7 @@
 #include "arcade/ZOrvoCade.h"
 
 #include "app/ZAudioMgr.h"
+#include "app/ZGameMgr.h"
 #include "arcade/OrvoCadeBtn.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -51,8 +52,8 @@ void ZOrvoCade::Initialize() {
             SetPanelEnabled(false);
             return;
         }
-        if (GameScene::instance && GameScene::instance->m_hasNotch) {
-            MoveBelowNotch(GameScene::instance->m_NotchOffset);
+        if (ZGameMgr::instance && ZGameMgr::instance->safeArea.hasNotch) {
+            MoveBelowNotch(ZGameMgr::instance->safeArea.notchOffset);
         }
         m_isInit = true;
     } else {

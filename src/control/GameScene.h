@@ -196,8 +196,6 @@ public:
     float m_currentAdsTime = 0.f;
     bool m_isAtMenu = false;
     std::string m_stringSuffix;
-    float m_NotchOffset = 25.f;
-    bool m_hasNotch = false;
 
     // The play screen's colours.
     engine::Color m_colorTextSuccess{1.f};

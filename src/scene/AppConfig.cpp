@@ -74,6 +74,8 @@ void BuildAppManager(engine::Host& host) {
     SetReminders(mgr);
     SetLeaderboards(mgr);
     mgr.managers = GameManagers();
+    // The desktop window and the browser page have no notch.
+    mgr.safeArea = {.hasNotch = false, .notchOffset = 25.f};
     mgr.UPDATE_NUMBER = kUpdateNumber;
     // Firefox's captive-portal page answers plain HTTP with "success".
     mgr.INTERNET_PROBE_URL = "http://detectportal.firefox.com/success.txt";
