@@ -29,7 +29,7 @@ void OrvoCadeBtn::Initialize(OrvocadeData p_data) {
     data = std::move(p_data);
     if (m_ImageComponent) {
         m_ImageComponent->sprite = host().resources().Get<engine::Sprite>(
-            std::string(engine::HouseAdCatalog::kIconFolder) + data.GameName);
+            std::string(platformservices::HouseAdCatalog::kIconFolder) + data.GameName);
     }
     if (m_NameText) {
         m_NameText->SetText(data.Title);

@@ -78,7 +78,7 @@ void Autoplay::PressScreens() {
 
 engine::ui::Button* Autoplay::ScreenButton() const {
     const GameScene& game = *GameScene::instance;
-    if (const auto* ads = host().system<engine::HouseAds>(); ads && ads->card()) {
+    if (const auto* ads = host().system<platformservices::HouseAds>(); ads && ads->card()) {
         return ads->card()->closeButton();
     }
     if (Visible(game.widgets().m_objectPrivacyPolicy)) {

@@ -13,7 +13,12 @@
 #include <cmath>
 #include <utility>
 
-namespace engine {
+namespace platformservices {
+
+using engine::Color;
+using engine::Host;
+using engine::ShowResult;
+using engine::Sprite;
 
 namespace {
 
@@ -327,4 +332,4 @@ void HouseAds::FailLater(std::function<void(ShowResult)> done) {
     }
 }
 
-}  // namespace engine
+}  // namespace platformservices

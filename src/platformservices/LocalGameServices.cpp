@@ -16,7 +16,10 @@
 #include <iterator>
 #include <utility>
 
-namespace engine {
+namespace platformservices {
+
+using engine::AchievementDescription;
+using engine::Host;
 
 namespace {
 
@@ -274,4 +277,4 @@ void LocalGameServices::OnScreenDestroyed(GameServicesScreen& screen) {
     }
 }
 
-}  // namespace engine
+}  // namespace platformservices

@@ -191,12 +191,14 @@ void RegisterArcadeArt(engine::Host& host) {
     Register(host, kFeaturedCard, Card(0.38f));
     Register(host, kBadge, Badge());
     Register(host, kPattern, Pattern());
-    const engine::HouseAdCatalog games =
-        engine::HouseAdCatalog::Load(host.resources(), engine::HouseAdCatalog::kResourcePath, "",
-                                     engine::HouseAdCatalog::Unavailable::Keep);
+    const platformservices::HouseAdCatalog games = platformservices::HouseAdCatalog::Load(
+        host.resources(), platformservices::HouseAdCatalog::kResourcePath, "",
+        platformservices::HouseAdCatalog::Unavailable::Keep);
     for (size_t i = 0; i < games.size(); ++i) {
-        Register(host, std::string(engine::HouseAdCatalog::kIconFolder) + games.games()[i].gameName,
-                 GameIcon(int(i)));
+        Register(
+            host,
+            std::string(platformservices::HouseAdCatalog::kIconFolder) + games.games()[i].gameName,
+            GameIcon(int(i)));
     }
 }
 

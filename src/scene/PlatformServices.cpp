@@ -13,7 +13,7 @@ namespace scene {
 namespace {
 
 // The game's achievements on the game-services platform; only the collector is earned by play.
-const std::vector<engine::LocalGameServices::Listing> kAchievements = {
+const std::vector<platformservices::LocalGameServices::Listing> kAchievements = {
     {"ach_collector", "Skin Collector"}, {"ach_onetry", "One-Try Streak"},
     {"ach_level100", "Level 100"},       {"ach_level500", "Level 500"},
     {"ach_level1000", "Level 1000"},     {"ach_level2500", "Level 2500"},
@@ -22,17 +22,18 @@ const std::vector<engine::LocalGameServices::Listing> kAchievements = {
 }  // namespace
 
 void AddDesktopServices(engine::Host& host) {
-    host.AddSystem(std::make_unique<engine::HouseAds>(host));
+    host.AddSystem(std::make_unique<platformservices::HouseAds>(host));
     AddGameServices(host);
 }
 
 // Leaderboards and achievements are kept here, the leaderboards titled as the modes are named.
 void AddGameServices(engine::Host& host) {
-    engine::LocalGameServices::Config config{.achievements = kAchievements, .leaderboards = {}};
+    platformservices::LocalGameServices::Config config{.achievements = kAchievements,
+                                                       .leaderboards = {}};
     for (const RosterMode& mode : kModeRoster) {
         config.leaderboards.push_back({mode.leaderboard(), mode.name});
     }
-    host.AddSystem(std::make_unique<engine::LocalGameServices>(host, config));
+    host.AddSystem(std::make_unique<platformservices::LocalGameServices>(host, config));
 }
 
 }  // namespace scene

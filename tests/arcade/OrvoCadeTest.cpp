@@ -188,10 +188,10 @@ std::string ListOf(size_t entries, const std::string& name = "Game") {
 
 TEST_F(OrvoCadeTest, AListPastItsLimitsKeepsThePanelClosedWithOneError) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {ListOf(engine::HouseAdCatalog::kMaxEntries + 1), "entries, more than 1000"},
-        {ListOf(1, std::string(engine::HouseAdCatalog::kMaxTextBytes + 1, 'n')),
+        {ListOf(platformservices::HouseAdCatalog::kMaxEntries + 1), "entries, more than 1000"},
+        {ListOf(1, std::string(platformservices::HouseAdCatalog::kMaxTextBytes + 1, 'n')),
          "a text longer than 1024 bytes"},
-        {ListOf(1) + std::string(engine::HouseAdCatalog::kMaxFileBytes, ' '),
+        {ListOf(1) + std::string(platformservices::HouseAdCatalog::kMaxFileBytes, ' '),
          "bytes, more than 1048576"},
         {R"({"GameList": [], "storePageHost": "file:///etc"})", "storePageHost is not a web"},
     };

@@ -31,7 +31,7 @@ TEST(AutoplaySoakTest, TenMinutesOfBotPlayReachLevelFiveWithCoinsAndNewBests) {
     const auto owned =
         engine::MakeProgramHost(std::move(config), scene::AddDesktopServices, BuildAuthoredScene);
     engine::Host& host = *owned;
-    const auto& ads = *host.system<engine::HouseAds>();
+    const auto& ads = *host.system<platformservices::HouseAds>();
     EnableAutoplay(host);
     engine::LogCapture::Instance().Clear();
 

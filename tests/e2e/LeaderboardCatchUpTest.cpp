@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::GameServicesStore;
+using platformservices::GameServicesStore;
 
 // One mode's best as the two stores hold it when the game starts.
 struct BestCase {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::HouseAdCatalog;
+using platformservices::HouseAdCatalog;
 
 constexpr const char* kOwnId = "com.orvo.tumbleroost";
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using engine::GameServicesStore;
+using platformservices::GameServicesStore;
 namespace fs = std::filesystem;
 
 class LocalGameServicesStoreTest : public ::testing::Test {

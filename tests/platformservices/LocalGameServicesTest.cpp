@@ -26,8 +26,8 @@
 
 namespace {
 
-using engine::GameServicesScreen;
-using engine::LocalGameServices;
+using platformservices::GameServicesScreen;
+using platformservices::LocalGameServices;
 namespace fs = std::filesystem;
 
 const LocalGameServices::Config kGame{

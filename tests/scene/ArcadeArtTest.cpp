@@ -18,7 +18,7 @@
 
 namespace {
 
-using engine::HouseAdCatalog;
+using platformservices::HouseAdCatalog;
 
 // Where the icon's white sign is: its pixels that are nearly white and opaque.
 std::vector<bool> SignMask(const engine::Texture& icon) {
@@ -63,7 +63,8 @@ TEST(ArcadeArtTest, TheServicesScreensCloseWithTheArcadesButton) {
     scene::arcade_art::RegisterArcadeArt(host);
     const auto arcadeClose = host.resources().Get<engine::Sprite>(scene::arcade_art::kButtonClose);
     ASSERT_TRUE(arcadeClose);
-    engine::GameServicesScreen& screen = engine::GameServicesScreen::Create(host.scene(), 1100, {});
+    platformservices::GameServicesScreen& screen =
+        platformservices::GameServicesScreen::Create(host.scene(), 1100, {});
     const auto* image = screen.closeButton().gameObject().GetComponent<engine::ui::Image>();
     ASSERT_TRUE(image && image->sprite) << "a drawn button, not a plain box";
     const engine::Texture& ours = *image->sprite->texture();

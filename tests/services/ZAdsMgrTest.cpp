@@ -59,7 +59,8 @@ protected:
     }
 
     engine::Host host;
-    engine::HouseAds& network = host.AddSystem(std::make_unique<engine::HouseAds>(host));
+    platformservices::HouseAds& network =
+        host.AddSystem(std::make_unique<platformservices::HouseAds>(host));
     ZAdsMgr* ads = nullptr;
 };
 
@@ -84,7 +85,7 @@ TEST_F(ZAdsMgrTest, ShowingAnInterstitialRequestsTheNextAtOnce) {
               (std::vector<std::string>{"Googlez : Request Interstitial",
                                         "Googlez : Interstititial Available Show Now"}));
     ASSERT_NE(network.card(), nullptr);
-    EXPECT_EQ(network.card()->kind(), engine::HouseAdCard::Kind::Interstitial);
+    EXPECT_EQ(network.card()->kind(), platformservices::HouseAdCard::Kind::Interstitial);
     EXPECT_TRUE(ads->isInterstitialRequest);
     EXPECT_NE(ads->interstitial, shown);
     EXPECT_FALSE(network.IsLoaded(shown));
@@ -145,14 +146,14 @@ TEST_P(ZAdsMgrBannerTest, BannerIsAFullWidthStripAtTheBottom) {
     ads->ShowBanner(GetParam());
     EXPECT_EQ(FacadeLines(), (std::vector<std::string>{"Admob : Show Banner Ad"}));
     host.Step(kLoadFrames);
-    const engine::HouseAdCard* strip = network.bannerStrip(ads->bannerView);
+    const platformservices::HouseAdCard* strip = network.bannerStrip(ads->bannerView);
     ASSERT_NE(strip, nullptr);
     const auto* rect = strip->gameButton().gameObject().GetComponent<engine::ui::RectTransform>();
     const engine::ui::Rect area = rect->canvasRect();
     EXPECT_FLOAT_EQ(area.min.x, 0.f);
     EXPECT_FLOAT_EQ(area.min.y, 0.f);
     EXPECT_FLOAT_EQ(area.width(), 720.f);
-    EXPECT_FLOAT_EQ(area.height(), engine::HouseAdCard::kBannerHeight);
+    EXPECT_FLOAT_EQ(area.height(), platformservices::HouseAdCard::kBannerHeight);
 
     const int banner = ads->bannerView;
     ads->HideBannerAd();

@@ -17,7 +17,7 @@
 
 namespace {
 
-using engine::LocalGameServices;
+using platformservices::LocalGameServices;
 
 constexpr const char* kLeaderboard = "lb_jump";
 
