@@ -2,10 +2,10 @@ cmake_minimum_required(VERSION 3.20)
 # The folders of src/ and what each may include. Fails on a platform library header in gameplay
 # code and on any include of a folder that its line below does not list.
 #
-# Layers, low to high: engine, platformservices, app, services, ui, flight, modes, shop, arcade, control, autoplay,
-# scene. A folder includes those below it; every arrow that points up is named under "upward"
-# with the reason it exists. The upward lists may only shrink: remove an arrow when its last
-# include goes, never add one.
+# Layers, low to high: engine, platformservices, app, services, ui, flight, modes, shop, arcade,
+# control, autoplay, scene. A folder includes those below it; every arrow that points up is
+# named under "upward" with the reason it exists. The upward lists may only shrink: remove an
+# arrow when its last include goes, never add one.
 
 set(forbidden "SDL|AL/|box2d|sqlite3|curl/")
 
