@@ -3,7 +3,7 @@
 // runs SQLite's full integrity check; the quick check it replaced is measured beside it, on
 // the same files, as the floor.
 #include "engine/Prefs.h"
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesStore.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -30,9 +30,10 @@ const fs::path& Folder() {
             prefs->SetInt("key" + std::to_string(key), key);
         }
         prefs->SetString("rewardDaily", "2026-01-02 10:00:00");
-        const auto store = engine::GameServicesStore::Open(path / "gameservices.db");
+        const auto store = platformservices::GameServicesStore::Open(path / "gameservices.db");
         for (int board = 0; board < kLeaderboards; ++board) {
-            for (int score = 0; score < engine::GameServicesStore::kHistoryKept; ++score) {
+            for (int score = 0; score < platformservices::GameServicesStore::kHistoryKept;
+                 ++score) {
                 store->RecordScore("lb_" + std::to_string(board), score, score);
             }
         }
@@ -53,7 +54,7 @@ BENCHMARK(BM_OpenPrefsStore)->Unit(benchmark::kMicrosecond);
 void BM_OpenGameServicesStore(benchmark::State& state) {
     const fs::path file = Folder() / "gameservices.db";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::GameServicesStore::Open(file));
+        benchmark::DoNotOptimize(platformservices::GameServicesStore::Open(file));
     }
 }
 BENCHMARK(BM_OpenGameServicesStore)->Unit(benchmark::kMicrosecond);

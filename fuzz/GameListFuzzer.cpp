@@ -7,7 +7,7 @@
 #include "engine/Host.h"
 #include "engine/Resources.h"
 #include "engine/platform/Validation.h"
-#include "engine/services/HouseAdCatalog.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +21,7 @@ engine::Host& TheHost() {
 }
 
 bool Fits(const std::string& text) {
-    return text.size() <= engine::HouseAdCatalog::kMaxTextBytes;
+    return text.size() <= platformservices::HouseAdCatalog::kMaxTextBytes;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using engine::HouseAdCatalog;
+    using platformservices::HouseAdCatalog;
     engine::Host& host = TheHost();
     const std::string ownId(host.platform().applicationId());
     host.resources().AddText(std::string(HouseAdCatalog::kResourcePath),

@@ -12,6 +12,7 @@
 #include "engine/SqliteDatabase.h"
 #include "engine/SqliteStatement.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 #include "support/ScreenTour.h"
 
 #include <unistd.h>
@@ -96,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     config.headless = true;
     config.seed = 1;
     config.dataDir = DataDir();
-    const auto owned = engine::MakeProgramHost(std::move(config), BuildAuthoredScene);
+    const auto owned =
+        engine::MakeProgramHost(std::move(config), scene::AddDesktopServices, BuildAuthoredScene);
     engine::Host& host = *owned;
     host.Step(2);
     if (!GameScene::instance || !GameScene::instance->enabled()) {

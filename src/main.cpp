@@ -2,6 +2,7 @@
 #include "engine/App.h"
 #include "scene/AuthoredScene.h"
 #include "scene/ModeRoster.h"
+#include "scene/PlatformServices.h"
 
 #include <iostream>
 
@@ -35,5 +36,5 @@ int main(int argc, char** argv) {
         ReportUnknownMode(*options->mode);
         return kUnknownMode;
     }
-    return engine::App(std::move(*options), BuildAuthoredScene).Run();
+    return engine::App(std::move(*options), scene::AddDesktopServices, BuildAuthoredScene).Run();
 }

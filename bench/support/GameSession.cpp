@@ -2,6 +2,7 @@
 
 #include "engine/ProgramHost.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 
 #include <unistd.h>
 
@@ -17,7 +18,8 @@ GameSession::GameSession(bool buildScene)
     config.headless = true;
     config.seed = 11;
     config.dataDir = m_dataDir;
-    m_host = engine::MakeProgramHost(std::move(config), buildScene ? BuildAuthoredScene : nullptr);
+    m_host = engine::MakeProgramHost(std::move(config), scene::AddDesktopServices,
+                                     buildScene ? BuildAuthoredScene : nullptr);
     m_driver = std::make_unique<engine::Driver>(*m_host, m_in, m_out);
 }
 

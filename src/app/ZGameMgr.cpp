@@ -7,10 +7,6 @@
 #include "engine/Tween.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
-#include "services/ZAdsMgr.h"
-#include "services/ZNotificationMgr.h"
-#include "services/ZRateUsMgr.h"
-#include "shop/ZRewardsMgr.h"
 
 #include <cmath>
 #include <string>
@@ -66,8 +62,8 @@ void ZGameMgr::OnStart() {
 }
 
 void ZGameMgr::Update() {
-    if (host().input().GetKeyDown("s") && ZRewardsMgr::instance) {
-        ZRewardsMgr::instance->GetTimeDifference();
+    if (host().input().GetKeyDown("s") && managers.reportRewardClock) {
+        managers.reportRewardClock();
     }
     if (countingIn()) {
         TickCountIn(host().time().unscaledDeltaTime);
@@ -117,8 +113,12 @@ void ZGameMgr::OnPause(bool paused) {
         .SetIgnoreTimeScale();
 }
 
+Reminders* ZGameMgr::reminders() const {
+    return managers.reminders ? managers.reminders() : nullptr;
+}
+
 void ZGameMgr::ScheduleReminders() {
-    ZNotificationMgr* notifications = ZNotificationMgr::Instance();
+    Reminders* notifications = reminders();
     if (!notifications) {
         return;
     }
@@ -129,7 +129,7 @@ void ZGameMgr::ScheduleReminders() {
 }
 
 void ZGameMgr::ClearReminders() {
-    if (ZNotificationMgr* notifications = ZNotificationMgr::Instance()) {
+    if (Reminders* notifications = reminders()) {
         notifications->ClearNotifications();
     }
 }
@@ -219,11 +219,8 @@ void ZGameMgr::HidePauseObject() {
 }
 
 void ZGameMgr::InitializeManagers() {
-    if (ZAdsMgr* ads = ZAdsMgr::Instance()) {
-        ads->SetEnabled(true);
-    }
-    if (ZRateUsMgr* rateUs = ZRateUsMgr::Instance()) {
-        rateUs->SetEnabled(true);
+    if (managers.start) {
+        managers.start();
     }
 }
 

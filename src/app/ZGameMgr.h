@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/AppManagers.h"
 #include "app/LeaderboardData.h"
+#include "app/ScreenSafeArea.h"
 #include "engine/Behaviour.h"
 
 #include <functional>
@@ -58,7 +60,7 @@ public:
     void ResumeAfterCountIn();
     bool countingIn() const { return m_countInLeft > 0.f; }
     void Resume();
-    // Enables the advertising and rate-us services, creating them when missing.
+    // Starts the game's managers (managers.start): the advertising and rate-us services.
     void InitializeManagers();
 
     // Set isOnline from the host's network reachability: the first two on this object,
@@ -95,9 +97,13 @@ public:
     std::string GAME_HASHTAG;
     std::string INSTANT_NOTIFICATION_MESSAGE;
     std::string NOTIFICATION_MESSAGE;
-    // Base delay of the repeated reminders, in ZNotificationMgr::AddNotification units.
+    // Base delay of the repeated reminders, in Reminders::AddNotification units.
     int NOTIFICATION_TIME = 0;
     std::vector<LeaderboardData> m_listLeaderboard;
+    // The managers above the application manager, handed over by the scene builder.
+    AppManagers managers;
+    // Where the screen's notch is, for the panels that reach the top edge.
+    ScreenSafeArea safeArea;
     int UPDATE_NUMBER = 0;
     // Plain-HTTP page fetched by CheckInternet, and the text its first 80 characters carry.
     std::string INTERNET_PROBE_URL;
@@ -118,6 +124,7 @@ public:
 
 private:
     bool NetworkReachable();
+    Reminders* reminders() const;
     void ScheduleReminders();
     void ClearReminders();
     void HidePauseObject();

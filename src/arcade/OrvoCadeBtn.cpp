@@ -6,10 +6,10 @@
 #include "engine/Host.h"
 #include "engine/Resources.h"
 #include "engine/render/Sprite.h"
-#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platformservices/HouseAdCatalog.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void OrvoCadeBtn::Initialize(OrvocadeData p_data) {
     data = std::move(p_data);
     if (m_ImageComponent) {
         m_ImageComponent->sprite = host().resources().Get<engine::Sprite>(
-            std::string(engine::HouseAdCatalog::kIconFolder) + data.GameName);
+            std::string(platformservices::HouseAdCatalog::kIconFolder) + data.GameName);
     }
     if (m_NameText) {
         m_NameText->SetText(data.Title);

@@ -1,6 +1,7 @@
 #include "arcade/ZOrvoCade.h"
 
 #include "app/ZAudioMgr.h"
+#include "app/ZGameMgr.h"
 #include "arcade/OrvoCadeBtn.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
@@ -51,8 +52,8 @@ void ZOrvoCade::Initialize() {
             SetPanelEnabled(false);
             return;
         }
-        if (GameScene::instance && GameScene::instance->m_hasNotch) {
-            MoveBelowNotch(GameScene::instance->m_NotchOffset);
+        if (ZGameMgr::instance && ZGameMgr::instance->safeArea.hasNotch) {
+            MoveBelowNotch(ZGameMgr::instance->safeArea.notchOffset);
         }
         m_isInit = true;
     } else {
@@ -127,9 +128,9 @@ bool ZOrvoCade::InitGamesList() {
     if (PrefabBtn) {
         PrefabBtn->SetActive(false);
     }
-    m_GamesJsonData = engine::HouseAdCatalog::Load(
-        host().resources(), engine::HouseAdCatalog::kResourcePath,
-        host().platform().applicationId(), engine::HouseAdCatalog::Unavailable::Keep);
+    m_GamesJsonData = platformservices::HouseAdCatalog::Load(
+        host().resources(), platformservices::HouseAdCatalog::kResourcePath,
+        host().platform().applicationId(), platformservices::HouseAdCatalog::Unavailable::Keep);
     if (!m_GamesJsonData.readable()) {
         // The catalog has said why in its error line.
         spdlog::info("OrvoCade: no game list; the arcade stays closed");
@@ -148,7 +149,7 @@ bool ZOrvoCade::InitGamesList() {
 }
 
 void ZOrvoCade::ReadGames() {
-    for (const engine::HouseAdCatalog::Game& game : m_GamesJsonData.games()) {
+    for (const platformservices::HouseAdCatalog::Game& game : m_GamesJsonData.games()) {
         const bool installed = IsAppInstalled(game.bundleId);
         OrvocadeData listed(game.bundleId, game.gameName, installed, game.tag);
         listed.Title = game.title;

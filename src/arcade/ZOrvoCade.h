@@ -4,7 +4,7 @@
 #include "arcade/OrvocadeData.h"
 #include "arcade/TagProperties.h"
 #include "engine/Routine.h"
-#include "engine/services/HouseAdCatalog.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +28,7 @@ class OrvoCadeBtn;
 class ZOrvoCade : public engine::Cloneable<ZOrvoCade, ZSingleton<ZOrvoCade>> {
 public:
     static constexpr int kTagFeatured = 0;
-    static constexpr int kTagNotAvailable = engine::HouseAdCatalog::kTagNotAvailable;
+    static constexpr int kTagNotAvailable = platformservices::HouseAdCatalog::kTagNotAvailable;
     static constexpr float kSlideDistance = 750.f;
     static constexpr float kSlideSeconds = 0.5f;
     // Presses wait this long after a slide starts.
@@ -66,7 +66,7 @@ public:
     std::vector<OrvocadeData> OrvoGameList;
     std::vector<OrvoCadeBtn*> OrvoGameListBtn;
     OrvocadeData currentFeatured;
-    engine::HouseAdCatalog m_GamesJsonData;
+    platformservices::HouseAdCatalog m_GamesJsonData;
     int TotalAppsInstalled = 0;
     bool m_isInit = false;
     bool m_isInteractable = false;

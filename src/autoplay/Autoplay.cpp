@@ -8,7 +8,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/services/HouseAds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "flight/FlightPresets.h"
@@ -17,6 +16,7 @@
 #include "modes/PWCharacter.h"
 #include "modes/PWJump.h"
 #include "modes/PoleModeBase.h"
+#include "platformservices/HouseAds.h"
 #include "shop/HomeShopScene.h"
 
 #include <string_view>
@@ -79,7 +79,7 @@ void Autoplay::PressScreens() {
 
 engine::ui::Button* Autoplay::ScreenButton() const {
     const GameScene& game = *GameScene::instance;
-    if (const auto* ads = host().system<engine::HouseAds>(); ads && ads->card()) {
+    if (const auto* ads = host().system<platformservices::HouseAds>(); ads && ads->card()) {
         return ads->card()->closeButton();
     }
     if (Visible(game.widgets().m_objectPrivacyPolicy)) {

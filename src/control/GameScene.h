@@ -200,9 +200,6 @@ public:
     const AdvertCadence& adverts() const { return m_adverts; }
     void SetAdvertCadence(const AdvertCadence& adverts) { m_adverts = adverts; }
 
-    float m_NotchOffset = 25.f;
-    bool m_hasNotch = false;
-
     // Skins. The worn skin is the shop's m_currentBird; a stored index outside the list wears
     // skin 0. Skins and agents share one index space of owned keys (BirdOwnership). Every purchase
     // pays and owns in one save of the store; the roulette's price, paid before its skin is

@@ -118,8 +118,10 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, const char* const* arg
     return options;
 }
 
-App::App(AppOptions options, SceneBuilder buildScene)
-    : m_options(std::move(options)), m_buildScene(std::move(buildScene)) {}
+App::App(AppOptions options, ServicesBuilder addServices, SceneBuilder buildScene)
+    : m_options(std::move(options)),
+      m_addServices(std::move(addServices)),
+      m_buildScene(std::move(buildScene)) {}
 
 std::filesystem::path App::PrepareDataDir() const {
     const std::filesystem::path dir =
@@ -180,7 +182,8 @@ int App::Run() {
     config.platform = m_options.headless
                           ? platform::CreateRecordingPlatform(config.dataDir)
                           : std::make_unique<platform::DesktopPlatform>(config.dataDir);
-    const std::unique_ptr<Host> host = MakeProgramHost(std::move(config), m_buildScene);
+    const std::unique_ptr<Host> host =
+        MakeProgramHost(std::move(config), m_addServices, m_buildScene);
     if (m_options.headless) {
         RunHeadless(*host);
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Host.h"
+#include "engine/ProgramHost.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -35,8 +36,9 @@ struct AppOptions {
     std::string renderer = "auto";
 };
 
-// The program: makes the host from the options, builds the game scene into it and runs it
-// headless, under the automation driver, or in a window until it quits.
+// The program: makes the host from the options with the platform services it is handed, builds
+// the game scene into it and runs it headless, under the automation driver, or in a window
+// until it quits.
 class App {
 public:
     using SceneBuilder = Host::SceneBuilder;
@@ -52,7 +54,7 @@ public:
     static std::optional<AppOptions> ParseCommandLine(int argc, const char* const* argv,
                                                       int& exitCode);
 
-    App(AppOptions options, SceneBuilder buildScene);
+    App(AppOptions options, ServicesBuilder addServices, SceneBuilder buildScene);
 
     // Runs to the end and gives the process exit code.
     int Run();
@@ -66,6 +68,7 @@ private:
     bool FramesDone(const Host& host) const;
 
     AppOptions m_options;
+    ServicesBuilder m_addServices;
     SceneBuilder m_buildScene;
 };
 

@@ -1,12 +1,13 @@
 #include "engine/ProgramHost.h"
 
-#include "engine/services/HouseAds.h"
-
 namespace engine {
 
-std::unique_ptr<Host> MakeProgramHost(HostConfig config, const Host::SceneBuilder& buildScene) {
+std::unique_ptr<Host> MakeProgramHost(HostConfig config, const ServicesBuilder& addServices,
+                                      const Host::SceneBuilder& buildScene) {
     auto host = std::make_unique<Host>(std::move(config));
-    host->AddSystem(std::make_unique<HouseAds>(*host));
+    if (addServices) {
+        addServices(*host);
+    }
     if (buildScene) {
         buildScene(*host);
     }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
+#include "scene/GameManagers.h"
 #include "scene/ModeRoster.h"
 #include "scene/SceneParts.h"
 
@@ -72,6 +73,9 @@ void BuildAppManager(engine::Host& host) {
     SetAdverts(mgr);
     SetReminders(mgr);
     SetLeaderboards(mgr);
+    mgr.managers = GameManagers();
+    // The desktop window and the browser page have no notch.
+    mgr.safeArea = {.hasNotch = false, .notchOffset = 25.f};
     mgr.UPDATE_NUMBER = kUpdateNumber;
     // Firefox's captive-portal page answers plain HTTP with "success".
     mgr.INTERNET_PROBE_URL = "http://detectportal.firefox.com/success.txt";

@@ -5,8 +5,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VectorSprite.h"
-#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/WidgetFactory.h"
+#include "platformservices/HouseAdCatalog.h"
 #include "scene/Palette.h"
 
 #include <array>
@@ -191,12 +191,14 @@ void RegisterArcadeArt(engine::Host& host) {
     Register(host, kFeaturedCard, Card(0.38f));
     Register(host, kBadge, Badge());
     Register(host, kPattern, Pattern());
-    const engine::HouseAdCatalog games =
-        engine::HouseAdCatalog::Load(host.resources(), engine::HouseAdCatalog::kResourcePath, "",
-                                     engine::HouseAdCatalog::Unavailable::Keep);
+    const platformservices::HouseAdCatalog games = platformservices::HouseAdCatalog::Load(
+        host.resources(), platformservices::HouseAdCatalog::kResourcePath, "",
+        platformservices::HouseAdCatalog::Unavailable::Keep);
     for (size_t i = 0; i < games.size(); ++i) {
-        Register(host, std::string(engine::HouseAdCatalog::kIconFolder) + games.games()[i].gameName,
-                 GameIcon(int(i)));
+        Register(
+            host,
+            std::string(platformservices::HouseAdCatalog::kIconFolder) + games.games()[i].gameName,
+            GameIcon(int(i)));
     }
 }
 

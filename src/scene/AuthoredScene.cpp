@@ -1,47 +1,21 @@
 #include "scene/AuthoredScene.h"
 
-#include "app/ZGameMgr.h"
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
-#include "engine/services/LocalGameServices.h"
 #include "engine/ui/PlayArea.h"
 #include "scene/PoleWorld.h"
 #include "scene/SceneParts.h"
 #include "shop/HomeShopScene.h"
-
-namespace {
-
-// The game's achievements on the game-services platform; only the collector is earned by play.
-const std::vector<engine::LocalGameServices::Listing> kAchievements = {
-    {"ach_collector", "Skin Collector"}, {"ach_onetry", "One-Try Streak"},
-    {"ach_level100", "Level 100"},       {"ach_level500", "Level 500"},
-    {"ach_level1000", "Level 1000"},     {"ach_level2500", "Level 2500"},
-    {"ach_level5000", "Level 5000"}};
-
-// The desktop keeps leaderboards and achievements itself, titled as the modes are named.
-void AddGameServices(engine::Host& host) {
-    engine::LocalGameServices::Config config{.achievements = kAchievements, .leaderboards = {}};
-    // The manager is not created yet while the scene is built: find it.
-    if (const auto* manager = host.scene().FindObjectOfType<ZGameMgr>(true)) {
-        for (const LeaderboardData& mode : manager->m_listLeaderboard) {
-            config.leaderboards.push_back({mode.leaderboardAndroid, mode.name});
-        }
-    }
-    host.AddSystem(std::make_unique<engine::LocalGameServices>(host, config));
-}
-
-}  // namespace
 
 void BuildAuthoredScene(engine::Host& host) {
     engine::SceneBuild build(host.scene());
     scene::RegisterArt(host);
     scene::RegisterSounds(host);
     scene::BuildAppManager(host);
-    AddGameServices(host);
 
     // The controller's parts and the home screen are filled by the builders first and attached
     // last: the home screen must start before the controller, which reads the next agent's

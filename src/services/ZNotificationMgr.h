@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppManagers.h"
 #include "app/ZSingleton.h"
 #include "engine/platform/NotificationRequest.h"
 
@@ -15,7 +16,8 @@ using NotificationExecuteMode = engine::platform::NotificationExecuteMode;
 // notification service through the host's platform bridge. The manager keeps no state:
 // every reminder carries id 1, and the service decides what repeated ids do. Operations
 // are virtual so a stand-in can take the manager's place.
-class ZNotificationMgr : public engine::Cloneable<ZNotificationMgr, ZSingleton<ZNotificationMgr>> {
+class ZNotificationMgr : public engine::Cloneable<ZNotificationMgr, ZSingleton<ZNotificationMgr>>,
+                         public Reminders {
 public:
     // RGBA colour with byte channels.
     using Color32 = glm::u8vec4;
@@ -30,9 +32,9 @@ public:
     static constexpr int64_t kMillisecondsPerDelayUnit = 10000;
 
     // Schedules one reminder `addMinutes` delay units from now.
-    virtual void AddNotification(const std::string& text, int addMinutes);
+    void AddNotification(const std::string& text, int addMinutes) override;
     // Cancels the pending reminder of ZGameMgr::NOTIFICATION_ID.
-    virtual void ClearNotifications();
+    void ClearNotifications() override;
 
     // Sends one schedule request, `delay` in delay units, to the notification service.
     static void ScheduleNotificationForAndroidMessage(int id, int64_t delay,

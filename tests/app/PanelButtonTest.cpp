@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/GameManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ protected:
         game = &MakePanel<RecordingPanel>("GameScene");
         shop = &MakePanel<RecordingPanel>("ShopScene");
         manager = &host.scene().CreateObject("GameMgr").AddComponent<ZGameMgr>();
+        manager->managers = scene::GameManagers();
         manager->m_listGameScenes = {home, game, shop};
     }
 

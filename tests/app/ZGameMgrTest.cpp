@@ -4,6 +4,7 @@
 #include "engine/Host.h"
 #include "engine/Scene.h"
 #include "engine/platform/RecordingPlatform.h"
+#include "scene/GameManagers.h"
 #include "services/ZAdsMgr.h"
 #include "services/ZNotificationMgr.h"
 #include "services/ZRateUsMgr.h"
@@ -49,6 +50,7 @@ protected:
                 &host.scene().CreateObject("Notifications").AddComponent<RecordingNotifications>();
             pauseObject = &host.scene().CreateObject("Pause");
             mgr = &host.scene().CreateObject("GameMgr").AddComponent<ZGameMgr>();
+            mgr->managers = scene::GameManagers();
             for (const char* name : {"HomeScene", "GameScene", "ShopScene"}) {
                 mgr->AddScene(&host.scene().CreateObject(name).AddComponent<TestPanel>());
             }

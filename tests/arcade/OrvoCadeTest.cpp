@@ -12,11 +12,12 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/platform/RecordingPlatform.h"
-#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platformservices/HouseAdCatalog.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 #include "shop/HomeShopScene.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ protected:
         engine::InitLogging();
         engine::LogCapture::Instance().Clear();
         host.resources().AddText("OrvoCade/GameData", gameList);
+        scene::AddGameServices(host);
         BuildAuthoredScene(host);
         host.Step(2);
         arcade = ZOrvoCade::Instance();
@@ -186,16 +188,17 @@ std::string ListOf(size_t entries, const std::string& name = "Game") {
 
 TEST_F(OrvoCadeTest, AListPastItsLimitsKeepsThePanelClosedWithOneError) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {ListOf(engine::HouseAdCatalog::kMaxEntries + 1), "entries, more than 1000"},
-        {ListOf(1, std::string(engine::HouseAdCatalog::kMaxTextBytes + 1, 'n')),
+        {ListOf(platformservices::HouseAdCatalog::kMaxEntries + 1), "entries, more than 1000"},
+        {ListOf(1, std::string(platformservices::HouseAdCatalog::kMaxTextBytes + 1, 'n')),
          "a text longer than 1024 bytes"},
-        {ListOf(1) + std::string(engine::HouseAdCatalog::kMaxFileBytes, ' '),
+        {ListOf(1) + std::string(platformservices::HouseAdCatalog::kMaxFileBytes, ' '),
          "bytes, more than 1048576"},
         {R"({"GameList": [], "storePageHost": "file:///etc"})", "storePageHost is not a web"},
     };
     for (const auto& [list, reason] : cases) {
         engine::Host fresh{Headless()};
         fresh.resources().AddText("OrvoCade/GameData", list);
+        scene::AddGameServices(fresh);
         BuildAuthoredScene(fresh);
         fresh.Step(2);
         engine::LogCapture::Instance().Clear();

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/GameManagers.h"
 #include "shop/HomeShopScene.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,7 @@ protected:
         engine::SceneBuild build(host.scene());
         engine::Scene& scene = host.scene();
         ZGameMgr& mgr = scene.CreateObject("GameMgr").AddComponent<ZGameMgr>();
+        mgr.managers = ::scene::GameManagers();
         mgr.m_listLeaderboard = {
             LeaderboardData("Jump", kSaveName, "", kLeaderboardId, engine::Color(1.f))};
 

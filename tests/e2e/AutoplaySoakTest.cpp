@@ -9,8 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/ProgramHost.h"
-#include "engine/services/HouseAds.h"
+#include "platformservices/HouseAds.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 #include "shop/HomeShopScene.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,10 @@ TEST(AutoplaySoakTest, TenMinutesOfBotPlayReachLevelFiveWithCoinsAndNewBests) {
     engine::HostConfig config;
     config.headless = true;
     config.seed = 7;
-    const auto owned = engine::MakeProgramHost(std::move(config), BuildAuthoredScene);
+    const auto owned =
+        engine::MakeProgramHost(std::move(config), scene::AddDesktopServices, BuildAuthoredScene);
     engine::Host& host = *owned;
-    const auto& ads = *host.system<engine::HouseAds>();
+    const auto& ads = *host.system<platformservices::HouseAds>();
     EnableAutoplay(host);
     engine::LogCapture::Instance().Clear();
 

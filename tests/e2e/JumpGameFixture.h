@@ -8,6 +8,7 @@
 #include "engine/ProgramHost.h"
 #include "engine/Scene.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ protected:
         config.seed = m_seed;
         config.dataDir = m_dataDir.path();
         config.startMode = m_startMode;
-        m_host = engine::MakeProgramHost(std::move(config), BuildAuthoredScene);
+        m_host = engine::MakeProgramHost(std::move(config), scene::AddDesktopServices,
+                                         BuildAuthoredScene);
         m_driver = std::make_unique<engine::Driver>(*m_host, m_in, m_out);
         Do("step 2");
     }

@@ -1,7 +1,7 @@
 #include "JumpGameFixture.h"
 
 #include "engine/Prefs.h"
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesStore.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::GameServicesStore;
+using platformservices::GameServicesStore;
 
 // One mode's best as the two stores hold it when the game starts.
 struct BestCase {

@@ -20,6 +20,7 @@
 #include "engine/physics/Collider2D.h"
 #include "scene/AuthoredScene.h"
 #include "scene/ModeRoster.h"
+#include "scene/PlatformServices.h"
 #include "support/ModeSwitch.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,8 @@ TEST_P(PoleAutoplaySoakTest, TenMinutesOfBotFlightSetTheModesMarkWithoutPilingUp
     engine::HostConfig config;
     config.headless = true;
     config.seed = 5;
-    const auto owned = engine::MakeProgramHost(std::move(config), BuildAuthoredScene);
+    const auto owned =
+        engine::MakeProgramHost(std::move(config), scene::AddDesktopServices, BuildAuthoredScene);
     engine::Host& host = *owned;
     host.Step(2);
     ASSERT_NE(GameScene::instance, nullptr);

@@ -20,6 +20,7 @@
 #include "modes/PWJump.h"
 #include "scene/AuthoredScene.h"
 #include "scene/ModeRoster.h"
+#include "scene/PlatformServices.h"
 #include "support/ModeSwitch.h"
 
 #include <SDL2/SDL.h>
@@ -38,6 +39,7 @@ std::unique_ptr<engine::Host> AuthoredHost() {
     engine::HostConfig config;
     config.seed = 11;
     auto host = std::make_unique<engine::Host>(std::move(config));
+    scene::AddGameServices(*host);
     BuildAuthoredScene(*host);
     return host;
 }

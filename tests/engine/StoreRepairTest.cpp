@@ -2,7 +2,7 @@
 // the file is moved aside and a fresh one holds every record that still reads whole.
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesStore.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +105,8 @@ void ScoresIndexOutOfStep(const fs::path& file) {
 }
 
 void ExpectGameServicesRecords(const fs::path& file) {
-    using Score = engine::GameServicesStore::Score;
-    const auto store = engine::GameServicesStore::Open(file);
+    using Score = platformservices::GameServicesStore::Score;
+    const auto store = platformservices::GameServicesStore::Open(file);
     EXPECT_EQ(store->Best("lb_jump"), (Score{80, 4}));
     EXPECT_EQ(store->History("lb_jump", 10), (std::vector<Score>{{80, 4}, {40, 2}, {57, 1}}));
     EXPECT_EQ(store->History("lb_classic", 10), (std::vector<Score>{{3, 3}}));

@@ -10,6 +10,7 @@
 #include "flight/PoleObject.h"
 #include "modes/KVGamesceneFlappy.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 #include "scene/PoleWorld.h"
 #include "support/ModeSwitch.h"
 
@@ -24,6 +25,7 @@ namespace modes_test {
 class ClassicModeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        scene::AddGameServices(host);
         BuildAuthoredScene(host);
         host.Step(2);
         game = GameScene::instance;

@@ -13,6 +13,7 @@
 #include "modes/PoleModeBase.h"
 #include "scene/AuthoredScene.h"
 #include "scene/ModeRoster.h"
+#include "scene/PlatformServices.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ namespace modes_test {
 class PoleModeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        scene::AddGameServices(host);
         BuildAuthoredScene(host);
         host.Step(2);
         game = GameScene::instance;

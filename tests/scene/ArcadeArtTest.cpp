@@ -5,10 +5,10 @@
 #include "engine/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/services/GameServicesScreen.h"
-#include "engine/services/HouseAdCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "platformservices/GameServicesScreen.h"
+#include "platformservices/HouseAdCatalog.h"
 #include "scene/ArcadeArt.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using engine::HouseAdCatalog;
+using platformservices::HouseAdCatalog;
 
 // Where the icon's white sign is: its pixels that are nearly white and opaque.
 std::vector<bool> SignMask(const engine::Texture& icon) {
@@ -63,7 +63,8 @@ TEST(ArcadeArtTest, TheServicesScreensCloseWithTheArcadesButton) {
     scene::arcade_art::RegisterArcadeArt(host);
     const auto arcadeClose = host.resources().Get<engine::Sprite>(scene::arcade_art::kButtonClose);
     ASSERT_TRUE(arcadeClose);
-    engine::GameServicesScreen& screen = engine::GameServicesScreen::Create(host.scene(), 1100, {});
+    platformservices::GameServicesScreen& screen =
+        platformservices::GameServicesScreen::Create(host.scene(), 1100, {});
     const auto* image = screen.closeButton().gameObject().GetComponent<engine::ui::Image>();
     ASSERT_TRUE(image && image->sprite) << "a drawn button, not a plain box";
     const engine::Texture& ours = *image->sprite->texture();

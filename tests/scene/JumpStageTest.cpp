@@ -16,6 +16,7 @@
 #include "modes/PWCharacterClone.h"
 #include "modes/PWJump.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 #include "shop/HomeShopScene.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ engine::HostConfig Headless(uint64_t seed) {
 class JumpStage {
 public:
     explicit JumpStage(uint64_t seed) : host(Headless(seed)) {
+        scene::AddGameServices(host);
         BuildAuthoredScene(host);
         host.Step(2);
     }

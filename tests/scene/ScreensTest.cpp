@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/AuthoredScene.h"
+#include "scene/PlatformServices.h"
 #include "scene/ResourcePaths.h"
 #include "shop/HomeShopScene.h"
 #include "ui/ZAnimScaler.h"
@@ -50,6 +51,7 @@ protected:
     ScreensTest() { host.Step(2); }
 
     GameScene& Build() {
+        scene::AddGameServices(host);
         BuildAuthoredScene(host);
         return *GameScene::instance;
     }

@@ -4,6 +4,7 @@
 #include "engine/Host.h"
 #include "engine/Scene.h"
 #include "engine/platform/RecordingPlatform.h"
+#include "scene/GameManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ protected:
         {
             engine::SceneBuild build(host.scene());
             mgr = &host.scene().CreateObject("GameMgr").AddComponent<ZGameMgr>();
+            mgr->managers = scene::GameManagers();
             mgr->NOTIFICATION_ID = 7;
             mgr->INSTANT_NOTIFICATION_MESSAGE = "come back";
             mgr->NOTIFICATION_MESSAGE = "we miss you";

@@ -9,6 +9,8 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/platform/RecordingPlatform.h"
 #include "scene/AuthoredScene.h"
+#include "scene/GameManagers.h"
+#include "scene/PlatformServices.h"
 #include "services/AnalyticsSink.h"
 #include "services/ZAnalytics.h"
 #include "services/ZFollowUsMgr.h"
@@ -68,6 +70,7 @@ protected:
         {
             engine::SceneBuild build(host.scene());
             mgr = &host.scene().CreateObject("GameMgr").AddComponent<ZGameMgr>();
+            mgr->managers = scene::GameManagers();
             mgr->GAME_HASHTAG = "#tumbleroost";
             mgr->RATEUS_URL_ANDROID = "market://details?id=com.orvo.tumbleroost";
             mgr->FOLLOWUS_URL_ANDROID = "https://social.example/follow";
@@ -208,6 +211,7 @@ public:
 class ControllerShareTest : public ShareFolderTest {
 protected:
     ControllerShareTest() {
+        scene::AddGameServices(host);
         BuildAuthoredScene(host);
         UseStandInCapture();
         host.Step(2);

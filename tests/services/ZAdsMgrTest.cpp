@@ -4,10 +4,11 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/services/HouseAdCard.h"
-#include "engine/services/HouseAds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "platformservices/HouseAdCard.h"
+#include "platformservices/HouseAds.h"
+#include "scene/GameManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
         {
             engine::SceneBuild build(host.scene());
             auto& mgr = host.scene().CreateObject("GameMgr").AddComponent<ZGameMgr>();
+            mgr.managers = scene::GameManagers();
             mgr.BANNER_URL_ANDROID = "banner-unit";
             mgr.INTERSTITIAL_URL_ANDROID = "interstitial-unit";
         }
@@ -57,7 +59,8 @@ protected:
     }
 
     engine::Host host;
-    engine::HouseAds& network = host.AddSystem(std::make_unique<engine::HouseAds>(host));
+    platformservices::HouseAds& network =
+        host.AddSystem(std::make_unique<platformservices::HouseAds>(host));
     ZAdsMgr* ads = nullptr;
 };
 
@@ -82,7 +85,7 @@ TEST_F(ZAdsMgrTest, ShowingAnInterstitialRequestsTheNextAtOnce) {
               (std::vector<std::string>{"Googlez : Request Interstitial",
                                         "Googlez : Interstititial Available Show Now"}));
     ASSERT_NE(network.card(), nullptr);
-    EXPECT_EQ(network.card()->kind(), engine::HouseAdCard::Kind::Interstitial);
+    EXPECT_EQ(network.card()->kind(), platformservices::HouseAdCard::Kind::Interstitial);
     EXPECT_TRUE(ads->isInterstitialRequest);
     EXPECT_NE(ads->interstitial, shown);
     EXPECT_FALSE(network.IsLoaded(shown));
@@ -143,14 +146,14 @@ TEST_P(ZAdsMgrBannerTest, BannerIsAFullWidthStripAtTheBottom) {
     ads->ShowBanner(GetParam());
     EXPECT_EQ(FacadeLines(), (std::vector<std::string>{"Admob : Show Banner Ad"}));
     host.Step(kLoadFrames);
-    const engine::HouseAdCard* strip = network.bannerStrip(ads->bannerView);
+    const platformservices::HouseAdCard* strip = network.bannerStrip(ads->bannerView);
     ASSERT_NE(strip, nullptr);
     const auto* rect = strip->gameButton().gameObject().GetComponent<engine::ui::RectTransform>();
     const engine::ui::Rect area = rect->canvasRect();
     EXPECT_FLOAT_EQ(area.min.x, 0.f);
     EXPECT_FLOAT_EQ(area.min.y, 0.f);
     EXPECT_FLOAT_EQ(area.width(), 720.f);
-    EXPECT_FLOAT_EQ(area.height(), engine::HouseAdCard::kBannerHeight);
+    EXPECT_FLOAT_EQ(area.height(), platformservices::HouseAdCard::kBannerHeight);
 
     const int banner = ads->bannerView;
     ads->HideBannerAd();

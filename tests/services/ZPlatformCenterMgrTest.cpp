@@ -3,9 +3,9 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/SaveWorker.h"
-#include "engine/services/GameServicesScreen.h"
-#include "engine/services/LocalGameServices.h"
 #include "engine/ui/Text.h"
+#include "platformservices/GameServicesScreen.h"
+#include "platformservices/LocalGameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-using engine::LocalGameServices;
+using platformservices::LocalGameServices;
 
 constexpr const char* kLeaderboard = "lb_jump";
 

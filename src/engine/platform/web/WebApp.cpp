@@ -97,7 +97,7 @@ void RunFrame(void* /*unused*/) {
 
 }  // namespace
 
-void WebApp::Start(SceneBuilder buildScene) {
+void WebApp::Start(const ServicesBuilder& addServices, const SceneBuilder& buildScene) {
     InitLogging();
     LogStorage();
     // Drawn art is kept between visits.
@@ -108,7 +108,7 @@ void WebApp::Start(SceneBuilder buildScene) {
     config.dataDir = kDataFolder;
     config.platform = std::make_unique<WebPlatform>(config.dataDir);
     g_run = new WebRun;
-    g_run->host = MakeProgramHost(std::move(config), buildScene);
+    g_run->host = MakeProgramHost(std::move(config), addServices, buildScene);
     Host& host = *g_run->host;
     g_run->window = Window::Open(host, {.renderer = {std::string(RendererSetting::kAccelerated)}});
     if (!g_run->window) {

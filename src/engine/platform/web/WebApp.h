@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Host.h"
+#include "engine/ProgramHost.h"
 
 namespace engine::platform {
 
@@ -18,8 +19,9 @@ inline constexpr const char* kAssetFolder = "/assets";
 // The drawn art kept between visits, in IndexedDB too.
 inline constexpr const char* kCacheFolder = "/cache";
 
-// Builds the game and hands the frames to the browser; returns at once.
-void Start(SceneBuilder buildScene);
+// Builds the game with the platform services `addServices` adds and hands the frames to the
+// browser; returns at once.
+void Start(const ServicesBuilder& addServices, const SceneBuilder& buildScene);
 
 }  // namespace WebApp
 

@@ -1,4 +1,4 @@
-#include "engine/services/HouseAds.h"
+#include "platformservices/HouseAds.h"
 
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -6,12 +6,12 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/platform/RecordingPlatform.h"
-#include "engine/services/HouseAdCard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PlayArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platformservices/HouseAdCard.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@
 
 namespace {
 
-using engine::HouseAdCard;
-using engine::HouseAds;
 using engine::ShowResult;
+using platformservices::HouseAdCard;
+using platformservices::HouseAds;
 
 constexpr int kLoadFrames = 30;    // half a second
 constexpr int kVideoFrames = 300;  // five seconds
@@ -39,7 +39,8 @@ constexpr const char* kTwoGames = R"({"GameList": [
 class HouseAdsTest : public ::testing::Test {
 protected:
     HouseAds& AddAds(const char* gameList = kTwoGames, HouseAds::Config config = {}) {
-        host.resources().AddText(std::string(engine::HouseAdCatalog::kResourcePath), gameList);
+        host.resources().AddText(std::string(platformservices::HouseAdCatalog::kResourcePath),
+                                 gameList);
         return host.AddSystem(std::make_unique<HouseAds>(host, std::move(config)));
     }
 
@@ -157,7 +158,7 @@ TEST_F(HouseAdsTest, InterstitialCardTakesEveryPressAndClosesWithItsButton) {
     ASSERT_NE(ads.card(), nullptr);
     EXPECT_FALSE(ads.IsLoaded(ad));
     // Past the moment the card ignores presses for.
-    host.Step(int(std::ceil(engine::HouseAdCard::kPressGuardSeconds * 60.f)) + 1);
+    host.Step(int(std::ceil(platformservices::HouseAdCard::kPressGuardSeconds * 60.f)) + 1);
 
     TapScreen({40.f, 1240.f});  // the backdrop, below the corner badge
     TapScreen({360.f, 1200.f});

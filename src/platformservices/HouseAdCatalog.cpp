@@ -1,4 +1,4 @@
-#include "engine/services/HouseAdCatalog.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include "engine/Resources.h"
 #include "engine/platform/Validation.h"
@@ -12,7 +12,11 @@
 #include <limits>
 #include <vector>
 
-namespace engine {
+namespace platformservices {
+
+using engine::Resources;
+using engine::platform::IsValidBundleId;
+using engine::platform::IsValidHttpUrl;
 
 namespace {
 
@@ -88,7 +92,7 @@ std::optional<std::string> Refusal(const Json& root) {
     }
     const auto host = root.find("storePageHost");
     if (host != root.end() &&
-        !(host->is_string() && platform::IsValidHttpUrl(host->get_ref<const std::string&>()))) {
+        !(host->is_string() && IsValidHttpUrl(host->get_ref<const std::string&>()))) {
         return "the game list's storePageHost is not a web address";
     }
     return std::nullopt;
@@ -107,7 +111,7 @@ std::optional<HouseAdCatalog::Game> GameOf(const Json& entry, size_t index,
     if (game.bundleId == ownBundleId) {
         return std::nullopt;
     }
-    if (!platform::IsValidBundleId(game.bundleId)) {
+    if (!IsValidBundleId(game.bundleId)) {
         spdlog::warn("HouseAds: game list entry {} has an invalid bundle id '{}'; skipped", index,
                      game.bundleId);
         return std::nullopt;
@@ -193,4 +197,4 @@ HouseAdCatalog HouseAdCatalog::Load(const Resources& resources, std::string_view
     return Parse(*text, ownBundleId, unavailable);
 }
 
-}  // namespace engine
+}  // namespace platformservices

@@ -1,4 +1,4 @@
-#include "engine/services/HouseAdCatalog.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include "engine/Host.h"
 #include "engine/Log.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::HouseAdCatalog;
+using platformservices::HouseAdCatalog;
 
 constexpr const char* kOwnId = "com.orvo.tumbleroost";
 

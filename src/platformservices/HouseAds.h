@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/services/AdNetwork.h"
-#include "engine/services/HouseAdCard.h"
-#include "engine/services/HouseAdCatalog.h"
+#include "platformservices/HouseAdCard.h"
+#include "platformservices/HouseAdCatalog.h"
 
 #include <functional>
 #include <map>
@@ -12,8 +12,10 @@
 #include <vector>
 
 namespace engine {
-
 class Host;
+}  // namespace engine
+
+namespace platformservices {
 
 // The advertising network of the desktop build: house adverts for the maker's own games from
 // the arcade game list, drawn with the UI. A banner is a strip along the bottom of the screen
@@ -23,7 +25,7 @@ class Host;
 // its store page. Every advert takes a while to load and fills unless told to fail (or the
 // catalog is empty). Time is the host's unscaled time, so a paused game does not stop a video;
 // results reach their callbacks on the main thread, never inside the call that asked.
-class HouseAds : public AdNetwork {
+class HouseAds : public engine::AdNetwork {
 public:
     struct Config {
         // Unscaled seconds every banner, interstitial and rewarded placement takes to load.
@@ -44,8 +46,8 @@ public:
     static constexpr int kCardSortingOrder = 1000;
     static constexpr std::string_view kStorePagePrefix = "market://details?id=";
 
-    explicit HouseAds(Host& host);
-    HouseAds(Host& host, Config config);
+    explicit HouseAds(engine::Host& host);
+    HouseAds(engine::Host& host, Config config);
     HouseAds(const HouseAds&) = delete;
     HouseAds& operator=(const HouseAds&) = delete;
 
@@ -56,9 +58,10 @@ public:
     bool IsLoaded(int interstitial) const override;
     void ShowInterstitial(int interstitial) override;
     bool IsReady(const std::string& placement) const override;
-    void ShowRewarded(const std::string& placement, std::function<void(ShowResult)> done) override;
+    void ShowRewarded(const std::string& placement,
+                      std::function<void(engine::ShowResult)> done) override;
 
-    void OnFrameStart(Host& host) override;
+    void OnFrameStart(engine::Host& host) override;
 
     // Loads started from now on follow changes (fill failures switched on or off).
     Config& config() { return m_config; }
@@ -90,7 +93,7 @@ private:
     struct Video {
         std::string placement;
         float left = 0.f;
-        std::function<void(ShowResult)> done;
+        std::function<void(engine::ShowResult)> done;
     };
 
     bool Fills() const { return !m_config.fillFails && !m_catalog.empty(); }
@@ -109,10 +112,10 @@ private:
     void OnCardDestroyed(HouseAdCard& card);
     void CloseCard();
     void CloseInterstitial();
-    void EndVideo(ShowResult result);
-    void FailLater(std::function<void(ShowResult)> done);
+    void EndVideo(engine::ShowResult result);
+    void FailLater(std::function<void(engine::ShowResult)> done);
 
-    Host& m_host;
+    engine::Host& m_host;
     Config m_config;
     HouseAdCatalog m_catalog;
     // Adverts take the games in list order; the game's own random draws stay untouched.
@@ -127,4 +130,4 @@ private:
     std::vector<std::function<void()>> m_deferred;
 };
 
-}  // namespace engine
+}  // namespace platformservices

@@ -1,6 +1,6 @@
 #include "engine/Log.h"
 #include "engine/SqliteDatabase.h"
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesStore.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using engine::GameServicesStore;
+using platformservices::GameServicesStore;
 namespace fs = std::filesystem;
 
 class LocalGameServicesStoreTest : public ::testing::Test {

@@ -1,19 +1,24 @@
-#include "engine/services/HouseAds.h"
+#include "platformservices/HouseAds.h"
 #include "engine/Input.h"
 
 #include "engine/Host.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/render/Sprite.h"
-#include "engine/services/HouseAdCard.h"
 #include "engine/ui/Button.h"
+#include "platformservices/HouseAdCard.h"
 
 #include <spdlog/spdlog.h>
 
 #include <cmath>
 #include <utility>
 
-namespace engine {
+namespace platformservices {
+
+using engine::Color;
+using engine::Host;
+using engine::ShowResult;
+using engine::Sprite;
 
 namespace {
 
@@ -327,4 +332,4 @@ void HouseAds::FailLater(std::function<void(ShowResult)> done) {
     }
 }
 
-}  // namespace engine
+}  // namespace platformservices

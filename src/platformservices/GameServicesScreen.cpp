@@ -1,4 +1,4 @@
-#include "engine/services/GameServicesScreen.h"
+#include "platformservices/GameServicesScreen.h"
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -12,7 +12,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFactory.h"
 
-namespace engine {
+namespace platformservices {
+
+using engine::CloneMap;
+using engine::Color;
+using engine::GameObject;
+using engine::Remap;
+using engine::Scene;
+using engine::SceneBuild;
+using engine::Vec2;
+namespace ui = engine::ui;
 
 namespace {
 
@@ -143,4 +152,4 @@ void GameServicesScreen::RemapReferences(const CloneMap& map) {
     }
 }
 
-}  // namespace engine
+}  // namespace platformservices

@@ -1,4 +1,4 @@
-#include "engine/services/HouseAdCard.h"
+#include "platformservices/HouseAdCard.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -15,7 +15,17 @@
 
 #include <cctype>
 
-namespace engine {
+namespace platformservices {
+
+using engine::CloneMap;
+using engine::Color;
+using engine::GameObject;
+using engine::Remap;
+using engine::Scene;
+using engine::SceneBuild;
+using engine::Sprite;
+using engine::Vec2;
+namespace ui = engine::ui;
 
 namespace {
 
@@ -234,4 +244,4 @@ void HouseAdCard::RemapReferences(const CloneMap& map) {
     Remap(m_countdown, map);
 }
 
-}  // namespace engine
+}  // namespace platformservices

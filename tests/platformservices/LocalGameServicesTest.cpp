@@ -1,4 +1,4 @@
-#include "engine/services/LocalGameServices.h"
+#include "platformservices/LocalGameServices.h"
 
 #include "engine/GameObject.h"
 #include "engine/Host.h"
@@ -7,12 +7,12 @@
 #include "engine/SaveWorker.h"
 #include "engine/Scene.h"
 #include "engine/platform/RecordingPlatform.h"
-#include "engine/services/GameServicesScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PlayArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platformservices/GameServicesScreen.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@
 
 namespace {
 
-using engine::GameServicesScreen;
-using engine::LocalGameServices;
+using platformservices::GameServicesScreen;
+using platformservices::LocalGameServices;
 namespace fs = std::filesystem;
 
 const LocalGameServices::Config kGame{

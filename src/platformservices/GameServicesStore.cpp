@@ -1,11 +1,15 @@
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesStore.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <utility>
 
-namespace engine {
+namespace platformservices {
+
+using engine::SqliteDatabase;
+using engine::SqliteSalvage;
+using engine::SqliteStatement;
 
 namespace {
 
@@ -259,4 +263,4 @@ std::vector<GameServicesStore::Achievement> GameServicesStore::Achievements() co
     return achievements;
 }
 
-}  // namespace engine
+}  // namespace platformservices

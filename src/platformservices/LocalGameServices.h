@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/services/GameServices.h"
-#include "engine/services/GameServicesScreen.h"
-#include "engine/services/GameServicesStore.h"
+#include "platformservices/GameServicesScreen.h"
+#include "platformservices/GameServicesStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,9 +12,11 @@
 #include <vector>
 
 namespace engine {
-
 class Host;
 class SaveWorker;
+}  // namespace engine
+
+namespace platformservices {
 
 // The game-services platform of the desktop build: the local player is named by the game
 // ("Player" until it is), and leaderboards and achievements are kept in "gameservices.db" beside
@@ -25,7 +27,7 @@ class SaveWorker;
 // after the saves handed to it before them, and a result reaches its callback once its record is
 // written, in the order of the calls. A store that cannot be used is set aside with an error line;
 // the player never sees a failure.
-class LocalGameServices : public GameServices {
+class LocalGameServices : public engine::GameServices {
 public:
     struct Listing {
         std::string id;
@@ -45,13 +47,14 @@ public:
     // Submissions listed under the best on a leaderboard screen.
     static constexpr int kHistoryShown = 10;
 
-    LocalGameServices(Host& host, Config config);
+    LocalGameServices(engine::Host& host, Config config);
     LocalGameServices(const LocalGameServices&) = delete;
     LocalGameServices& operator=(const LocalGameServices&) = delete;
     ~LocalGameServices() override;
 
     void Authenticate(Done done) override;
-    void LoadAchievements(std::function<void(std::vector<AchievementDescription>)> done) override;
+    void LoadAchievements(
+        std::function<void(std::vector<engine::AchievementDescription>)> done) override;
     // Any id but the empty one names a leaderboard.
     void ReportScore(int64_t score, const std::string& leaderboardId, Done done) override;
     void RaiseBest(int64_t best, const std::string& leaderboardId, Done done) override;
@@ -61,7 +64,7 @@ public:
     void ShowAchievements() override;
     void SetPlayerName(const std::string& name) override;
 
-    void OnFrameStart(Host& host) override;
+    void OnFrameStart(engine::Host& host) override;
 
     const std::string& playerName() const { return m_playerName; }
     bool authenticated() const { return m_authenticated; }
@@ -87,14 +90,14 @@ private:
     // Writes a record on the save worker; `done` gets its result on a later frame.
     void Record(std::function<bool(GameServicesStore&)> write, Done done);
     bool IsAchievement(const std::string& id) const;
-    std::vector<AchievementDescription> Describe(const GameServicesStore& records) const;
+    std::vector<engine::AchievementDescription> Describe(const GameServicesStore& records) const;
     std::string LeaderboardTitle(const std::string& id) const;
     void Present(const GameServicesScreen::Content& content);
     void OnScreenDestroyed(GameServicesScreen& screen);
 
-    Host& m_host;
+    engine::Host& m_host;
     Config m_config;
-    std::shared_ptr<SaveWorker> m_worker;
+    std::shared_ptr<engine::SaveWorker> m_worker;
     // Opened and written on the save worker; read on the main thread only once the worker is
     // idle.
     std::unique_ptr<GameServicesStore> m_store;
@@ -106,4 +109,4 @@ private:
     uint64_t m_lastJob = 0;
 };
 
-}  // namespace engine
+}  // namespace platformservices

@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace engine {
-
 class GameObject;
 class Scene;
 
@@ -18,12 +17,15 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace ui
+}  // namespace engine
+
+namespace platformservices {
 
 // A full-screen game-services screen on a canvas of its own: a title with the player's name,
 // a headline figure (the best score, the unlocked count), a scrolling list of rows and a
 // close button. Lit rows (the best score, an unlocked achievement) wear a gold star; the
 // others are dimmed. The backdrop takes every press, so nothing behind the screen gets one.
-class GameServicesScreen : public Cloneable<GameServicesScreen> {
+class GameServicesScreen : public engine::Cloneable<GameServicesScreen> {
 public:
     struct Row {
         std::string label;
@@ -41,9 +43,9 @@ public:
         std::string emptyText;
     };
     struct RowWidgets {
-        ui::Image* badge = nullptr;
-        ui::Text* label = nullptr;
-        ui::Text* detail = nullptr;
+        engine::ui::Image* badge = nullptr;
+        engine::ui::Text* label = nullptr;
+        engine::ui::Text* detail = nullptr;
         bool lit = false;
     };
 
@@ -52,33 +54,34 @@ public:
 
     // A new screen on a root object that stays across scene loads, in front of every canvas
     // of a lower sorting order.
-    static GameServicesScreen& Create(Scene& scene, int sortingOrder, const Content& content);
+    static GameServicesScreen& Create(engine::Scene& scene, int sortingOrder,
+                                      const Content& content);
 
     // The screen leaves at the end of the frame.
     void Close();
 
-    ui::Button& closeButton() const { return *m_close; }
-    const ui::Text& titleText() const { return *m_title; }
-    const ui::Text& subtitleText() const { return *m_subtitle; }
-    const ui::Text& headlineText() const { return *m_headline; }
+    engine::ui::Button& closeButton() const { return *m_close; }
+    const engine::ui::Text& titleText() const { return *m_title; }
+    const engine::ui::Text& subtitleText() const { return *m_subtitle; }
+    const engine::ui::Text& headlineText() const { return *m_headline; }
     const std::vector<RowWidgets>& rows() const { return m_rows; }
 
     // Runs when the screen's object is destroyed, by Close() or by anyone else.
-    ui::Event onDestroyed;
+    engine::ui::Event onDestroyed;
 
     void OnDestroy() override;
-    void RemapReferences(const CloneMap& map) override;
+    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    void BuildHeader(GameObject& root, const Content& content);
-    void BuildList(GameObject& root, const Content& content);
-    void AddRow(GameObject& list, const Row& row);
+    void BuildHeader(engine::GameObject& root, const Content& content);
+    void BuildList(engine::GameObject& root, const Content& content);
+    void AddRow(engine::GameObject& list, const Row& row);
 
-    ui::Button* m_close = nullptr;
-    ui::Text* m_title = nullptr;
-    ui::Text* m_subtitle = nullptr;
-    ui::Text* m_headline = nullptr;
+    engine::ui::Button* m_close = nullptr;
+    engine::ui::Text* m_title = nullptr;
+    engine::ui::Text* m_subtitle = nullptr;
+    engine::ui::Text* m_headline = nullptr;
     std::vector<RowWidgets> m_rows;
 };
 
-}  // namespace engine
+}  // namespace platformservices

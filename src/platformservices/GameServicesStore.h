@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace platformservices {
 
 // The local player's game-services records in SQLite: per leaderboard the best score and the
 // recent submissions, per achievement its progress and the time of its first unlock. Every
@@ -65,31 +65,31 @@ public:
 
 private:
     GameServicesStore() = default;
-    bool Prepare(SqliteDatabase& db);
+    bool Prepare(engine::SqliteDatabase& db);
     // Values no record can hold (an edited or damaged file) get one warning each and the
     // record's sound value: a score or best is dropped, an achievement keeps its unlock.
     void MendRecords();
     // Why the latest statement failed.
     std::string_view LastError() const;
     void ReportReadFailure() const;
-    static Achievement ReadAchievement(const SqliteStatement& statement);
+    static Achievement ReadAchievement(const engine::SqliteStatement& statement);
 
     std::filesystem::path m_file;
-    SaveFailures m_failures{"GameServices"};
+    engine::SaveFailures m_failures{"GameServices"};
     // Declared before the statements, which must go first. Null only when even memory failed.
-    std::unique_ptr<SqliteDatabase> m_db;
-    SqliteStatement m_begin;
-    SqliteStatement m_commit;
-    SqliteStatement m_rollback;
-    SqliteStatement m_addScore;
-    SqliteStatement m_raiseBest;
-    SqliteStatement m_trimHistory;
+    std::unique_ptr<engine::SqliteDatabase> m_db;
+    engine::SqliteStatement m_begin;
+    engine::SqliteStatement m_commit;
+    engine::SqliteStatement m_rollback;
+    engine::SqliteStatement m_addScore;
+    engine::SqliteStatement m_raiseBest;
+    engine::SqliteStatement m_trimHistory;
     // Reading reuses its prepared queries.
-    mutable SqliteStatement m_selectBest;
-    mutable SqliteStatement m_selectHistory;
-    SqliteStatement m_raiseProgress;
-    mutable SqliteStatement m_selectAchievement;
-    mutable SqliteStatement m_selectAchievements;
+    mutable engine::SqliteStatement m_selectBest;
+    mutable engine::SqliteStatement m_selectHistory;
+    engine::SqliteStatement m_raiseProgress;
+    mutable engine::SqliteStatement m_selectAchievement;
+    mutable engine::SqliteStatement m_selectAchievements;
 };
 
-}  // namespace engine
+}  // namespace platformservices

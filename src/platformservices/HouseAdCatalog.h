@@ -6,8 +6,10 @@
 #include <vector>
 
 namespace engine {
-
 class Resources;
+}  // namespace engine
+
+namespace platformservices {
 
 // The maker's games that the house adverts promote, read from the arcade game list (a JSON
 // text resource with a "GameList" array). Entries need a dotted package name in "bundleId",
@@ -48,7 +50,7 @@ public:
     static HouseAdCatalog Parse(std::string_view json, std::string_view ownBundleId,
                                 Unavailable unavailable = Unavailable::Skip);
     // The text resource at `path`; a missing one gives an empty catalog with an error.
-    static HouseAdCatalog Load(const Resources& resources, std::string_view path,
+    static HouseAdCatalog Load(const engine::Resources& resources, std::string_view path,
                                std::string_view ownBundleId,
                                Unavailable unavailable = Unavailable::Skip);
 
@@ -71,4 +73,4 @@ private:
     std::string m_storePageHost{kMakerCatalogue};
 };
 
-}  // namespace engine
+}  // namespace platformservices

@@ -1,4 +1,4 @@
-#include "engine/services/LocalGameServices.h"
+#include "platformservices/LocalGameServices.h"
 #include "engine/Input.h"
 
 #include "engine/Host.h"
@@ -16,7 +16,10 @@
 #include <iterator>
 #include <utility>
 
-namespace engine {
+namespace platformservices {
+
+using engine::AchievementDescription;
+using engine::Host;
 
 namespace {
 
@@ -274,4 +277,4 @@ void LocalGameServices::OnScreenDestroyed(GameServicesScreen& screen) {
     }
 }
 
-}  // namespace engine
+}  // namespace platformservices
