@@ -53,7 +53,7 @@ foreach(dir platformservices app control flight modes autoplay shop services arc
   string(REPLACE " " ";" upward "${${dir}_upward}")
   foreach(target IN LISTS upward)
     if(NOT target IN_LIST ${dir}_used)
-      list(APPEND bad "${dir}: the upward arrow to ${target} is no longer used; remove it")
+      list(APPEND bad "${dir}: the upward arrow to ${target} is no longer used, remove it")
     endif()
   endforeach()
 endforeach()
