@@ -1,12 +1,14 @@
-// The software frame of the home screen and of the jump mode's play screen against their
-// floor: every triangle of the frame (as the frame makes them with hidden pieces not skipped),
-// drawn again by bare SDL_RenderGeometryRaw calls on the same target (its clear included). The
-// ratio frame/floor is the `vs_floor` counter; below 1 means the frame costs less than SDL
-// drawing what it was given (hidden and empty pieces skipped, rectangles drawn by the game's
-// own blitter in one pass). `Mpx_given` is the triangles' pixels before the skipping,
-// `Mpx_to_sdl` and `calls` the pixels and geometry calls still handed to SDL after it (the rest
-// are rectangles the blitter drew), `allocs/frame` the allocations of one warm frame (SDL's own
-// included).
+// The software frame of the home screen (on a first start, under the privacy notice, and for a
+// returning player) and of the jump mode's play screen against their floor: every triangle of
+// the frame (as the frame makes them with hidden pieces not skipped), drawn again by bare
+// SDL_RenderGeometryRaw calls on the same target (its clear included). The ratio frame/floor is the
+// `vs_floor` counter; below 1 means the frame costs less than SDL drawing what it was given (hidden
+// and empty pieces skipped, rectangles drawn by the game's own blitter in one pass). `Mpx_given` is
+// the triangles' pixels before the skipping, `Mpx_to_sdl` and `calls` the pixels and geometry calls
+// still handed to SDL after it (the rest are rectangles the blitter drew), `allocs/frame` the
+// allocations of one warm frame (SDL's own included). `canvas_x` is what the blitter and the
+// triangle spans draw (inside the clips and the picture) as a multiple of the canvas, once what
+// later opaque rectangles cover is left out; `canvas_x_uncut` the same with it drawn.
 //
 // The floor's triangles are caught on their way to SDL: this program's own
 // SDL_RenderGeometryRaw records each call of one frame and hands it on to SDL's.
@@ -121,10 +123,16 @@ double Pixels(const GeometryCall& c) {
     return sum;
 }
 
-void BM_ScreenFrame(benchmark::State& state, bool play) {
+enum class Screen { FirstStart, Home, Play };
+
+void BM_ScreenFrame(benchmark::State& state, Screen screen) {
     GameSession game;
-    game.AcceptPrivacy();
-    if (play) {
+    if (screen == Screen::FirstStart) {
+        game.Do("step 2");
+    } else {
+        game.AcceptPrivacy();
+    }
+    if (screen == Screen::Play) {
         game.Play();
         game.Do("step 30");
     }
@@ -146,6 +154,14 @@ void BM_ScreenFrame(benchmark::State& state, bool play) {
     const double calls = static_cast<double>(g_calls.size());
     const double given = record(false);
     render.SetSkipHidden(true);
+    const double canvas = static_cast<double>(target->width()) * target->height();
+    const auto drawn = [&](bool skipCovered) {
+        target->queue().SetSkipCovered(skipCovered);
+        render.RenderFrame();
+        return target->queue().lastFill().drawn / canvas;
+    };
+    state.counters["canvas_x_uncut"] = drawn(false);
+    state.counters["canvas_x"] = drawn(true);
 
     const AllocationCounter countOneFrame;
     render.RenderFrame();
@@ -171,13 +187,19 @@ void BM_ScreenFrame(benchmark::State& state, bool play) {
     state.counters["Mpx_to_sdl"] = toSdl / 1e6;
 }
 
+// The home screen on a first start: the privacy notice over it.
+void BM_FirstStartFrame(benchmark::State& state) {
+    BM_ScreenFrame(state, Screen::FirstStart);
+}
+BENCHMARK(BM_FirstStartFrame)->Unit(benchmark::kMillisecond);
+
 void BM_HomeScreenFrame(benchmark::State& state) {
-    BM_ScreenFrame(state, false);
+    BM_ScreenFrame(state, Screen::Home);
 }
 BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PlayScreenFrame(benchmark::State& state) {
-    BM_ScreenFrame(state, true);
+    BM_ScreenFrame(state, Screen::Play);
 }
 BENCHMARK(BM_PlayScreenFrame)->Unit(benchmark::kMillisecond);
 
