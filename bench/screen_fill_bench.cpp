@@ -1,5 +1,6 @@
 // The software frame of the home screen (on a first start, under the privacy notice, and for a
-// returning player) and of the jump mode's play screen against their floor: every triangle of
+// returning player), of the jump mode's play screen and of each pole mode in flight against
+// their floor: every triangle of
 // the frame (as the frame makes them with hidden pieces not skipped), drawn again by bare
 // SDL_RenderGeometryRaw calls on the same target (its clear included). The ratio frame/floor is the
 // `vs_floor` counter; below 1 means the frame costs less than SDL drawing what it was given (hidden
@@ -15,6 +16,9 @@
 #include "GameSession.h"
 
 #include "AllocationCounter.h"
+
+#include "app/ModeNumbers.h"
+#include "control/GameScene.h"
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
@@ -123,19 +127,9 @@ double Pixels(const GeometryCall& c) {
     return sum;
 }
 
-enum class Screen { FirstStart, Home, Play };
-
-void BM_ScreenFrame(benchmark::State& state, Screen screen) {
+void BM_ScreenFrame(benchmark::State& state, void (*enter)(GameSession&)) {
     GameSession game;
-    if (screen == Screen::FirstStart) {
-        game.Do("step 2");
-    } else {
-        game.AcceptPrivacy();
-    }
-    if (screen == Screen::Play) {
-        game.Play();
-        game.Do("step 30");
-    }
+    enter(game);
     auto& render = engine::RenderSystem::Of(game.host());
     engine::RenderTarget* target = render.RenderFrame();  // uploads, text pictures
     const auto record = [&](bool skipHidden) {
@@ -189,18 +183,42 @@ void BM_ScreenFrame(benchmark::State& state, Screen screen) {
 
 // The home screen on a first start: the privacy notice over it.
 void BM_FirstStartFrame(benchmark::State& state) {
-    BM_ScreenFrame(state, Screen::FirstStart);
+    BM_ScreenFrame(state, [](GameSession& game) { game.Do("step 2"); });
 }
 BENCHMARK(BM_FirstStartFrame)->Unit(benchmark::kMillisecond);
 
 void BM_HomeScreenFrame(benchmark::State& state) {
-    BM_ScreenFrame(state, Screen::Home);
+    BM_ScreenFrame(state, [](GameSession& game) { game.AcceptPrivacy(); });
 }
 BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PlayScreenFrame(benchmark::State& state) {
-    BM_ScreenFrame(state, Screen::Play);
+    BM_ScreenFrame(state, [](GameSession& game) {
+        game.AcceptPrivacy();
+        game.Play();
+        game.Do("step 30");
+    });
 }
 BENCHMARK(BM_PlayScreenFrame)->Unit(benchmark::kMillisecond);
+
+// A pole mode a few flaps into the flight.
+template <int kMode>
+void BM_PoleModeFrame(benchmark::State& state) {
+    BM_ScreenFrame(state, [](GameSession& game) {
+        game.AcceptPrivacy();
+        game.Play();
+        GameScene::instance->SelectMode(kMode);
+        for (int flap = 0; flap < 3; ++flap) {
+            game.Do("tap");
+            game.Do("step 14");
+        }
+    });
+}
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kPerspective>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kLevel>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kClassic>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kExtreme>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kExtremeFlappy>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kOnePixel>)->Unit(benchmark::kMillisecond);
 
 }  // namespace
