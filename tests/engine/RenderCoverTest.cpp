@@ -1,7 +1,7 @@
-// A software frame leaves out what a later opaque rectangle covers: a picture wholly under an
-// opaque one is not drawn, one under a translucent, see-through or glowing one is, one partly
-// covered is drawn where it shows; and the frame comes out the same to the last bit as one that
-// draws everything.
+// A software frame leaves out what a later opaque rectangle or triangle covers: a picture wholly
+// under an opaque one is not drawn, one under a translucent, see-through or glowing one is, one
+// partly covered is drawn where it shows; and the frame comes out the same to the last bit as one
+// that draws everything.
 #include "engine/Host.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/GeometryQueue.h"
@@ -30,6 +30,7 @@ enum class Look {
     SeeThrough,  // a picture at half alpha throughout
     Rounded,     // vector art with rounded corners: opaque inside, soft at the corners
     Glow,        // an opaque picture whose light is added
+    Triangle,    // the rectangle's upper-left half, untextured
 };
 
 struct Layer {
@@ -61,6 +62,7 @@ std::shared_ptr<engine::Texture> Art(const Color& color, float corner = 0.f) {
 std::shared_ptr<engine::Texture> PictureOf(Look look) {
     switch (look) {
         case Look::Fill:
+        case Look::Triangle:
             return nullptr;
         case Look::Opaque:
             return Art(Color(0.2f, 0.8f, 0.4f, 1.f));
@@ -84,10 +86,15 @@ protected:
     void Draw(engine::DrawContext& draw, const Layer& layer,
               const std::shared_ptr<engine::Texture>& picture) {
         const Color tint(0.8f, 0.6f, 1.f, layer.alpha);
-        if (picture) {
-            draw.DrawTexture(*picture, layer.rect, tint);
+        const Rect& r = layer.rect;
+        if (layer.look == Look::Triangle) {
+            const engine::DrawContext::Vertex corners[3] = {
+                {{r.x, r.y}, tint}, {{r.x + r.w, r.y}, tint}, {{r.x, r.y + r.h}, tint}};
+            draw.DrawTriangles(corners);
+        } else if (picture) {
+            draw.DrawTexture(*picture, r, tint);
         } else {
-            draw.FillRect(layer.rect, tint);
+            draw.FillRect(r, tint);
         }
     }
 
@@ -141,7 +148,9 @@ TEST_P(RenderCoverTest, LeavesOutOnlyWhatIsCovered) {
     ASSERT_TRUE(skipping && whole);
     EXPECT_TRUE(Same(*skipping, *whole)) << "the picture changed";
     EXPECT_DOUBLE_EQ(drawn, c.drawn);
-    const auto area = [](const Layer& l) { return static_cast<double>(l.rect.w) * l.rect.h; };
+    const auto area = [](const Layer& l) {
+        return static_cast<double>(l.rect.w) * l.rect.h * (l.look == Look::Triangle ? 0.5 : 1.);
+    };
     EXPECT_DOUBLE_EQ(drawnWhole, area(c.under) + area(c.over));
 }
 
@@ -166,7 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{
             "UnderASeeThroughPicture", {kSmall, Look::Opaque}, {kLarge, Look::SeeThrough}, 50000.},
         CoverCase{"UnderAGlow", {kSmall, Look::Opaque}, {kLarge, Look::Glow}, 50000.},
-        CoverCase{"PartlyCovered", {kSmall, Look::Opaque}, {kRightHalf, Look::Fill}, 45000.}),
+        CoverCase{"PartlyCovered", {kSmall, Look::Opaque}, {kRightHalf, Look::Fill}, 45000.},
+        CoverCase{"UnderAnOpaqueTriangle",
+                  {kSmall, Look::Opaque},
+                  {{0.f, 0.f, 600.f, 600.f}, Look::Triangle},
+                  180000.},
+        CoverCase{"BesideAnOpaqueTriangle",
+                  {{450.f, 450.f, 100.f, 100.f}, Look::Opaque},
+                  {{0.f, 0.f, 600.f, 600.f}, Look::Triangle},
+                  190000.},
+        CoverCase{"UnderATranslucentTriangle",
+                  {kSmall, Look::Opaque},
+                  {{0.f, 0.f, 600.f, 600.f}, Look::Triangle, 0.5f},
+                  190000.}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -58,6 +59,63 @@ void CornerCoordinates(GeometryQueue::Vertex* corners) {
         corners[i].uv = {corners[i].pixel.x > middle.x ? 1.f : 0.f,
                          corners[i].pixel.y > middle.y ? 1.f : 0.f};
     }
+}
+
+// Where the row through `y` crosses the triangle: {left, right}, left past right when it does
+// not.
+std::pair<double, double> RowAcross(const TriangleSpans::Corner* c, double y) {
+    double left = INFINITY;
+    double right = -INFINITY;
+    for (int i = 0; i < 3; ++i) {
+        const TriangleSpans::Corner& p = c[i];
+        const TriangleSpans::Corner& q = c[(i + 1) % 3];
+        if (p.y == q.y || y < std::min(p.y, q.y) || y > std::max(p.y, q.y)) {
+            continue;
+        }
+        const double x = p.x + (y - p.y) * (q.x - p.x) / static_cast<double>(q.y - p.y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    return {left, right};
+}
+
+// A large rectangle of pixels inside `reach` whose centres all lie inside the triangle, clear
+// of its edges, so the triangle draws every one of them. The triangle being convex, a
+// rectangle is inside when its first and last rows are: each choice of those among the rows
+// of the corners and the quarters of the reach is tried.
+QuadBlitter::Rect InsideTriangle(const TriangleSpans::Corner* c, const QuadBlitter::Rect& reach) {
+    constexpr double kClear = 1e-2;
+    const int top = reach.y;
+    const int bottom = reach.y + reach.h;
+    const int rows[8] = {top,
+                         top + reach.h / 4,
+                         top + reach.h / 2,
+                         top + reach.h * 3 / 4,
+                         bottom,
+                         std::clamp(c[0].y, top, bottom),
+                         std::clamp(c[1].y, top, bottom),
+                         std::clamp(c[2].y, top, bottom)};
+    QuadBlitter::Rect best;
+    for (const int first : rows) {
+        for (const int end : rows) {
+            if (end <= first) {
+                continue;
+            }
+            const auto [leftA, rightA] = RowAcross(c, first + 0.5);
+            const auto [leftB, rightB] = RowAcross(c, end - 0.5);
+            const double left = std::max(leftA, leftB) + kClear - 0.5;
+            const double right = std::min(rightA, rightB) - kClear - 0.5;
+            if (!(left < right)) {
+                continue;
+            }
+            const int x0 = std::max(reach.x, static_cast<int>(std::floor(left)) + 1);
+            const int x1 = std::min(reach.x + reach.w, static_cast<int>(std::ceil(right)));
+            if (x1 > x0 && int64_t{x1 - x0} * (end - first) > int64_t{best.w} * best.h) {
+                best = {x0, first, x1 - x0, end - first};
+            }
+        }
+    }
+    return best;
 }
 
 // The texels along one axis between two texture coordinates, rounded as SDL's software renderer
@@ -405,10 +463,21 @@ void GeometryQueue::CutParts(size_t first, const QuadBlitter::Rect& cover) {
 }
 
 QuadBlitter::Rect GeometryQueue::CoverOf(const Piece& piece) const {
-    if (!piece.corners[0] || piece.reach.w * piece.reach.h < kLeastCover) {
+    if (piece.reach.w * piece.reach.h < kLeastCover) {
         return {};
     }
     const Run& run = *piece.run;
+    if (!piece.corners[0]) {
+        const Vertex* v = &m_vertices[piece.firstVertex];
+        const bool opaque = run.opaqueTexture && Alpha(v[0].color) == 255 &&
+                            Alpha(v[1].color) == 255 && Alpha(v[2].color) == 255;
+        if (!opaque) {
+            return {};
+        }
+        TriangleSpans::Corner c[3];
+        SpanCorners(run, v, c);
+        return InsideTriangle(c, piece.reach);
+    }
     const Blit blit = BlitOf(run, *piece.corners[0], *piece.corners[1]);
     const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
     if (!picture) {
