@@ -28,7 +28,8 @@ class Texture;
 // other untextured triangles are drawn tinting a white pixel, which SDL blends straight into
 // the output. On a software target nothing goes to SDL: axis-aligned rectangles of one colour
 // are drawn straight into its pixels by a QuadBlitter and every other triangle by TriangleSpans
-// (both as SDL would draw them, without its temporary pictures and per-pixel divisions).
+// (both as SDL would draw them, without its temporary pictures and per-pixel divisions), and
+// what later opaque rectangles and triangles cover is left out of them (see SetSkipCovered).
 // Buffers are kept from frame to frame.
 class GeometryQueue {
 public:
@@ -57,9 +58,11 @@ public:
 
     // Off, every triangle goes to SDL as it came, blended (pictures made to compare with).
     void SetSkipHidden(bool skip) { m_skipHidden = skip; }
-    // Drawn into a software target's pixels, what a later opaque rectangle covers is left out:
-    // a piece wholly under one is not drawn, one partly under one is drawn clipped to the rest.
-    // Off, every piece is drawn whole (pictures to compare with); on by default.
+    // Drawn into a software target's pixels, what later opaque pieces cover is left out: a
+    // piece wholly under one is not drawn, one partly under one is drawn clipped to the rest.
+    // Covers are rectangles (fills at full alpha, and pictures copied at full alpha over the
+    // part that samples only their opaque middle) and large rectangles inside opaque
+    // triangles. Off, every piece is drawn whole (pictures to compare with); on by default.
     void SetSkipCovered(bool skip) { m_skipCovered = skip; }
 
     // The pixels of the last frame drawn into a software target's pixels: those its
