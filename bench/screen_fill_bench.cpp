@@ -1,18 +1,24 @@
-// The software frame of the home screen and of the jump mode's play screen against their
-// floor: every triangle of the frame (as the frame makes them with hidden pieces not skipped),
-// drawn again by bare SDL_RenderGeometryRaw calls on the same target (its clear included). The
-// ratio frame/floor is the `vs_floor` counter; below 1 means the frame costs less than SDL
-// drawing what it was given (hidden and empty pieces skipped, rectangles drawn by the game's
-// own blitter in one pass). `Mpx_given` is the triangles' pixels before the skipping,
-// `Mpx_to_sdl` and `calls` the pixels and geometry calls still handed to SDL after it (the rest
-// are rectangles the blitter drew), `allocs/frame` the allocations of one warm frame (SDL's own
-// included).
+// The software frame of the home screen (on a first start, under the privacy notice, and for a
+// returning player), of the jump mode's play screen and of each pole mode in flight against
+// their floor: every triangle of
+// the frame (as the frame makes them with hidden pieces not skipped), drawn again by bare
+// SDL_RenderGeometryRaw calls on the same target (its clear included). The ratio frame/floor is the
+// `vs_floor` counter; below 1 means the frame costs less than SDL drawing what it was given (hidden
+// and empty pieces skipped, rectangles drawn by the game's own blitter in one pass). `Mpx_given` is
+// the triangles' pixels before the skipping, `Mpx_to_sdl` and `calls` the pixels and geometry calls
+// still handed to SDL after it (the rest are rectangles the blitter drew), `allocs/frame` the
+// allocations of one warm frame (SDL's own included). `canvas_x` is what the blitter and the
+// triangle spans draw (inside the clips and the picture) as a multiple of the canvas, once what
+// later opaque rectangles cover is left out; `canvas_x_uncut` the same with it drawn.
 //
 // The floor's triangles are caught on their way to SDL: this program's own
 // SDL_RenderGeometryRaw records each call of one frame and hands it on to SDL's.
 #include "GameSession.h"
 
 #include "AllocationCounter.h"
+
+#include "app/ModeNumbers.h"
+#include "control/GameScene.h"
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
@@ -121,13 +127,9 @@ double Pixels(const GeometryCall& c) {
     return sum;
 }
 
-void BM_ScreenFrame(benchmark::State& state, bool play) {
+void BM_ScreenFrame(benchmark::State& state, void (*enter)(GameSession&)) {
     GameSession game;
-    game.AcceptPrivacy();
-    if (play) {
-        game.Play();
-        game.Do("step 30");
-    }
+    enter(game);
     auto& render = engine::RenderSystem::Of(game.host());
     engine::RenderTarget* target = render.RenderFrame();  // uploads, text pictures
     const auto record = [&](bool skipHidden) {
@@ -146,6 +148,14 @@ void BM_ScreenFrame(benchmark::State& state, bool play) {
     const double calls = static_cast<double>(g_calls.size());
     const double given = record(false);
     render.SetSkipHidden(true);
+    const double canvas = static_cast<double>(target->width()) * target->height();
+    const auto drawn = [&](bool skipCovered) {
+        target->queue().SetSkipCovered(skipCovered);
+        render.RenderFrame();
+        return target->queue().lastFill().drawn / canvas;
+    };
+    state.counters["canvas_x_uncut"] = drawn(false);
+    state.counters["canvas_x"] = drawn(true);
 
     const AllocationCounter countOneFrame;
     render.RenderFrame();
@@ -171,14 +181,44 @@ void BM_ScreenFrame(benchmark::State& state, bool play) {
     state.counters["Mpx_to_sdl"] = toSdl / 1e6;
 }
 
+// The home screen on a first start: the privacy notice over it.
+void BM_FirstStartFrame(benchmark::State& state) {
+    BM_ScreenFrame(state, [](GameSession& game) { game.Do("step 2"); });
+}
+BENCHMARK(BM_FirstStartFrame)->Unit(benchmark::kMillisecond);
+
 void BM_HomeScreenFrame(benchmark::State& state) {
-    BM_ScreenFrame(state, false);
+    BM_ScreenFrame(state, [](GameSession& game) { game.AcceptPrivacy(); });
 }
 BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PlayScreenFrame(benchmark::State& state) {
-    BM_ScreenFrame(state, true);
+    BM_ScreenFrame(state, [](GameSession& game) {
+        game.AcceptPrivacy();
+        game.Play();
+        game.Do("step 30");
+    });
 }
 BENCHMARK(BM_PlayScreenFrame)->Unit(benchmark::kMillisecond);
+
+// A pole mode a few flaps into the flight.
+template <int kMode>
+void BM_PoleModeFrame(benchmark::State& state) {
+    BM_ScreenFrame(state, [](GameSession& game) {
+        game.AcceptPrivacy();
+        game.Play();
+        GameScene::instance->SelectMode(kMode);
+        for (int flap = 0; flap < 3; ++flap) {
+            game.Do("tap");
+            game.Do("step 14");
+        }
+    });
+}
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kPerspective>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kLevel>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kClassic>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kExtreme>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kExtremeFlappy>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleModeFrame<mode_numbers::kOnePixel>)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,11 +6,18 @@
 # moment of the machine spreads over all cells), beside the goals: at most 4 CPU s at
 # 720x1280 and 2.5 s at 450x800, at most 80 MB.
 #
-#   bench/window_matrix.sh [BINARY]      (default build/default/tumbleroost, a release build)
+# Given several binaries (a build before a change and one after), each cell runs each binary in
+# turn and a table is printed for each, so all are measured in the same minutes.
+#
+#   bench/window_matrix.sh [BINARY...]   (default build/default/tumbleroost, a release build)
 #   RUNS=5 SIZES="450x800 720x1280" FRAMES=600 bench/window_matrix.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-binary=$(realpath "${1:-build/default/tumbleroost}")
+binaries=()
+for binary in "${@:-build/default/tumbleroost}"; do
+  binaries+=("$(realpath "$binary")")
+done
+binary=${binaries[0]}
 runs=${RUNS:-3}
 sizes=${SIZES:-450x800 720x1280}
 frames=${FRAMES:-600}
@@ -46,9 +53,9 @@ screens=("home-first" "home-returning" 0 1 2 3 4 5 6)
 names=("home, first start" "home, returning" "jump" "perspective" "level" "classic" "extreme"
   "extreme flappy" "one-pixel")
 
-# One run: "<cpu seconds> <peak KiB>".
+# One run of binary $3: "<cpu seconds> <peak KiB>".
 measure() {
-  local screen=$1 size=$2 data=$work/data
+  local screen=$1 size=$2 binary=$3 data=$work/data
   rm -rf "$data"
   case $screen in
     home-first) mkdir -p "$data" ;;
@@ -72,9 +79,11 @@ declare -A cpu rss
 for run in $(seq "$runs"); do
   for size in $sizes; do
     for screen in "${screens[@]}"; do
-      read -r seconds kib < <(measure "$screen" "$size")
-      cpu[$screen,$size]+="$seconds "
-      rss[$screen,$size]+="$kib "
+      for b in "${!binaries[@]}"; do
+        read -r seconds kib < <(measure "$screen" "$size" "${binaries[$b]}")
+        cpu[$b,$screen,$size]+="$seconds "
+        rss[$b,$screen,$size]+="$kib "
+      done
     done
   done
   echo "run $run of $runs done" >&2
@@ -82,17 +91,20 @@ done
 
 median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-printf '%-20s' "screen"
-for size in $sizes; do printf ' | %-20s' "$size CPU s, MB"; done
-printf '\n'
-for i in "${!screens[@]}"; do
-  printf '%-20s' "${names[$i]}"
-  for size in $sizes; do
-    seconds=$(echo "${cpu[${screens[$i]},$size]}" | median)
-    mb=$(($(echo "${rss[${screens[$i]},$size]}" | median) / 1024))
-    printf ' | %-20s' "$seconds s, $mb MB"
-  done
+for b in "${!binaries[@]}"; do
+  [ "${#binaries[@]}" -gt 1 ] && echo "${binaries[$b]}"
+  printf '%-20s' "screen"
+  for size in $sizes; do printf ' | %-20s' "$size CPU s, MB"; done
   printf '\n'
+  for i in "${!screens[@]}"; do
+    printf '%-20s' "${names[$i]}"
+    for size in $sizes; do
+      seconds=$(echo "${cpu[$b,${screens[$i]},$size]}" | median)
+      mb=$(($(echo "${rss[$b,${screens[$i]},$size]}" | median) / 1024))
+      printf ' | %-20s' "$seconds s, $mb MB"
+    done
+    printf '\n'
+  done
 done
 echo "goals: 450x800 at most 2.5 CPU s, 720x1280 at most 4 CPU s, peak RSS at most 80 MB" \
   "($frames frames, medians of $runs runs)"

@@ -161,9 +161,10 @@ TEST(VectorSpriteTest, WideBoxGetsProportionalPixels) {
     EXPECT_EQ(wide.pixelHeight(), 32);
 }
 
-// One recipe drawn at two sizes, and stretched, gets a picture of each size, each pixel as the
-// art at that size shades it; its own size gives its own texture, and past the sizes a sprite
-// keeps, the texture is drawn scaled.
+// One recipe drawn at several sizes, and stretched, gets a picture of each size, each pixel as
+// the art at that size shades it; its own size gives its own texture, a size between pixels the
+// picture of the size a rectangle that large is drawn at (truncated), and past the sizes a
+// sprite keeps, the texture is drawn scaled.
 TEST(VectorSpriteTest, SpriteIsRasterisedAtTheSizeItIsDrawn) {
     const VectorSprite wide =
         VectorSprite({2.f, 1.f}, 40)
@@ -172,8 +173,15 @@ TEST(VectorSpriteTest, SpriteIsRasterisedAtTheSizeItIsDrawn) {
     const auto sprite = wide.Rasterise();
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->TextureFor({40.f, 20.f}), sprite->texture().get());
-    for (const auto& [width, height] : {std::pair{96, 48}, std::pair{24, 12}, std::pair{60, 60}}) {
-        const Vec2 drawn(static_cast<float>(width), static_cast<float>(height));
+    EXPECT_EQ(sprite->TextureFor({39.9996f, 20.5f}), sprite->texture().get())
+        << "a size a rounding short of its own, or half a pixel over, is drawn as its own";
+    const std::pair<Vec2, glm::ivec2> sizes[] = {{{96.f, 48.f}, {96, 48}},
+                                                 {{24.f, 12.f}, {24, 12}},
+                                                 {{60.f, 60.f}, {60, 60}},
+                                                 {{68.75f, 34.6f}, {68, 34}}};
+    for (const auto& [drawn, pixels] : sizes) {
+        const int width = pixels.x;
+        const int height = pixels.y;
         engine::Texture* sized = sprite->TextureFor(drawn);
         ASSERT_TRUE(sized);
         EXPECT_EQ(sized->width(), width);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -58,6 +59,63 @@ void CornerCoordinates(GeometryQueue::Vertex* corners) {
         corners[i].uv = {corners[i].pixel.x > middle.x ? 1.f : 0.f,
                          corners[i].pixel.y > middle.y ? 1.f : 0.f};
     }
+}
+
+// Where the row through `y` crosses the triangle: {left, right}, left past right when it does
+// not.
+std::pair<double, double> RowAcross(const TriangleSpans::Corner* c, double y) {
+    double left = INFINITY;
+    double right = -INFINITY;
+    for (int i = 0; i < 3; ++i) {
+        const TriangleSpans::Corner& p = c[i];
+        const TriangleSpans::Corner& q = c[(i + 1) % 3];
+        if (p.y == q.y || y < std::min(p.y, q.y) || y > std::max(p.y, q.y)) {
+            continue;
+        }
+        const double x = p.x + (y - p.y) * (q.x - p.x) / static_cast<double>(q.y - p.y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    return {left, right};
+}
+
+// A large rectangle of pixels inside `reach` whose centres all lie inside the triangle, clear
+// of its edges, so the triangle draws every one of them. The triangle being convex, a
+// rectangle is inside when its first and last rows are: each choice of those among the rows
+// of the corners and the quarters of the reach is tried.
+QuadBlitter::Rect InsideTriangle(const TriangleSpans::Corner* c, const QuadBlitter::Rect& reach) {
+    constexpr double kClear = 1e-2;
+    const int top = reach.y;
+    const int bottom = reach.y + reach.h;
+    const int rows[8] = {top,
+                         top + reach.h / 4,
+                         top + reach.h / 2,
+                         top + reach.h * 3 / 4,
+                         bottom,
+                         std::clamp(c[0].y, top, bottom),
+                         std::clamp(c[1].y, top, bottom),
+                         std::clamp(c[2].y, top, bottom)};
+    QuadBlitter::Rect best;
+    for (const int first : rows) {
+        for (const int end : rows) {
+            if (end <= first) {
+                continue;
+            }
+            const auto [leftA, rightA] = RowAcross(c, first + 0.5);
+            const auto [leftB, rightB] = RowAcross(c, end - 0.5);
+            const double left = std::max(leftA, leftB) + kClear - 0.5;
+            const double right = std::min(rightA, rightB) - kClear - 0.5;
+            if (!(left < right)) {
+                continue;
+            }
+            const int x0 = std::max(reach.x, static_cast<int>(std::floor(left)) + 1);
+            const int x1 = std::min(reach.x + reach.w, static_cast<int>(std::ceil(right)));
+            if (x1 > x0 && int64_t{x1 - x0} * (end - first) > int64_t{best.w} * best.h) {
+                best = {x0, first, x1 - x0, end - first};
+            }
+        }
+    }
+    return best;
 }
 
 // The texels along one axis between two texture coordinates, rounded as SDL's software renderer
@@ -264,11 +322,13 @@ void GeometryQueue::Submit() {
         return;
     }
     SDL_Renderer* renderer = m_target->renderer();
-    m_blitter.SetTarget(m_pixels);
-    m_spans.SetTarget(m_pixels);
     if (m_pixels.data) {
         // What SDL was handed before (the clear) is drawn first.
         SDL_RenderFlush(renderer);
+        DrawPieces();
+        m_pixels = {};
+        m_target = nullptr;
+        return;
     }
     std::optional<Clip> applied;
     bool first = true;
@@ -284,29 +344,174 @@ void GeometryQueue::Submit() {
             applied = run.clip;
             first = false;
         }
-        Draw(run, end);
+        DrawTriangles(run, run.firstVertex, end);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    m_pixels = {};
     m_target = nullptr;
 }
 
-void GeometryQueue::Draw(const Run& run, size_t end) {
-    if (!m_pixels.data) {
-        DrawTriangles(run, run.firstVertex, end);
+void GeometryQueue::DrawPieces() {
+    m_blitter.SetTarget(m_pixels);
+    m_spans.SetTarget(m_pixels);
+    CollectPieces();
+    CutCovered();
+    m_lastFill = {};
+    for (const Piece& piece : m_pieces) {
+        m_lastFill.given += piece.area;
+        const double reach = static_cast<double>(piece.reach.w) * piece.reach.h;
+        for (size_t i = piece.firstPart; i < piece.firstPart + piece.parts; ++i) {
+            const QuadBlitter::Rect& part = m_parts[i];
+            m_lastFill.drawn += piece.area * static_cast<double>(part.w) * part.h / reach;
+            if (piece.corners[0]) {
+                DrawRectangle(*piece.run, *piece.corners[0], *piece.corners[1], part);
+            } else {
+                DrawTriangle(*piece.run, &m_vertices[piece.firstVertex], part);
+            }
+        }
+    }
+}
+
+void GeometryQueue::CollectPieces() {
+    m_pieces.clear();
+    for (size_t i = 0; i < m_runs.size(); ++i) {
+        const Run& run = m_runs[i];
+        const size_t end = i + 1 < m_runs.size() ? m_runs[i + 1].firstVertex : m_vertices.size();
+        // Rectangles are told apart as SDL's software renderer tells them: each pair of
+        // triangles in turn, a pair that does not tile one moving on by a single triangle.
+        for (size_t first = run.firstVertex; first + 3 <= end;) {
+            const Vertex* corners[2] = {};
+            const bool rectangle = first + 6 <= end && FormsRectangle(first, corners);
+            AddPiece(run, first, corners);
+            first += rectangle ? 6 : 3;
+        }
+    }
+}
+
+void GeometryQueue::AddPiece(const Run& run, size_t firstVertex, const Vertex* corners[2]) {
+    Piece piece;
+    piece.run = &run;
+    piece.firstVertex = firstVertex;
+    piece.corners[0] = corners[0];
+    piece.corners[1] = corners[1];
+    const QuadBlitter::Rect area = ClipOf(run).Intersect({0, 0, m_pixels.width, m_pixels.height});
+    if (corners[0]) {
+        piece.reach = BlitOf(run, *corners[0], *corners[1]).dst.Intersect(area);
+        piece.area = static_cast<double>(piece.reach.w) * piece.reach.h;
+    } else {
+        // The triangle's box, as TriangleSpans bounds it; its area cut down as the box is.
+        TriangleSpans::Corner c[3];
+        SpanCorners(run, &m_vertices[firstVertex], c);
+        const int left = std::min({c[0].x, c[1].x, c[2].x});
+        const int top = std::min({c[0].y, c[1].y, c[2].y});
+        const QuadBlitter::Rect box{left, top, std::max({c[0].x, c[1].x, c[2].x}) - left,
+                                    std::max({c[0].y, c[1].y, c[2].y}) - top};
+        piece.reach = box.Intersect(area);
+        const double twice = std::abs(static_cast<double>(c[1].x - c[0].x) * (c[2].y - c[0].y) -
+                                      static_cast<double>(c[2].x - c[0].x) * (c[1].y - c[0].y));
+        const double boxArea = static_cast<double>(box.w) * box.h;
+        piece.area = boxArea > 0. ? twice * 0.5 * piece.reach.w * piece.reach.h / boxArea : 0.;
+    }
+    m_pieces.push_back(piece);
+}
+
+void GeometryQueue::CutCovered() {
+    m_parts.clear();
+    m_covers.clear();
+    for (size_t i = m_pieces.size(); i-- > 0;) {
+        Piece& piece = m_pieces[i];
+        piece.firstPart = m_parts.size();
+        if (piece.reach.w > 0 && piece.reach.h > 0) {
+            m_parts.push_back(piece.reach);
+        }
+        if (m_skipCovered) {
+            for (const QuadBlitter::Rect& cover : m_covers) {
+                CutParts(piece.firstPart, cover);
+            }
+            AddCover(CoverOf(piece));
+        }
+        piece.parts = m_parts.size() - piece.firstPart;
+    }
+}
+
+void GeometryQueue::CutParts(size_t first, const QuadBlitter::Rect& cover) {
+    m_cutParts.clear();
+    for (size_t i = first; i < m_parts.size(); ++i) {
+        const QuadBlitter::Rect part = m_parts[i];
+        const QuadBlitter::Rect hidden = part.Intersect(cover);
+        if (hidden.w == 0 || hidden.h == 0) {
+            m_cutParts.push_back(part);
+            continue;
+        }
+        // What is left around the hidden part: the bands above and below, then beside it.
+        const int hiddenRight = hidden.x + hidden.w;
+        const int hiddenBottom = hidden.y + hidden.h;
+        const QuadBlitter::Rect rest[4] = {
+            {part.x, part.y, part.w, hidden.y - part.y},
+            {part.x, hiddenBottom, part.w, part.y + part.h - hiddenBottom},
+            {part.x, hidden.y, hidden.x - part.x, hidden.h},
+            {hiddenRight, hidden.y, part.x + part.w - hiddenRight, hidden.h}};
+        for (const QuadBlitter::Rect& r : rest) {
+            if (r.w > 0 && r.h > 0) {
+                m_cutParts.push_back(r);
+            }
+        }
+    }
+    if (m_cutParts.size() <= kMostParts) {
+        m_parts.resize(first);
+        m_parts.insert(m_parts.end(), m_cutParts.begin(), m_cutParts.end());
+    }
+}
+
+QuadBlitter::Rect GeometryQueue::CoverOf(const Piece& piece) const {
+    if (piece.reach.w * piece.reach.h < kLeastCover) {
+        return {};
+    }
+    const Run& run = *piece.run;
+    if (!piece.corners[0]) {
+        const Vertex* v = &m_vertices[piece.firstVertex];
+        const bool opaque = run.opaqueTexture && Alpha(v[0].color) == 255 &&
+                            Alpha(v[1].color) == 255 && Alpha(v[2].color) == 255;
+        if (!opaque) {
+            return {};
+        }
+        TriangleSpans::Corner c[3];
+        SpanCorners(run, v, c);
+        return InsideTriangle(c, piece.reach);
+    }
+    const Blit blit = BlitOf(run, *piece.corners[0], *piece.corners[1]);
+    const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
+    if (!picture) {
+        // A fill at full alpha takes its own colour.
+        return blit.tint.a == 255 ? piece.reach : QuadBlitter::Rect{};
+    }
+    if (blit.tint.a != 255 || MixOf(*run.source) != QuadBlitter::Mix::Blend) {
+        return {};
+    }
+    const Texture::Area opaque = run.source->opaqueArea();
+    return m_blitter.Hides(ClipOf(run), PictureOf(picture), blit.src, blit.dst, blit.flipX,
+                           blit.flipY, blit.tint, QuadBlitter::Mix::Blend,
+                           {opaque.x, opaque.y, opaque.w, opaque.h});
+}
+
+void GeometryQueue::AddCover(const QuadBlitter::Rect& cover) {
+    const auto area = [](const QuadBlitter::Rect& r) { return int64_t{r.w} * r.h; };
+    if (area(cover) < kLeastCover) {
         return;
     }
-    // Rectangles are told apart as SDL's software renderer tells them: each pair of triangles
-    // in turn, a pair that does not tile one moving on by a single triangle.
-    const Vertex* corners[2] = {};
-    for (size_t first = run.firstVertex; first + 3 <= end;) {
-        if (first + 6 <= end && FormsRectangle(first, corners)) {
-            DrawRectangle(run, *corners[0], *corners[1]);
-            first += 6;
-        } else {
-            DrawTriangle(run, &m_vertices[first]);
-            first += 3;
+    for (const QuadBlitter::Rect& kept : m_covers) {
+        if (area(kept.Intersect(cover)) == area(cover)) {
+            return;
         }
+    }
+    if (m_covers.size() < kMostCovers) {
+        m_covers.push_back(cover);
+        return;
+    }
+    const auto smallest = std::min_element(
+        m_covers.begin(), m_covers.end(),
+        [&](const QuadBlitter::Rect& a, const QuadBlitter::Rect& b) { return area(a) < area(b); });
+    if (area(*smallest) < area(cover)) {
+        *smallest = cover;
     }
 }
 
@@ -371,30 +576,53 @@ bool GeometryQueue::FormsRectangle(size_t first, const Vertex* corners[2]) const
     return true;
 }
 
-void GeometryQueue::DrawRectangle(const Run& run, const Vertex& topLeft,
-                                  const Vertex& bottomRight) {
+GeometryQueue::Blit GeometryQueue::BlitOf(const Run& run, const Vertex& topLeft,
+                                          const Vertex& bottomRight) const {
     // Rounded as SDL rounds a rectangle's corners and its texture coordinates.
-    const QuadBlitter::Rect dst{static_cast<int>(topLeft.pixel.x),
-                                static_cast<int>(topLeft.pixel.y),
-                                static_cast<int>(bottomRight.pixel.x - topLeft.pixel.x),
-                                static_cast<int>(bottomRight.pixel.y - topLeft.pixel.y)};
-    const QuadBlitter::Tint tint = TintOf(topLeft.color);
+    Blit blit;
+    blit.dst = {static_cast<int>(topLeft.pixel.x), static_cast<int>(topLeft.pixel.y),
+                static_cast<int>(bottomRight.pixel.x - topLeft.pixel.x),
+                static_cast<int>(bottomRight.pixel.y - topLeft.pixel.y)};
+    blit.tint = TintOf(topLeft.color);
     const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
     if (!picture) {
         // SDL fills at least a pixel each way.
-        m_blitter.Fill(ClipOf(run), {dst.x, dst.y, std::max(dst.w, 1), std::max(dst.h, 1)}, tint);
-        return;
+        blit.dst.w = std::max(blit.dst.w, 1);
+        blit.dst.h = std::max(blit.dst.h, 1);
+        return blit;
     }
     const TexelSpan across = Texels(topLeft.uv.x, bottomRight.uv.x, picture->w);
     const TexelSpan down = Texels(topLeft.uv.y, bottomRight.uv.y, picture->h);
-    const QuadBlitter::Rect src{across.first, down.first, across.count, down.count};
-    m_blitter.Copy(ClipOf(run), PictureOf(picture), src, dst, across.mirrored, down.mirrored, tint,
+    blit.src = {across.first, down.first, across.count, down.count};
+    blit.flipX = across.mirrored;
+    blit.flipY = down.mirrored;
+    return blit;
+}
+
+void GeometryQueue::DrawRectangle(const Run& run, const Vertex& topLeft, const Vertex& bottomRight,
+                                  QuadBlitter::Rect clip) {
+    const Blit blit = BlitOf(run, topLeft, bottomRight);
+    const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
+    if (!picture) {
+        m_blitter.Fill(clip, blit.dst, blit.tint);
+        return;
+    }
+    m_blitter.Copy(clip, PictureOf(picture), blit.src, blit.dst, blit.flipX, blit.flipY, blit.tint,
                    MixOf(*run.source));
 }
 
-void GeometryQueue::DrawTriangle(const Run& run, const Vertex* corners) {
+void GeometryQueue::DrawTriangle(const Run& run, const Vertex* corners, QuadBlitter::Rect clip) {
     const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
     TriangleSpans::Corner spans[3];
+    SpanCorners(run, corners, spans);
+    const QuadBlitter::Picture pixels = picture ? PictureOf(picture) : QuadBlitter::Picture{};
+    m_spans.Draw(clip, picture ? &pixels : nullptr, spans[0], spans[1], spans[2],
+                 run.source ? MixOf(*run.source) : QuadBlitter::Mix::Blend);
+}
+
+void GeometryQueue::SpanCorners(const Run& run, const Vertex* corners,
+                                TriangleSpans::Corner* spans) const {
+    const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
     for (int i = 0; i < 3; ++i) {
         const Vertex& v = corners[i];
         // Truncated as SDL truncates corners and texture coordinates (far off the picture, kept
@@ -410,9 +638,6 @@ void GeometryQueue::DrawTriangle(const Run& run, const Vertex* corners) {
         }
         spans[i].color = TintOf(v.color);
     }
-    const QuadBlitter::Picture pixels = picture ? PictureOf(picture) : QuadBlitter::Picture{};
-    m_spans.Draw(ClipOf(run), picture ? &pixels : nullptr, spans[0], spans[1], spans[2],
-                 run.source ? MixOf(*run.source) : QuadBlitter::Mix::Blend);
 }
 
 QuadBlitter::Rect GeometryQueue::ClipOf(const Run& run) const {

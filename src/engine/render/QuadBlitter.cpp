@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -46,6 +47,37 @@ private:
     int64_t m_step = 0;
     int64_t m_start = 0;
 };
+
+// Destination pixel `i` of a copy shown from `shown` (`count` pixels) counted along the axis
+// from the copy's own start `dst`, `size` long, backwards when `flip`.
+int Along(int i, int shown, int dst, int size, bool flip) {
+    return flip ? dst + size - 1 - (shown + i) : shown + i - dst;
+}
+
+// The longest run of the `count` destination pixels from `shown` whose source pixels (both
+// taps, counted from `src`) lie in the `opaqueCount` from `opaqueFirst`: {first, count}.
+std::pair<int, int> OpaqueRun(const Axis& axis, int shown, int count, int dst, int size, bool flip,
+                              int src, int opaqueFirst, int opaqueCount) {
+    std::pair<int, int> best{shown, 0};
+    int runStart = 0;
+    int run = 0;
+    for (int i = 0; i < count; ++i) {
+        const Axis::Tap tap = axis.At(Along(i, shown, dst, size, flip));
+        const auto inside = [&](int texel) {
+            return texel >= opaqueFirst && texel < opaqueFirst + opaqueCount;
+        };
+        if (inside(src + tap.first) && inside(src + tap.second)) {
+            runStart = run == 0 ? i : runStart;
+            ++run;
+            if (run > best.second) {
+                best = {shown + runStart, run};
+            }
+        } else {
+            run = 0;
+        }
+    }
+    return best;
+}
 
 uint32_t Load(const uint8_t* at) {
     uint32_t pixel = 0;
@@ -175,8 +207,7 @@ void QuadBlitter::Copy(Rect clip, const Picture& picture, Rect src, Rect dst, bo
     const Axis across(src.w, dst.w);
     m_columns.resize(static_cast<size_t>(shown.w));
     for (int x = 0; x < shown.w; ++x) {
-        const int column = flipX ? dst.x + dst.w - 1 - (shown.x + x) : shown.x + x - dst.x;
-        const Axis::Tap tap = across.At(column);
+        const Axis::Tap tap = across.At(Along(x, shown.x, dst.x, dst.w, flipX));
         m_columns[static_cast<size_t>(x)] = {static_cast<uint32_t>(4 * tap.first),
                                              static_cast<uint32_t>(4 * tap.second), tap.weight};
     }
@@ -197,13 +228,29 @@ void QuadBlitter::Copy(Rect clip, const Picture& picture, Rect src, Rect dst, bo
     const uint8_t* origin =
         picture.rgba + static_cast<std::ptrdiff_t>(src.y) * picture.pitch + 4 * src.x;
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        const Axis::Tap tapY = down.At(flipY ? dst.y + dst.h - 1 - y : y - dst.y);
+        const Axis::Tap tapY = down.At(Along(y, 0, dst.y, dst.h, flipY));
         const Row row{origin + static_cast<std::ptrdiff_t>(tapY.first) * picture.pitch,
                       origin + static_cast<std::ptrdiff_t>(tapY.second) * picture.pitch,
                       tapY.weight};
         uint32_t* out = m_pixels.data + static_cast<std::ptrdiff_t>(y) * m_pixels.pitch + shown.x;
         (this->*drawRow)(row, out, tint, tinted);
     }
+}
+
+QuadBlitter::Rect QuadBlitter::Hides(Rect clip, const Picture& picture, Rect src, Rect dst,
+                                     bool flipX, bool flipY, Tint tint, Mix mix,
+                                     Rect opaque) const {
+    src = src.Intersect({0, 0, picture.width, picture.height});
+    const Rect shown = Visible(clip, dst);
+    if (!picture.rgba || src.w == 0 || src.h == 0 || shown.w == 0 || shown.h == 0 ||
+        tint.a != 255 || mix != Mix::Blend || opaque.w == 0 || opaque.h == 0) {
+        return {};
+    }
+    const auto [x, w] = OpaqueRun(Axis(src.w, dst.w), shown.x, shown.w, dst.x, dst.w, flipX, src.x,
+                                  opaque.x, opaque.w);
+    const auto [y, h] = OpaqueRun(Axis(src.h, dst.h), shown.y, shown.h, dst.y, dst.h, flipY, src.y,
+                                  opaque.y, opaque.h);
+    return w == 0 || h == 0 ? Rect{} : Rect{x, y, w, h};
 }
 
 template <QuadBlitter::Formula kFormula>

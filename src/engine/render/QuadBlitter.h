@@ -54,6 +54,11 @@ public:
     // when `flipX`, up and down when `flipY`), each pixel modulated by `tint`.
     void Copy(Rect clip, const Picture& picture, Rect src, Rect dst, bool flipX, bool flipY,
               Tint tint, Mix mix);
+    // The pixels the same Copy sets to the picture's own colours whatever was below them: those
+    // sampling only texels inside `opaque` (a part of the picture all at full alpha), when the
+    // copy blends at full alpha. Empty when there are none.
+    Rect Hides(Rect clip, const Picture& picture, Rect src, Rect dst, bool flipX, bool flipY,
+               Tint tint, Mix mix, Rect opaque) const;
 
 private:
     // Where a destination column samples: byte offsets of its two source pixels in a row and

@@ -37,7 +37,8 @@ private:
         glm::ivec2 pixels{0};
         std::shared_ptr<Texture> texture;
     };
-    static constexpr size_t kMostSizes = 3;
+    // Enough for one picture drawn at a few sizes on one screen (the home screen's clouds).
+    static constexpr size_t kMostSizes = 4;
 
     std::shared_ptr<Texture> m_texture;
     Vec2 m_size;

@@ -54,6 +54,26 @@ bool CopyPixels(const SDL_Surface& surface, const SDL_Rect& area, SDL_Texture* t
            SDL_UpdateTexture(texture, &area, converted.data(), pitch) == 0;
 }
 
+// The largest rectangle under a histogram of `heights` (bars a pixel wide) ending at row
+// `bottom`, if larger than `best`. `rising` keeps the bars still open, lowest first.
+void LargestUnder(const std::vector<int>& heights, int bottom, std::vector<int>& rising,
+                  Texture::Area& best) {
+    rising.clear();
+    const int width = static_cast<int>(heights.size());
+    for (int x = 0; x <= width; ++x) {
+        const int height = x < width ? heights[static_cast<size_t>(x)] : 0;
+        while (!rising.empty() && heights[static_cast<size_t>(rising.back())] >= height) {
+            const int top = heights[static_cast<size_t>(rising.back())];
+            rising.pop_back();
+            const int left = rising.empty() ? 0 : rising.back() + 1;
+            if (static_cast<int64_t>(top) * (x - left) > static_cast<int64_t>(best.w) * best.h) {
+                best = {left, bottom - top + 1, x - left, top};
+            }
+        }
+        rising.push_back(x);
+    }
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, SDL_Surface* surface, std::function<SDL_Surface*()> make)
@@ -133,6 +153,7 @@ Texture::~Texture() {
 
 void Texture::PixelsChanged(int x, int y, int width, int height) {
     m_opaque.reset();
+    m_opaqueArea.reset();
     const SDL_Rect area{x, y, width, height};
     for (const Upload& upload : m_uploads) {
         if (RenderTarget::Alive(upload.target) && !CopyPixels(*m_surface, area, upload.texture)) {
@@ -163,6 +184,30 @@ bool Texture::opaque() const {
         m_opaque = all;
     }
     return *m_opaque;
+}
+
+Texture::Area Texture::opaqueArea() const {
+    if (!m_opaqueArea) {
+        Area best;
+        const SDL_Surface* s = surface();
+        if (s && opaque()) {
+            best = {0, 0, m_width, m_height};
+        } else if (s) {
+            // Each column's run of opaque pixels ending at the row, a histogram per row.
+            std::vector<int> heights(static_cast<size_t>(m_width), 0);
+            std::vector<int> rising;
+            for (int y = 0; y < m_height; ++y) {
+                const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+                for (int x = 0; x < m_width; ++x) {
+                    int& height = heights[static_cast<size_t>(x)];
+                    height = row[x * 4 + 3] == 255 ? height + 1 : 0;
+                }
+                LargestUnder(heights, y, rising, best);
+            }
+        }
+        m_opaqueArea = best;
+    }
+    return *m_opaqueArea;
 }
 
 void Texture::SetBlend(Blend blend) {

@@ -43,8 +43,19 @@ public:
     // The pixel at (x, y), top-left origin; outside the image gives transparent black.
     Color Pixel(int x, int y) const;
 
+    // A part of the picture in pixels, top-left origin.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+    };
+
     // Every pixel at full alpha (worked out once).
     bool opaque() const;
+    // The largest rectangle of pixels all at full alpha (worked out once; empty when there is
+    // none): what the picture hides of what is below it.
+    Area opaqueArea() const;
 
     Blend blend() const { return m_blend; }
     // How the pixels mix with what is below: normal alpha blending, or light added (glows).
@@ -77,6 +88,7 @@ private:
     int m_height = 0;
     Blend m_blend = Blend::Alpha;
     mutable std::optional<bool> m_opaque;
+    mutable std::optional<Area> m_opaqueArea;
     std::vector<Upload> m_uploads;
 };
 
