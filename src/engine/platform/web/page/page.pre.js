@@ -161,15 +161,21 @@ Module['tumbleroostPage'] = (function () {
     });
   }
 
+  // The storage is claimed and read from IndexedDB while the game's code downloads and
+  // compiles: the work starts once this script has run (the file system is set up by then),
+  // not at preRun, which waits for the code. It resolves true once the stores are mounted,
+  // false in a second tab.
+  const storageReady = Promise.resolve()
+    .then(claimStorage)
+    .then((mine) => mine && new Promise((resolve) => mountStorage(() => resolve(true))));
+
   Module['preRun'] = (Module['preRun'] || []).concat([
     function () {
       addRunDependency('tumbleroost-storage');
-      claimStorage().then((mine) => {
+      storageReady.then((mine) => {
         if (!mine) return refuseSecondTab(); // main never runs
-        mountStorage(() => {
-          api.started = true;
-          removeRunDependency('tumbleroost-storage');
-        });
+        api.started = true;
+        removeRunDependency('tumbleroost-storage');
       });
     },
   ]);
@@ -214,5 +220,7 @@ Module['tumbleroostPage'] = (function () {
     const answer = Module.ccall('tumbleroost_driver', 'string', ['string'], [String(line)]);
     return JSON.parse(answer);
   };
+  api.hold = (held) => Module['_tumbleroost_hold'](held ? 1 : 0);
+  api.allocations = () => Module['_tumbleroost_allocations']();
   return page;
 })();
