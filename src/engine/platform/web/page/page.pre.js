@@ -161,21 +161,15 @@ Module['tumbleroostPage'] = (function () {
     });
   }
 
-  // The storage is claimed and read from IndexedDB while the game's code downloads and
-  // compiles: the work starts once this script has run (the file system is set up by then),
-  // not at preRun, which waits for the code. It resolves true once the stores are mounted,
-  // false in a second tab.
-  const storageReady = Promise.resolve()
-    .then(claimStorage)
-    .then((mine) => mine && new Promise((resolve) => mountStorage(() => resolve(true))));
-
   Module['preRun'] = (Module['preRun'] || []).concat([
     function () {
       addRunDependency('tumbleroost-storage');
-      storageReady.then((mine) => {
+      claimStorage().then((mine) => {
         if (!mine) return refuseSecondTab(); // main never runs
-        api.started = true;
-        removeRunDependency('tumbleroost-storage');
+        mountStorage(() => {
+          api.started = true;
+          removeRunDependency('tumbleroost-storage');
+        });
       });
     },
   ]);
