@@ -10,6 +10,8 @@
 #include "engine/render/SpriteCache.h"
 
 #include <emscripten.h>
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -42,9 +44,39 @@ EM_JS(void, JsLeavePage, (), { Module.tumbleroostPage.leave(); });
 EM_JS(void, JsFirstFrameDrawn, (), { Module.tumbleroostPage.firstFrame(); });
 // The start's steps on the page's performance timeline, where tools read where it goes.
 EM_JS(void, JsMark, (const char* step), { performance.mark('tumbleroost ' + UTF8ToString(step)); });
+EM_JS(void, JsConsole, (int level, const char* line, int size), {
+    const text = UTF8ToString(line, size);
+    if (level >= 4) console.error(text);
+    else if (level === 3) console.warn(text);
+    else console.log(text);
+});
 // The page's address asks for the bot at the controls (?autoplay), as --autoplay does.
 EM_JS(int, JsAutoplayAsked, (), { return new URLSearchParams(location.search).has('autoplay') ? 1 : 0; });
 // clang-format on
+
+// The log in the browser's console, one call a line at the line's level (the C library's
+// standard error reaches it one character at a time).
+class ConsoleSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        size_t size = line.size();
+        while (size > 0 && (line[size - 1] == '\n' || line[size - 1] == '\r')) {
+            --size;
+        }
+        JsConsole(static_cast<int>(message.level), line.data(), static_cast<int>(size));
+    }
+    void flush_() override {}
+};
+
+// The console sink in place of standard error, the log's other sinks kept.
+void LogToConsole() {
+    auto& sinks = spdlog::default_logger()->sinks();
+    auto console = std::make_shared<ConsoleSink>();
+    console->set_pattern("[%l] %v");
+    sinks.front() = std::move(console);
+}
 
 // The running game; on the heap, as the browser calls back into it after main has returned.
 struct WebRun {
@@ -113,6 +145,7 @@ void RunFrame(void* /*unused*/) {
 void WebApp::Start(SceneBuilder buildScene) {
     JsMark("main");
     InitLogging();
+    LogToConsole();
     LogStorage();
     // Drawn art is kept between visits.
     SpriteCache::SetFolder(kCacheFolder);
