@@ -26,7 +26,9 @@ add_custom_command(OUTPUT ${WEB_FILES}/assets.stamp
 add_custom_target(web_files DEPENDS ${WEB_FONT} ${WEB_FILES}/assets.stamp)
 
 set(WEB_PRE_JS ${WEB_PAGE}/page.pre.js)
-add_executable(tumbleroost src/main_web.cpp)
+# The page counts its allocations (window.tumbleroost.allocations()), as the desktop's
+# allocation test does: a frame of steady play allocates nothing.
+add_executable(tumbleroost src/main_web.cpp bench/support/AllocationCounter.cpp)
 target_link_libraries(tumbleroost PRIVATE tr_game)
 add_dependencies(tumbleroost web_files)
 set_target_properties(tumbleroost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST}
@@ -36,7 +38,7 @@ target_link_options(tumbleroost PRIVATE
   "SHELL:--pre-js ${WEB_PRE_JS}"
   "SHELL:--preload-file ${WEB_FILES}/assets@/assets"
   "SHELL:--preload-file ${WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tumbleroost_driver"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tumbleroost_driver,_tumbleroost_hold,_tumbleroost_allocations"
   "-sEXPORTED_RUNTIME_METHODS=ccall")
 
 # The icons, drawn by the desktop's icon tool compiled to wasm and run under Node.

@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <new>
 
-// The C allocator is counted too where the C library lets a program replace it (glibc, without
-// a sanitizer, which keeps the allocator for itself): C libraries and SDL allocate with malloc.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// The C allocator is counted too where the C library lets a program replace it (glibc without
+// a sanitizer, which keeps the allocator for itself, and emscripten's libc, whose malloc is
+// weak): C libraries and SDL allocate with malloc.
+#if (defined(__GLIBC__) || defined(__EMSCRIPTEN__)) && !defined(__SANITIZE_ADDRESS__)
 #define TUMBLEROOST_COUNT_C_ALLOCATIONS 1
 extern "C" {
 void* __libc_malloc(std::size_t size);

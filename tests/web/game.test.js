@@ -1,8 +1,8 @@
 // The web build in Debian's chromium, headless, as a 390x844 touch phone at 3x: the first start
 // accepted by taps at the buttons' drawn places, play, a jump that scores, a pole mode from the
 // mode list, the back button, the store across a reload, an offline start from the service
-// worker, and a second tab refused. Frames are awaited (animation frames of the page), never
-// wall-clock time.
+// worker, and a second tab refused. The phone holds the game's clock: frames are the game's
+// own, stepped by the driver, and the tests wait for states of the game, never wall-clock time.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -33,6 +33,13 @@ test('the canvas fills the phone screen at its pixel density', async () => {
     return { width: canvas.width, height: canvas.height, css: canvas.getBoundingClientRect().width };
   });
   assert.deepEqual(size, { width: 390 * 3, height: 844 * 3, css: 390 });
+});
+
+test('the page runs the game on its animation frames, one frame each', async () => {
+  const first = await phone.frame();
+  await phone.releaseFor(10);
+  const ran = (await phone.frame()) - first;
+  assert.ok(ran > 0 && ran <= 10, `${ran} frames of the game in 10 animation frames`);
 });
 
 test('the first start is accepted by taps on the privacy notice', async () => {
@@ -76,6 +83,7 @@ test('the back button goes home, and at home leaves the page', async () => {
   await phone.storageWritten();
   const leaving = phone.left('about:blank');
   await phone.back();
+  await phone.frames(1);
   await leaving;
 });
 

@@ -10,6 +10,8 @@
 #include "engine/render/SpriteCache.h"
 
 #include <emscripten.h>
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -40,7 +42,41 @@ EM_JS(void, JsKeepBackInPage, (), {
 });
 EM_JS(void, JsLeavePage, (), { Module.tumbleroostPage.leave(); });
 EM_JS(void, JsFirstFrameDrawn, (), { Module.tumbleroostPage.firstFrame(); });
+// The start's steps on the page's performance timeline, where tools read where it goes.
+EM_JS(void, JsMark, (const char* step), { performance.mark('tumbleroost ' + UTF8ToString(step)); });
+EM_JS(void, JsConsole, (int level, const char* line, int size), {
+    const text = UTF8ToString(line, size);
+    if (level >= 4) console.error(text);
+    else if (level === 3) console.warn(text);
+    else console.log(text);
+});
+// The page's address asks for the bot at the controls (?autoplay), as --autoplay does.
+EM_JS(int, JsAutoplayAsked, (), { return new URLSearchParams(location.search).has('autoplay') ? 1 : 0; });
 // clang-format on
+
+// The log in the browser's console, one call a line at the line's level (the C library's
+// standard error reaches it one character at a time).
+class ConsoleSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        size_t size = line.size();
+        while (size > 0 && (line[size - 1] == '\n' || line[size - 1] == '\r')) {
+            --size;
+        }
+        JsConsole(static_cast<int>(message.level), line.data(), static_cast<int>(size));
+    }
+    void flush_() override {}
+};
+
+// The console sink in place of standard error, the log's other sinks kept.
+void LogToConsole() {
+    auto& sinks = spdlog::default_logger()->sinks();
+    auto console = std::make_shared<ConsoleSink>();
+    console->set_pattern("[%l] %v");
+    sinks.front() = std::move(console);
+}
 
 // The running game; on the heap, as the browser calls back into it after main has returned.
 struct WebRun {
@@ -73,14 +109,15 @@ void DeliverBackPresses(Host& host) {
     }
 }
 
-void RunFrame(void* /*unused*/) {
-    WebRun& run = *g_run;
-    const double now = emscripten_get_now();
-    const float elapsed = static_cast<float>((now - run.lastMs) / 1000.0);
-    run.lastMs = now;
+// One frame of the game, shown: the page's animation frames and the driver's steps run the
+// same frame, the back presses and the page's leaving included.
+void ShowFrame(WebRun& run, float seconds) {
     run.window->PumpEvents();
     DeliverBackPresses(*run.host);
-    run.host->Frame(std::clamp(elapsed, 0.f, App::kMaxFrameSeconds));
+    run.host->Frame(seconds);
+    if (!run.drawn) {
+        JsMark("first frame run");
+    }
     if (run.host->quitRequested()) {
         // The game quits at its home screen: the page goes back to where the player came from.
         emscripten_cancel_main_loop();
@@ -95,10 +132,20 @@ void RunFrame(void* /*unused*/) {
     }
 }
 
+void RunFrame(void* /*unused*/) {
+    WebRun& run = *g_run;
+    const double now = emscripten_get_now();
+    const float elapsed = static_cast<float>((now - run.lastMs) / 1000.0);
+    run.lastMs = now;
+    ShowFrame(run, std::clamp(elapsed, 0.f, App::kMaxFrameSeconds));
+}
+
 }  // namespace
 
 void WebApp::Start(const ServicesBuilder& addServices, const SceneBuilder& buildScene) {
+    JsMark("main");
     InitLogging();
+    LogToConsole();
     LogStorage();
     // Drawn art is kept between visits.
     SpriteCache::SetFolder(kCacheFolder);
@@ -106,21 +153,21 @@ void WebApp::Start(const ServicesBuilder& addServices, const SceneBuilder& build
     config.headless = false;
     config.assetDir = kAssetFolder;
     config.dataDir = kDataFolder;
+    config.autoplay = JsAutoplayAsked() != 0;
     config.platform = std::make_unique<WebPlatform>(config.dataDir);
     g_run = new WebRun;
     g_run->host = MakeProgramHost(std::move(config), addServices, buildScene);
     Host& host = *g_run->host;
+    JsMark("scene built");
     g_run->window = Window::Open(host, {.renderer = {std::string(RendererSetting::kAccelerated)}});
     if (!g_run->window) {
         spdlog::error("App: the browser gives this page no canvas to draw on");
         return;
     }
+    JsMark("window open");
     // Commands step fixed frames, each one shown, as under --driver in a window.
-    g_run->driver = std::make_unique<Driver>(host, std::cin, std::cout, [] {
-        g_run->window->PumpEvents();
-        g_run->host->Frame(Host::kHeadlessFrame);
-        g_run->window->Present();
-    });
+    g_run->driver = std::make_unique<Driver>(host, std::cin, std::cout,
+                                             [] { ShowFrame(*g_run, Host::kHeadlessFrame); });
     g_run->lastMs = emscripten_get_now();
     emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
 }
@@ -145,4 +192,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbleroost_driver(const char* line)
     }
     answer = result.dump(-1, ' ', false, Driver::Answer::error_handler_t::replace);
     return answer.c_str();
+}
+
+// window.tumbleroost.hold(true): the page's animation frames stop running the game, which then
+// moves only by the driver's steps, one fixed frame each however busy the machine is;
+// hold(false) hands the frames back to the page, timed from then on.
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbleroost_hold(int held) {
+    using engine::platform::g_run;
+    if (!g_run || !g_run->driver) {
+        return;
+    }
+    if (held != 0) {
+        emscripten_pause_main_loop();
+        return;
+    }
+    g_run->lastMs = emscripten_get_now();
+    emscripten_resume_main_loop();
 }

@@ -214,5 +214,7 @@ Module['tumbleroostPage'] = (function () {
     const answer = Module.ccall('tumbleroost_driver', 'string', ['string'], [String(line)]);
     return JSON.parse(answer);
   };
+  api.hold = (held) => Module['_tumbleroost_hold'](held ? 1 : 0);
+  api.allocations = () => Module['_tumbleroost_allocations']();
   return page;
 })();
