@@ -24,10 +24,10 @@ int64_t Cross(Point a, Point b, Point p) {
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-// n / d rounded down, for d > 0: estimated in floating point, then put right (a division of
-// 64-bit integers costs tens of cycles; each row still takes a few).
-int64_t FloorDivide(int64_t n, int64_t d) {
-    auto q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+// n / d rounded down, for d > 0, given `inverse` near 1 / d: estimated in floating point, then
+// put right (a division costs tens of cycles, and each row takes a few of these).
+int64_t FloorDivide(int64_t n, int64_t d, double inverse) {
+    auto q = static_cast<int64_t>(static_cast<double>(n) * inverse);
     while (q * d > n) {
         --q;
     }
@@ -37,16 +37,23 @@ int64_t FloorDivide(int64_t n, int64_t d) {
     return q;
 }
 
+int64_t FloorDivide(int64_t n, int64_t d) {
+    return FloorDivide(n, d, 1.0 / static_cast<double>(d));
+}
+
 // A constant step of a quotient n / d, split once into its whole part and what carries.
 struct Rate {
     Rate() = default;
     Rate(int64_t step, int64_t denominator)
         : quotient(FloorDivide(step, denominator)),
           remainder(step - quotient * denominator),
-          denominator(denominator) {}
+          denominator(denominator),
+          inverse(1.0 / static_cast<double>(denominator)) {}
     int64_t quotient = 0;
     int64_t remainder = 0;
     int64_t denominator = 1;
+    // 1 / denominator, for the quotients that start steppers.
+    double inverse = 1.0;
 };
 
 // A quotient n / d kept exact while n steps by a constant: the remainder carries.
@@ -54,7 +61,7 @@ class Stepper {
 public:
     Stepper() = default;
     Stepper(int64_t numerator, const Rate& rate) : m_rate(rate) {
-        m_quotient = FloorDivide(numerator, rate.denominator);
+        m_quotient = FloorDivide(numerator, rate.denominator, rate.inverse);
         m_remainder = numerator - m_quotient * rate.denominator;
     }
     std::ptrdiff_t value() const { return static_cast<std::ptrdiff_t>(m_quotient); }
@@ -146,8 +153,8 @@ public:
           m_uCarry(uRate.remainder),
           m_vCarry(vRate.remainder),
           m_step(4 * uRate.quotient + picture.pitch * vRate.quotient) {
-        const int64_t uTexel = FloorDivide(u, m_denominator);
-        const int64_t vTexel = FloorDivide(v, m_denominator);
+        const int64_t uTexel = FloorDivide(u, m_denominator, uRate.inverse);
+        const int64_t vTexel = FloorDivide(v, m_denominator, vRate.inverse);
         m_uRemainder = u - uTexel * m_denominator;
         m_vRemainder = v - vTexel * m_denominator;
         m_at = 4 * uTexel + picture.pitch * vTexel;
