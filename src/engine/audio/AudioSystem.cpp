@@ -290,9 +290,9 @@ bool AudioSystem::IsPlaying(VoiceId id) const {
 }
 
 void AudioSystem::SetMuted(bool muted) {
-    m_impl->Opened();
     m_impl->muted = muted;
-    if (!m_impl->context) {
+    // Sources made once the device is open take the mute's gain.
+    if (m_impl->opening.joinable() || !m_impl->context) {
         return;
     }
     m_impl->Bind();
