@@ -35,6 +35,10 @@ void EnterPoleMode(GameSession& game) {
 constexpr int kFlapEvery = 14;
 // Played and drawn before the count starts: the advert banner has loaded and built its card.
 constexpr int kWarmUpFrames = 40;
+// Frames counted, the same ones in every run: a mode's picture changes as its run goes on (poles
+// come and go, a crash brings the results), so a count left to the timer would time other
+// frames in each run and the modes' figures would not compare.
+constexpr int kMeasuredFrames = 150;
 
 constexpr std::array kModes{
     ModeEntry{"Jump", [](GameSession& game) { game.Play(); }},
@@ -76,7 +80,8 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(
             (std::string("BM_ModeFrame/") + mode.name).c_str(),
             [&mode](benchmark::State& state) { BM_ModeFrame(state, mode); })
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kMeasuredFrames);
     }
     return true;
 }();

@@ -71,11 +71,24 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return value ? *value : std::string(defaultValue);
 }
 
+template <class T, class V>
+bool Prefs::Holds(std::string_view key, const V& value) const {
+    const Slot* slot = Find(key);
+    const T* held = slot ? std::get_if<T>(&slot->value) : nullptr;
+    // While saving fails, every change hands the kept ones over again.
+    return held && *held == value && (!m_writer || !m_writer->failing());
+}
+
 void Prefs::SetInt(std::string_view key, int value) {
-    Write(key).value = value;
+    if (!Holds<int>(key, value)) {
+        Write(key).value = value;
+    }
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
+    if (Holds<std::string>(key, value)) {
+        return;
+    }
     Slot& slot = Write(key);
     // Reuses the text's storage when the key already holds one.
     if (auto* text = std::get_if<std::string>(&slot.value)) {

@@ -43,6 +43,7 @@ public:
     // A missing key, or one holding the other type, reads as the default.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // Setting a key to the value it holds is no change: nothing is written for it.
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
@@ -70,6 +71,9 @@ private:
 
     explicit Prefs(std::unique_ptr<PrefsWriter> writer);
     const Slot* Find(std::string_view key) const;
+    // Whether `key` holds `value` already, as a T: setting it again changes nothing to write.
+    template <class T, class V>
+    bool Holds(std::string_view key, const V& value) const;
     Slot& Write(std::string_view key);
 
     // Null for a store in memory.

@@ -121,6 +121,30 @@ TEST_F(PrefsTest, SavedChangesSurviveReopening) {
     EXPECT_FALSE(LoggedPrefsError());
 }
 
+TEST_F(PrefsTest, SettingTheValueAKeyHoldsChangesNothing) {
+    {
+        auto prefs = Prefs::Open(file);
+        prefs->SetInt("birdbought0", 1);
+        prefs->SetString("name", "Robin");
+        ASSERT_TRUE(prefs->Save());
+    }
+    auto prefs = Prefs::Open(file);
+    prefs->SetInt("birdbought0", 1);
+    prefs->SetString("name", "Robin");
+    EXPECT_FALSE(prefs->hasUnsavedChanges());
+    // The other type, or another value, is a change.
+    prefs->SetString("birdbought0", "1");
+    EXPECT_TRUE(prefs->hasUnsavedChanges());
+    ASSERT_TRUE(prefs->Save());
+    prefs->SetString("name", "Wren");
+    EXPECT_TRUE(prefs->hasUnsavedChanges());
+    ASSERT_TRUE(prefs->Save());
+    prefs.reset();
+    prefs = Prefs::Open(file);
+    EXPECT_EQ(prefs->GetString("birdbought0"), "1");
+    EXPECT_EQ(prefs->GetString("name"), "Wren");
+}
+
 TEST_F(PrefsTest, OrderlyShutdownKeepsUnsavedChanges) {
     Prefs::Open(file)->SetInt("Hit", 3);
     EXPECT_EQ(Prefs::Open(file)->GetInt("Hit"), 3);

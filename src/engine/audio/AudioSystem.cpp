@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/Host.h"
+#include "engine/SaveWorker.h"
 #include "engine/audio/AudioClip.h"
 
 #include <AL/al.h>
@@ -10,6 +11,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cassert>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -52,16 +54,23 @@ struct AudioSystem::Impl {
     std::vector<Voice> voices;
     std::vector<VoiceId> freeVoices;
     std::unordered_map<const AudioClip*, Buffer> buffers;
+    // A window's output device opens on a thread of its own while the scene is built (the sound
+    // server can take milliseconds to answer) where the build has threads; voices acquired
+    // meanwhile have no source until the first call that needs the device.
+    std::thread opening;
 
     explicit Impl(bool headless) {
         if (headless) {
             OpenSilent();
+        } else if (SaveWorker::kThreadsBuilt) {
+            opening = std::thread([this] { OpenOutput(); });
         } else {
             OpenOutput();
         }
     }
 
     ~Impl() {
+        Opened();
         if (!context) {
             return;
         }
@@ -130,6 +139,18 @@ struct AudioSystem::Impl {
         }
     }
 
+    // Waits for the output device to be open, then gives the voices acquired meanwhile (all of
+    // them) their sources.
+    void Opened() {
+        if (!opening.joinable()) {
+            return;
+        }
+        opening.join();
+        for (Voice& voice : voices) {
+            voice.source = MakeSource();
+        }
+    }
+
     // Several hosts may live in one process (tests): each makes its own context current
     // before talking to OpenAL.
     void Bind() const {
@@ -190,6 +211,7 @@ AudioSystem& AudioSystem::Of(Host& host) {
 }
 
 bool AudioSystem::audible() const {
+    m_impl->Opened();
     return m_impl->audible;
 }
 
@@ -201,11 +223,13 @@ AudioSystem::VoiceId AudioSystem::AcquireVoice() {
         m_impl->voices[id].inUse = true;
         return id;
     }
-    m_impl->voices.push_back(Voice{.source = m_impl->MakeSource(), .inUse = true});
+    const bool opening = m_impl->opening.joinable();
+    m_impl->voices.push_back(Voice{.source = opening ? 0 : m_impl->MakeSource(), .inUse = true});
     return static_cast<VoiceId>(m_impl->voices.size() - 1);
 }
 
 void AudioSystem::ReleaseVoice(VoiceId id) {
+    m_impl->Opened();
     Voice& voice = m_impl->voices.at(id);
     assert(voice.inUse && "voice released twice");
     Stop(id);
@@ -218,6 +242,7 @@ void AudioSystem::ReleaseVoice(VoiceId id) {
 }
 
 void AudioSystem::Play(VoiceId id, const std::shared_ptr<AudioClip>& clip, float pitch, bool loop) {
+    m_impl->Opened();
     Voice& voice = m_impl->voices.at(id);
     if (!(pitch > 0.f)) {
         spdlog::warn("Audio: pitch {} is not above 0; playing at pitch 1", pitch);
@@ -243,6 +268,7 @@ void AudioSystem::Play(VoiceId id, const std::shared_ptr<AudioClip>& clip, float
 }
 
 void AudioSystem::Stop(VoiceId id) {
+    m_impl->Opened();
     Voice& voice = m_impl->voices.at(id);
     voice.playing = false;
     if (voice.source) {
@@ -252,6 +278,7 @@ void AudioSystem::Stop(VoiceId id) {
 }
 
 bool AudioSystem::IsPlaying(VoiceId id) const {
+    m_impl->Opened();
     const Voice& voice = m_impl->voices.at(id);
     if (m_impl->audible && voice.source) {
         m_impl->Bind();
@@ -264,7 +291,8 @@ bool AudioSystem::IsPlaying(VoiceId id) const {
 
 void AudioSystem::SetMuted(bool muted) {
     m_impl->muted = muted;
-    if (!m_impl->context) {
+    // Sources made once the device is open take the mute's gain.
+    if (m_impl->opening.joinable() || !m_impl->context) {
         return;
     }
     m_impl->Bind();
@@ -289,6 +317,7 @@ bool AudioSystem::InUse(VoiceId id) const {
 }
 
 float AudioSystem::Gain(VoiceId id) const {
+    m_impl->Opened();
     const Voice& voice = m_impl->voices.at(id);
     if (!voice.source) {
         return m_impl->Gain();

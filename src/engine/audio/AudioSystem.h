@@ -12,7 +12,8 @@ class Host;
 // Sound output of the host through OpenAL: one device and context, one buffer per clip
 // played (made on its first play and kept), and a voice (an OpenAL source) per sound player.
 //
-// A window opens the default output device. Headless runs use a device that outputs
+// A window opens the default output device, on a thread of its own while the scene is built
+// (the first call that needs the device waits for it). Headless runs use a device that outputs
 // nothing, and a machine without a device plays on silently after a warning. Whenever no
 // sound is heard, a voice counts as playing until its clip's length divided by its pitch
 // has passed in host time (a loop never ends), so code that waits for free voices behaves

@@ -32,12 +32,19 @@ enum class Formula { PixelAlpha, Modulated, Added };
     return value * by / 255;
 }
 
+// Red, green and blue of two XRGB pixels added, each at most 255; the top byte 0.
 [[gnu::always_inline]] inline uint32_t AddSaturated(uint32_t a, uint32_t b) {
+#if defined(__SSE2__)
+    const __m128i sum = _mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                      _mm_cvtsi32_si128(static_cast<int>(b)));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(sum)) & 0x00FFFFFFu;
+#else
     uint32_t sum = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         sum |= std::min(255u, ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
     }
     return sum;
+#endif
 }
 
 // Red, green and blue of an XRGB pixel each times `by` over 256, truncated.
@@ -93,14 +100,16 @@ template <Formula kFormula>
     return _mm_srli_epi16(rounded, 8);
 }
 
-// Two pixels' worth of Shade in 16-bit lanes: texels and colours as r, g, b, a; below and the
-// result as b, g, r, x.
+// Two pixels in 16-bit lanes from r, g, b, a to b, g, r, a, the order the target holds them in.
+[[gnu::always_inline]] inline __m128i TargetOrder(__m128i rgba) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba, 0xC6), 0xC6);
+}
+
+// Two pixels' worth of Mixed in 16-bit lanes: the colours (b, g, r, a) at their own alpha
+// over what is below (b, g, r, x).
 template <Formula kFormula>
-[[gnu::always_inline]] inline __m128i ShadeTwo(__m128i below, __m128i texels, __m128i colors) {
-    const __m128i modulated = Over255(_mm_mullo_epi16(texels, colors));
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xFF), 0xFF);
-    // r, g, b, a -> b, g, r, a, as the target holds them.
-    const __m128i color = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xC6), 0xC6);
+[[gnu::always_inline]] inline __m128i MixTwo(__m128i below, __m128i color) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
     const __m128i premultiplied = Over255(_mm_mullo_epi16(color, alpha));
     if constexpr (kFormula == Formula::Added) {
         return _mm_add_epi16(premultiplied, below);
@@ -110,22 +119,38 @@ template <Formula kFormula>
     }
 }
 
-// Four pixels of Shade at once, texels and colours four to a register.
+// Four pixels of Shade at once, texels and colours four to a register (as r, g, b, a). White
+// colours leave the texels as they are; four pixels that all come out clear leave what is below,
+// and four that all come out opaque (mixed over what is below) take their colour: the pixels the
+// whole mix gives, for less of its work.
 template <Formula kFormula>
 [[gnu::always_inline]] inline void ShadeFour(uint32_t* out, __m128i texels, __m128i colors) {
     const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i texelAlpha = _mm_and_si128(texels, alphaBytes);
+    const __m128i colorAlpha = _mm_and_si128(colors, alphaBytes);
+    const __m128i clear =
+        _mm_or_si128(_mm_cmpeq_epi32(texelAlpha, zero), _mm_cmpeq_epi32(colorAlpha, zero));
+    if (_mm_movemask_epi8(clear) == 0xFFFF) {
+        return;
+    }
+    const bool white = _mm_movemask_epi8(_mm_cmpeq_epi32(colors, _mm_set1_epi32(-1))) == 0xFFFF;
+    const auto modulated = [&](__m128i texels16, __m128i colors16) {
+        return TargetOrder(white ? texels16 : Over255(_mm_mullo_epi16(texels16, colors16)));
+    };
+    __m128i low = modulated(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(colors, zero));
+    __m128i high = modulated(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(colors, zero));
     const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-    const __m128i low =
-        ShadeTwo<kFormula>(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi8(texels, zero),
-                           _mm_unpacklo_epi8(colors, zero));
-    const __m128i high =
-        ShadeTwo<kFormula>(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi8(texels, zero),
-                           _mm_unpackhi_epi8(colors, zero));
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(texelAlpha, colorAlpha), alphaBytes);
+    if (kFormula == Formula::Added || _mm_movemask_epi8(opaque) != 0xFFFF) {
+        low = MixTwo<kFormula>(_mm_unpacklo_epi8(below, zero), low);
+        high = MixTwo<kFormula>(_mm_unpackhi_epi8(below, zero), high);
+    }
     // Packing saturates what light added past 255; the top byte stays what was below.
-    const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i mixed = _mm_packus_epi16(low, high);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_or_si128(_mm_andnot_si128(keep, mixed), _mm_and_si128(keep, below)));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out),
+        _mm_or_si128(_mm_andnot_si128(alphaBytes, mixed), _mm_and_si128(alphaBytes, below)));
 }
 #endif
 

@@ -24,10 +24,10 @@ int64_t Cross(Point a, Point b, Point p) {
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-// n / d rounded down, for d > 0: estimated in floating point, then put right (a division of
-// 64-bit integers costs tens of cycles; rows and spans take several).
-int64_t FloorDivide(int64_t n, int64_t d) {
-    auto q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+// n / d rounded down, for d > 0, given `inverse` near 1 / d: estimated in floating point, then
+// put right (a division costs tens of cycles, and each row takes a few of these).
+int64_t FloorDivide(int64_t n, int64_t d, double inverse) {
+    auto q = static_cast<int64_t>(static_cast<double>(n) * inverse);
     while (q * d > n) {
         --q;
     }
@@ -37,52 +37,78 @@ int64_t FloorDivide(int64_t n, int64_t d) {
     return q;
 }
 
+int64_t FloorDivide(int64_t n, int64_t d) {
+    return FloorDivide(n, d, 1.0 / static_cast<double>(d));
+}
+
+// A constant step of a quotient n / d, split once into its whole part and what carries.
+struct Rate {
+    Rate() = default;
+    Rate(int64_t step, int64_t denominator)
+        : quotient(FloorDivide(step, denominator)),
+          remainder(step - quotient * denominator),
+          denominator(denominator),
+          inverse(1.0 / static_cast<double>(denominator)) {}
+    int64_t quotient = 0;
+    int64_t remainder = 0;
+    int64_t denominator = 1;
+    // 1 / denominator, for the quotients that start steppers.
+    double inverse = 1.0;
+};
+
 // A quotient n / d kept exact while n steps by a constant: the remainder carries.
 class Stepper {
 public:
     Stepper() = default;
-    Stepper(int64_t numerator, int64_t step, int64_t denominator) : m_denominator(denominator) {
-        m_quotient = FloorDivide(numerator, denominator);
-        m_remainder = numerator - m_quotient * denominator;
-        m_quotientStep = FloorDivide(step, denominator);
-        m_remainderStep = step - m_quotientStep * denominator;
+    Stepper(int64_t numerator, const Rate& rate) : m_rate(rate) {
+        m_quotient = FloorDivide(numerator, rate.denominator, rate.inverse);
+        m_remainder = numerator - m_quotient * rate.denominator;
     }
     std::ptrdiff_t value() const { return static_cast<std::ptrdiff_t>(m_quotient); }
     // Without a branch: the carry is as likely as not.
     void Next() {
-        m_remainder += m_remainderStep;
-        const bool carry = m_remainder >= m_denominator;
-        m_quotient += m_quotientStep + carry;
-        m_remainder -= carry ? m_denominator : 0;
+        m_remainder += m_rate.remainder;
+        const bool carry = m_remainder >= m_rate.denominator;
+        m_quotient += m_rate.quotient + carry;
+        m_remainder -= carry ? m_rate.denominator : 0;
     }
 
 private:
     int64_t m_quotient = 0;
     int64_t m_remainder = 0;
-    int64_t m_quotientStep = 0;
-    int64_t m_remainderStep = 0;
-    int64_t m_denominator = 1;
+    Rate m_rate;
 };
 
-// One edge's function along a row: `start` at the row's first pixel, `step` a pixel on; a
-// pixel is inside while the value is at least `least`.
-struct EdgeRow {
-    int64_t start = 0;
-    int64_t step = 0;
-    int64_t least = 0;
-};
-
-// Narrows the pixels [first, last] of a row to those inside the edge.
-void Narrow(const EdgeRow& edge, int64_t& first, int64_t& last) {
-    const int64_t need = edge.least - edge.start;
-    if (edge.step > 0) {
-        first = std::max(first, -FloorDivide(-need, edge.step));
-    } else if (edge.step < 0) {
-        last = std::min(last, FloorDivide(-need, -edge.step));
-    } else if (need > 0) {
-        last = first - 1;
+// Where one edge lets the rows' pixels start or end. The edge's function at a row's first pixel
+// rises by a constant from one row to the next, so the pixel where it meets its least value
+// steps exactly, without a division on every row.
+class EdgeLimit {
+public:
+    EdgeLimit() = default;
+    // The function is `start` at the first row's first pixel and rises by `across` a pixel on
+    // and by `down` a row down; a pixel is inside while it is at least `least`.
+    EdgeLimit(int64_t start, int64_t across, int64_t down, int64_t least)
+        : m_across(across),
+          m_meeting(start - least, Rate(down, std::max(int64_t{1}, std::abs(across)))) {}
+    // Narrows the pixels [first, last] of the row to those inside the edge.
+    void Narrow(int64_t& first, int64_t& last) const {
+        // (start - least) over the step across, rounded down; the difference itself for an
+        // edge that does not change along the row.
+        const int64_t meeting = m_meeting.value();
+        if (m_across > 0) {
+            first = std::max(first, -meeting);
+        } else if (m_across < 0) {
+            last = std::min(last, meeting);
+        } else if (meeting < 0) {
+            last = first - 1;
+        }
     }
-}
+    void NextRow() { m_meeting.Next(); }
+
+private:
+    int64_t m_across = 0;
+    Stepper m_meeting;
+};
 
 uint32_t Load(const uint8_t* at) {
     uint32_t pixel = 0;
@@ -112,30 +138,52 @@ struct Shading {
     bool uniform = true;
 };
 
-// The texels along a span (white without a picture).
+// The texels along a span (white without a picture). Both coordinates are quotients over the
+// same denominator; the texel's place in the picture moves by their whole steps and by a texel
+// or a row more at each carry.
 class TexelWalk {
 public:
     TexelWalk() = default;
-    TexelWalk(const QuadBlitter::Picture* picture, Stepper u, Stepper v)
-        : m_rgba(picture ? picture->rgba : nullptr),
-          m_pitch(picture ? picture->pitch : 0),
-          m_u(u),
-          m_v(v) {}
+    // `u` and `v`: the coordinates' numerators at the span's first pixel.
+    TexelWalk(const QuadBlitter::Picture& picture, int64_t u, int64_t v, const Rate& uRate,
+              const Rate& vRate)
+        : m_rgba(picture.rgba),
+          m_row(picture.pitch),
+          m_denominator(uRate.denominator),
+          m_uCarry(uRate.remainder),
+          m_vCarry(vRate.remainder),
+          m_step(4 * uRate.quotient + picture.pitch * vRate.quotient) {
+        const int64_t uTexel = FloorDivide(u, m_denominator, uRate.inverse);
+        const int64_t vTexel = FloorDivide(v, m_denominator, vRate.inverse);
+        m_uRemainder = u - uTexel * m_denominator;
+        m_vRemainder = v - vTexel * m_denominator;
+        m_at = 4 * uTexel + picture.pitch * vTexel;
+    }
     uint32_t Next() {
         if (!m_rgba) {
             return 0xFFFFFFFFu;
         }
-        const uint32_t texel = Load(m_rgba + m_v.value() * m_pitch + 4 * m_u.value());
-        m_u.Next();
-        m_v.Next();
+        const uint32_t texel = Load(m_rgba + m_at);
+        m_uRemainder += m_uCarry;
+        m_vRemainder += m_vCarry;
+        const bool uCarried = m_uRemainder >= m_denominator;
+        const bool vCarried = m_vRemainder >= m_denominator;
+        m_uRemainder -= uCarried ? m_denominator : 0;
+        m_vRemainder -= vCarried ? m_denominator : 0;
+        m_at += m_step + (uCarried ? 4 : 0) + (vCarried ? m_row : 0);
         return texel;
     }
 
 private:
     const uint8_t* m_rgba = nullptr;
-    std::ptrdiff_t m_pitch = 0;
-    Stepper m_u;
-    Stepper m_v;
+    int64_t m_row = 0;
+    int64_t m_denominator = 1;
+    int64_t m_uCarry = 0;
+    int64_t m_vCarry = 0;
+    int64_t m_step = 0;
+    int64_t m_uRemainder = 0;
+    int64_t m_vRemainder = 0;
+    int64_t m_at = 0;
 };
 
 // The colours along a span whose corners differ: each channel steps on its own.
@@ -289,14 +337,15 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
     std::array<int64_t, 3> rowStart{};
     std::array<int64_t, 3> across{};
     std::array<int64_t, 3> down{};
-    std::array<int64_t, 3> least{};
+    std::array<EdgeLimit, 3> limits;
     for (int i = 0; i < 3; ++i) {
         const Point from = p[(i + 1) % 3];
         const Point to = p[(i + 2) % 3];
         rowStart[i] = sign * Cross(from, to, origin);
         across[i] = sign * 2 * (from.y - to.y);
         down[i] = sign * 2 * (to.x - from.x);
-        least[i] = TopLeft(from, to, clockwise) ? 0 : 1;
+        limits[i] =
+            EdgeLimit(rowStart[i], across[i], down[i], TopLeft(from, to, clockwise) ? 0 : 1);
     }
 
     Shading shading{picture, {Rgba(a.color), Rgba(b.color), Rgba(c.color)}, true};
@@ -309,29 +358,30 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
     };
     const auto texelU = [](const Corner& k) { return int64_t{k.u}; };
     const auto texelV = [](const Corner& k) { return int64_t{k.v}; };
-    const int64_t uStep = weighted(across, texelU);
-    const int64_t vStep = weighted(across, texelV);
-    std::array<int64_t, 4> channelStep{};
+    // Every row's texels and colours step a pixel on by the same rates.
+    const Rate uRate(weighted(across, texelU), area);
+    const Rate vRate(weighted(across, texelV), area);
+    std::array<Rate, 4> channelRates;
     for (int k = 0; k < 4; ++k) {
-        channelStep[k] = weighted(across, [k](const Corner& corner) { return Channel(corner, k); });
+        channelRates[k] =
+            Rate(weighted(across, [k](const Corner& corner) { return Channel(corner, k); }), area);
     }
 
     const auto draw = mix == Mix::Add ? &DrawSpan<Mix::Add> : &DrawSpan<Mix::Blend>;
     for (int y = box.y; y < box.y + box.h; ++y) {
         int64_t first = 0;
         int64_t last = box.w - 1;
-        for (int i = 0; i < 3; ++i) {
-            Narrow({rowStart[i], across[i], least[i]}, first, last);
+        for (const EdgeLimit& limit : limits) {
+            limit.Narrow(first, last);
         }
         if (first <= last) {
             std::array<int64_t, 3> weights{};
             for (int i = 0; i < 3; ++i) {
                 weights[i] = rowStart[i] + first * across[i];
             }
-            const TexelWalk texels =
-                picture ? TexelWalk(picture, Stepper(weighted(weights, texelU), uStep, area),
-                                    Stepper(weighted(weights, texelV), vStep, area))
-                        : TexelWalk();
+            const TexelWalk texels = picture ? TexelWalk(*picture, weighted(weights, texelU),
+                                                         weighted(weights, texelV), uRate, vRate)
+                                             : TexelWalk();
             uint32_t* out =
                 m_pixels.data + static_cast<std::ptrdiff_t>(y) * m_pixels.pitch + box.x + first;
             const int count = static_cast<int>(last - first + 1);
@@ -342,7 +392,7 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
                 for (int k = 0; k < 4; ++k) {
                     const int64_t at =
                         weighted(weights, [k](const Corner& corner) { return Channel(corner, k); });
-                    channels[k] = Stepper(at, channelStep[k], area);
+                    channels[k] = Stepper(at, channelRates[k]);
                 }
                 const ColorWalk colors(channels);
                 draw(out, count, shading, texels, &colors);
@@ -350,6 +400,7 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
         }
         for (int i = 0; i < 3; ++i) {
             rowStart[i] += down[i];
+            limits[i].NextRow();
         }
     }
 }
