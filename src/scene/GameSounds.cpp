@@ -1,4 +1,4 @@
-// Every sound of the game, synthesised at start-up from short recipes: bright square blips
+// Every sound of the game, synthesised on first play from short recipes: bright square blips
 // for the interface, rising arpeggios for good news, low buzzes and noise for bad news.
 #include "engine/Host.h"
 #include "engine/Resources.h"
@@ -59,7 +59,7 @@ SoundRecipe Applause() {
 }
 
 void Register(engine::Host& host, const std::string& path, const SoundRecipe& recipe) {
-    host.resources().Add<engine::AudioClip>(path, recipe.Synthesise(path));
+    host.resources().Add<engine::AudioClip>(path, recipe.Deferred(path));
 }
 
 }  // namespace

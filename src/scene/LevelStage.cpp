@@ -64,8 +64,8 @@ void RegisterLevelSounds(engine::Resources& resources) {
     const SoundRecipe toTree{
         {.wave = Wave::Sine, .startHz = 1200.f, .endHz = 380.f, .duration = 0.35f, .volume = 0.45f},
         {.wave = Wave::Noise, .startHz = 1.f, .endHz = 1.f, .duration = 0.12f, .volume = 0.25f}};
-    resources.Add<engine::AudioClip>(kLevelTickSound, tick.Synthesise(kLevelTickSound));
-    resources.Add<engine::AudioClip>(kToTreeSound, toTree.Synthesise(kToTreeSound));
+    resources.Add<engine::AudioClip>(kLevelTickSound, tick.Deferred(kLevelTickSound));
+    resources.Add<engine::AudioClip>(kToTreeSound, toTree.Deferred(kToTreeSound));
 }
 
 const GameObject& BuildTreeTemplate(engine::Host& host) {

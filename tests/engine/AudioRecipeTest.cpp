@@ -85,4 +85,20 @@ TEST(AudioRecipeTest, LeavesOutSegmentsWithoutLength) {
     EXPECT_EQ(recipe.Synthesise("Short", 10000)->samples().size(), 100u);
 }
 
+TEST(AudioRecipeTest, ADeferredClipIsTheSynthesisedOne) {
+    const SoundRecipe chime{{.wave = Wave::Sine, .startHz = 400, .endHz = 900, .duration = 0.2f},
+                            {.wave = Wave::Noise, .startHz = 1, .endHz = 1, .duration = 0.05f},
+                            {.wave = Wave::Square, .duration = 0.f},
+                            {.wave = Wave::Saw, .startHz = 300, .endHz = 80, .duration = 0.1f}};
+    const auto now = chime.Synthesise("Chime", 20000);
+    const auto later = chime.Deferred("Chime", 20000);
+
+    // Its length is known before any sample is made.
+    EXPECT_EQ(later->duration(), now->duration());
+    EXPECT_FALSE(later->empty());
+    EXPECT_EQ(later->samples(), now->samples());
+    EXPECT_EQ(later->sampleRate(), now->sampleRate());
+    EXPECT_TRUE(SoundRecipe{{.duration = 0.f}}.Deferred("Nothing")->empty());
+}
+
 }  // namespace

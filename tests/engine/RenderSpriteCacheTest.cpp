@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -77,7 +78,8 @@ TEST_F(SpriteCacheTest, AValidFileIsReadInsteadOfDrawn) {
     ASSERT_EQ(WrongPixels(Art()), 0);
     const auto file = SpriteCache::FileOf(Art());
     std::string kept = ReadAll(file);
-    // Other pixels with their own checksum (FNV-1a, 64 bits) in a file of the same recipe:
+    // Other pixels with their own checksum (FNV-1a over 64-bit words) in a file of the same
+    // recipe:
     // what the next start shows comes from the file.
     const size_t pixelBytes = size_t(Art().pixelWidth() * Art().pixelHeight() * 4);
     ASSERT_GT(kept.size(), pixelBytes + 8);
@@ -86,8 +88,11 @@ TEST_F(SpriteCacheTest, AValidFileIsReadInsteadOfDrawn) {
         kept.replace(i, 4, "\x00\x00\xff\xff", 4);
     }
     uint64_t hash = 14695981039346656037ull;
-    for (size_t i = pixels; i < kept.size(); ++i) {
-        hash = (hash ^ static_cast<uint8_t>(kept[i])) * 1099511628211ull;
+    ASSERT_EQ(pixelBytes % 8, 0u);
+    for (size_t i = pixels; i < kept.size(); i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, kept.data() + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
     }
     kept.replace(pixels - 8, 8, reinterpret_cast<const char*>(&hash), 8);
     WriteAll(file, kept);
@@ -124,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"PixelFlipped", [](std::string& f) { f[f.size() - 100] ^= 0x5A; }},
                       Damage{"OtherRecipe", [](std::string& f) { f[24] ^= 0x01; }},
                       Damage{"OtherSize", [](std::string& f) { f[8] ^= 0x01; }},
+                      Damage{"OtherFormat", [](std::string& f) { f[16] ^= 0x01; }},
                       Damage{"NotACacheFile", [](std::string& f) { f.assign(f.size(), 'x'); }},
                       Damage{"Empty", [](std::string& f) { f.clear(); }}),
     [](const auto& info) { return info.param.name; });

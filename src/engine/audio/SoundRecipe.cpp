@@ -76,23 +76,24 @@ float Envelope(const SoundRecipe::Segment& s, float t) {
 
 size_t SampleCount(const SoundRecipe::Segment& s, int sampleRate) {
     if (!(s.duration > 0.f)) {
-        spdlog::warn("Audio: a sound segment of {} seconds is left out", s.duration);
         return 0;
     }
     return static_cast<size_t>(std::lround(static_cast<double>(s.duration) * sampleRate));
 }
 
-}  // namespace
-
-SoundRecipe& SoundRecipe::Add(const Segment& segment) {
-    m_segments.push_back(segment);
-    return *this;
+size_t SampleCount(const std::vector<SoundRecipe::Segment>& segments, int sampleRate) {
+    size_t count = 0;
+    for (const SoundRecipe::Segment& segment : segments) {
+        count += SampleCount(segment, sampleRate);
+    }
+    return count;
 }
 
-std::shared_ptr<AudioClip> SoundRecipe::Synthesise(std::string name, int sampleRate) const {
+std::vector<int16_t> Samples(const std::vector<SoundRecipe::Segment>& segments, int sampleRate) {
     std::vector<int16_t> samples;
+    samples.reserve(SampleCount(segments, sampleRate));
     Oscillator oscillator;
-    for (const Segment& segment : m_segments) {
+    for (const SoundRecipe::Segment& segment : segments) {
         const size_t count = SampleCount(segment, sampleRate);
         for (size_t i = 0; i < count; ++i) {
             const float progress = static_cast<float>(i) / static_cast<float>(count);
@@ -103,7 +104,36 @@ std::shared_ptr<AudioClip> SoundRecipe::Synthesise(std::string name, int sampleR
             samples.push_back(static_cast<int16_t>(std::lround(value * 32767.f)));
         }
     }
-    return std::make_shared<AudioClip>(std::move(name), std::move(samples), sampleRate);
+    return samples;
+}
+
+// Says which segments a clip leaves out (those of no length).
+void WarnOfEmptySegments(const std::vector<SoundRecipe::Segment>& segments) {
+    for (const SoundRecipe::Segment& segment : segments) {
+        if (!(segment.duration > 0.f)) {
+            spdlog::warn("Audio: a sound segment of {} seconds is left out", segment.duration);
+        }
+    }
+}
+
+}  // namespace
+
+SoundRecipe& SoundRecipe::Add(const Segment& segment) {
+    m_segments.push_back(segment);
+    return *this;
+}
+
+std::shared_ptr<AudioClip> SoundRecipe::Synthesise(std::string name, int sampleRate) const {
+    WarnOfEmptySegments(m_segments);
+    return std::make_shared<AudioClip>(std::move(name), Samples(m_segments, sampleRate),
+                                       sampleRate);
+}
+
+std::shared_ptr<AudioClip> SoundRecipe::Deferred(std::string name, int sampleRate) const {
+    WarnOfEmptySegments(m_segments);
+    return std::make_shared<AudioClip>(
+        std::move(name), SampleCount(m_segments, sampleRate), sampleRate,
+        [segments = m_segments, sampleRate] { return Samples(segments, sampleRate); });
 }
 
 }  // namespace engine

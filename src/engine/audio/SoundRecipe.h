@@ -11,7 +11,7 @@ class AudioClip;
 
 // A short sound described as data: segments played one after another, each a waveform
 // sweeping from a start to an end frequency under an attack / decay envelope. Scene data
-// holds recipes and synthesises the clips at start-up, so no sound file ships:
+// holds recipes and makes the clips from them, so no sound file ships:
 //   SoundRecipe jump{{.wave = SoundRecipe::Wave::Square, .startHz = 300, .endHz = 900,
 //                     .duration = 0.12f, .volume = 0.4f}};
 class SoundRecipe {
@@ -39,6 +39,8 @@ public:
     // The samples of every segment in order. The same recipe always gives the same clip
     // (noise comes from a fixed seed).
     std::shared_ptr<AudioClip> Synthesise(std::string name, int sampleRate = kSampleRate) const;
+    // The same clip, synthesised when its samples are first asked for (its first play).
+    std::shared_ptr<AudioClip> Deferred(std::string name, int sampleRate = kSampleRate) const;
 
 private:
     std::vector<Segment> m_segments;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,23 +26,28 @@ uint64_t NextSerial() {
     return ++next;
 }
 
-// ARGB8888 (the window's XRGB pixels with alpha) when the renderer takes it, else its first.
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// On the software renderer ARGB8888 (the window's XRGB pixels with alpha, which the blitter
+// writes); on a GPU, RGBA32 when it takes it, so pictures are uploaded as they are kept with no
+// conversion; else ARGB8888, else the renderer's first.
 uint32_t PreferredTextureFormat(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0) {
         return SDL_PIXELFORMAT_RGBA32;
     }
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-        if (info.texture_formats[i] == SDL_PIXELFORMAT_ARGB8888) {
-            return SDL_PIXELFORMAT_ARGB8888;
-        }
+    const auto takes = [&info](uint32_t format) {
+        return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
+                         format) != info.texture_formats + info.num_texture_formats;
+    };
+    if (!IsSoftware(renderer) && takes(SDL_PIXELFORMAT_RGBA32)) {
+        return SDL_PIXELFORMAT_RGBA32;
     }
-    return info.texture_formats[0];
-}
-
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return takes(SDL_PIXELFORMAT_ARGB8888) ? uint32_t{SDL_PIXELFORMAT_ARGB8888}
+                                           : info.texture_formats[0];
 }
 
 // An SDL stream over a growing byte buffer, so a picture is encoded whole before any of it

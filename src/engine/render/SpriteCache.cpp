@@ -20,10 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A cache file: the magic, width and height, the recipe's length and bytes, a checksum of the
-// pixels, then the pixels (8-bit RGBA, rows without padding). Numbers in the machine's order:
-// a file from another machine fails its checks and is drawn again.
-constexpr std::array<char, 8> kMagic{'T', 'R', 'S', 'P', 'R', 'I', 'T', 'E'};
+// A cache file: the magic, width, height and pixel format, the recipe's length and bytes, a
+// checksum of the pixels, then the pixels (RGBA32, the format GPU textures take them in, rows
+// without padding), so a start copies them in with nothing to decode or convert. Numbers in
+// the machine's order: a file from another machine fails its checks and is drawn again.
+constexpr std::array<char, 8> kMagic{'T', 'R', 'S', 'P', 'R', 'T', '0', '2'};
+constexpr uint32_t kFormat = SDL_PIXELFORMAT_RGBA32;
 
 fs::path& Folder() {
     static fs::path folder;
@@ -36,12 +38,27 @@ std::unordered_map<std::string, std::weak_ptr<Texture>>& Shared() {
     return *shared;
 }
 
-uint64_t Fnv1a(std::string_view bytes) {
-    uint64_t hash = 14695981039346656037ull;
+constexpr uint64_t kFnvBasis = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+uint64_t Fnv1a(std::string_view bytes, uint64_t hash = kFnvBasis) {
     for (const char c : bytes) {
-        hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+        hash = (hash ^ static_cast<uint8_t>(c)) * kFnvPrime;
     }
     return hash;
+}
+
+// FNV-1a over 64-bit words (the bytes past the last whole word one by one): any changed word
+// changes the sum, at an eighth of the steps of the byte-wise hash.
+uint64_t PixelChecksum(std::string_view bytes) {
+    uint64_t hash = kFnvBasis;
+    const size_t words = bytes.size() / sizeof(uint64_t);
+    for (size_t i = 0; i < words; ++i) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i * sizeof(word), sizeof(word));
+        hash = (hash ^ word) * kFnvPrime;
+    }
+    return Fnv1a(bytes.substr(words * sizeof(uint64_t)), hash);
 }
 
 template <class T>
@@ -49,19 +66,43 @@ void Put(std::string& out, const T& value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof(value));
 }
 
-template <class T>
-bool Take(std::string_view& in, T& value) {
-    if (in.size() < sizeof(value)) {
-        return false;
-    }
-    std::memcpy(&value, in.data(), sizeof(value));
-    in.remove_prefix(sizeof(value));
-    return true;
-}
-
 std::string_view PixelsOf(const SDL_Surface& surface) {
     return {static_cast<const char*>(surface.pixels),
             static_cast<size_t>(surface.pitch) * static_cast<size_t>(surface.h)};
+}
+
+// The header `file` must start with for `recipe` at this size; the checksum follows it.
+std::string HeaderOf(const std::string& recipe, int width, int height) {
+    std::string header(kMagic.begin(), kMagic.end());
+    Put(header, static_cast<uint32_t>(width));
+    Put(header, static_cast<uint32_t>(height));
+    Put(header, kFormat);
+    Put(header, static_cast<uint32_t>(recipe.size()));
+    return header += recipe;
+}
+
+// Reads the header and checksum of `in` and then its pixels straight into a new surface;
+// null when they are not the expected ones.
+SDL_Surface* ReadPixels(std::ifstream& in, const std::string& header, int width, int height) {
+    std::string read(header.size(), '\0');
+    uint64_t checksum = 0;
+    in.read(read.data(), static_cast<std::streamsize>(read.size()));
+    in.read(reinterpret_cast<char*>(&checksum), sizeof(checksum));
+    if (!in || read != header) {
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+    if (!surface || surface->pitch != width * 4) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    const std::string_view pixels = PixelsOf(*surface);
+    in.read(static_cast<char*>(surface->pixels), static_cast<std::streamsize>(pixels.size()));
+    if (!in || PixelChecksum(pixels) != checksum) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
 }
 
 // The surface kept in `file` for `recipe`; null when there is no such file or it is not valid.
@@ -70,43 +111,20 @@ SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, in
     if (!in) {
         return nullptr;
     }
+    const std::string header = HeaderOf(recipe, width, height);
     const size_t pixelBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     // A file of any other size is not this sprite's: it is not read in.
-    const size_t expected =
-        kMagic.size() + 3 * sizeof(uint32_t) + recipe.size() + sizeof(uint64_t) + pixelBytes;
-    std::string bytes;
+    const size_t expected = header.size() + sizeof(uint64_t) + pixelBytes;
+    SDL_Surface* surface = nullptr;
     if (static_cast<std::streamoff>(in.tellg()) == static_cast<std::streamoff>(expected)) {
-        bytes.resize(expected);
         in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(expected));
-        bytes.resize(static_cast<size_t>(in.gcount()));
+        surface = ReadPixels(in, header, width, height);
     }
-    std::string_view rest = bytes;
-    std::array<char, 8> magic{};
-    uint32_t w = 0;
-    uint32_t h = 0;
-    uint32_t recipeSize = 0;
-    uint64_t checksum = 0;
-    const bool header = Take(rest, magic) && Take(rest, w) && Take(rest, h) &&
-                        Take(rest, recipeSize) && magic == kMagic &&
-                        w == static_cast<uint32_t>(width) && h == static_cast<uint32_t>(height) &&
-                        recipeSize == recipe.size() && rest.substr(0, recipeSize) == recipe;
-    if (header) {
-        rest.remove_prefix(recipeSize);
-    }
-    if (!header || !Take(rest, checksum) || rest.size() != pixelBytes || Fnv1a(rest) != checksum) {
+    if (!surface) {
         spdlog::warn("render: the cached sprite {} is damaged or stale; drawing it again",
                      file.string());
-        return nullptr;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface && surface->pitch == width * 4) {
-        std::memcpy(surface->pixels, rest.data(), pixelBytes);
-        return surface;
-    }
-    SDL_FreeSurface(surface);
-    return nullptr;
+    return surface;
 }
 
 // Keeps the surface in `file`, written aside and then moved in place, so a reader never sees
@@ -115,12 +133,8 @@ void Write(const fs::path& file, const std::string& recipe, const SDL_Surface& s
     static bool warned = false;
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    std::string bytes(kMagic.begin(), kMagic.end());
-    Put(bytes, static_cast<uint32_t>(surface.w));
-    Put(bytes, static_cast<uint32_t>(surface.h));
-    Put(bytes, static_cast<uint32_t>(recipe.size()));
-    bytes += recipe;
-    Put(bytes, Fnv1a(PixelsOf(surface)));
+    std::string bytes = HeaderOf(recipe, surface.w, surface.h);
+    Put(bytes, PixelChecksum(PixelsOf(surface)));
     bytes += PixelsOf(surface);
     fs::path part = file;
     part += ".part";
@@ -192,7 +206,7 @@ SDL_Surface* SpriteCache::Make(const VectorSprite& art, const std::string& recip
             return kept;
         }
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat);
     if (!surface) {
         spdlog::error("render: cannot rasterise a {}x{} vector sprite: {}", w, h, SDL_GetError());
         return nullptr;

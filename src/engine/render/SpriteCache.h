@@ -14,8 +14,9 @@ class VectorSprite;
 // Rasterised vector art, drawn once per recipe and size. Sprites of the same recipe share one
 // texture, whose pixels are drawn the first time they are needed. With a cache folder set (the
 // program sets the user's), the pixels are also kept there, one file per recipe, and read back
-// on later starts instead of being drawn again. A file is only used when it is whole and made
-// from exactly the same recipe (its header carries the recipe, its pixels a checksum); any
+// on later starts instead of being drawn again, as raw pixels in the format textures take, so
+// reading one back is a copy. A file is only used when it is whole and made from exactly the
+// same recipe, size and pixel format (its header carries them, its pixels a checksum); any
 // other file is drawn again and replaced.
 class SpriteCache {
 public:

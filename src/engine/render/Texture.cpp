@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -48,10 +49,12 @@ bool CopyPixels(const SDL_Surface& surface, const SDL_Rect& area, SDL_Texture* t
         return SDL_UpdateTexture(texture, &area, from, surface.pitch) == 0;
     }
     const int pitch = area.w * 4;
-    std::vector<uint8_t> converted(static_cast<size_t>(pitch) * static_cast<size_t>(area.h));
+    // Not zero-filled: the conversion writes every byte.
+    const std::unique_ptr<uint8_t[]> converted(
+        new uint8_t[static_cast<size_t>(pitch) * static_cast<size_t>(area.h)]);
     return SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, from, surface.pitch, format,
-                             converted.data(), pitch) == 0 &&
-           SDL_UpdateTexture(texture, &area, converted.data(), pitch) == 0;
+                             converted.get(), pitch) == 0 &&
+           SDL_UpdateTexture(texture, &area, converted.get(), pitch) == 0;
 }
 
 // The largest rectangle under a histogram of `heights` (bars a pixel wide) ending at row
