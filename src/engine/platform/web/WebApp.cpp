@@ -5,6 +5,7 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/ProgramHost.h"
+#include "engine/SaveWorker.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/render/SpriteCache.h"
@@ -121,10 +122,13 @@ void ShowFrame(WebRun& run, float seconds) {
     if (run.host->quitRequested()) {
         // The game quits at its home screen: the page goes back to where the player came from.
         emscripten_cancel_main_loop();
+        run.host->saveWorker().RunDeferred();
         JsLeavePage();
         return;
     }
     run.window->Present();
+    // What the frame saved is written once it is shown, in the order it was saved.
+    run.host->saveWorker().RunDeferred();
     JsKeepBackInPage();
     if (!run.drawn) {
         run.drawn = true;
@@ -158,6 +162,8 @@ void WebApp::Start(const ServicesBuilder& addServices, const SceneBuilder& build
     g_run = new WebRun;
     g_run->host = MakeProgramHost(std::move(config), addServices, buildScene);
     Host& host = *g_run->host;
+    // Without a thread to write on, the stores write between frames rather than inside them.
+    host.saveWorker().Defer();
     JsMark("scene built");
     g_run->window = Window::Open(host, {.renderer = {std::string(RendererSetting::kAccelerated)}});
     if (!g_run->window) {
@@ -189,6 +195,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbleroost_driver(const char* line)
         result = {{"ok", false}, {"error", "quit: a page is left, not quit"}};
     } else {
         result = g_run->driver->Execute(command);
+        // A command may save between frames too.
+        g_run->host->saveWorker().RunDeferred();
     }
     answer = result.dump(-1, ' ', false, Driver::Answer::error_handler_t::replace);
     return answer.c_str();
