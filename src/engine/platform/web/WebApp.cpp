@@ -86,9 +86,28 @@ struct WebRun {
     std::unique_ptr<Driver> driver;
     double lastMs = 0;
     bool drawn = false;
+    bool savesDue = false;
 };
 
 WebRun* g_run = nullptr;
+
+void WriteSaves() {
+    if (g_run && g_run->host) {
+        g_run->savesDue = false;
+        g_run->host->saveWorker().RunDeferred();
+    }
+}
+
+// What a frame saved is written once the browser has shown the frame, in the order it was
+// saved: a zero-delay call runs after the animation frame and its picture. The page writes
+// what is still due before it puts the files in IndexedDB.
+void WriteSavesAfterFrame(WebRun& run) {
+    if (run.savesDue) {
+        return;
+    }
+    run.savesDue = true;
+    emscripten_async_call([](void* /*unused*/) { WriteSaves(); }, nullptr, 0);
+}
 
 void LogStorage() {
     char* state = JsStorageState();
@@ -122,13 +141,11 @@ void ShowFrame(WebRun& run, float seconds) {
     if (run.host->quitRequested()) {
         // The game quits at its home screen: the page goes back to where the player came from.
         emscripten_cancel_main_loop();
-        run.host->saveWorker().RunDeferred();
         JsLeavePage();
         return;
     }
     run.window->Present();
-    // What the frame saved is written once it is shown, in the order it was saved.
-    run.host->saveWorker().RunDeferred();
+    WriteSavesAfterFrame(run);
     JsKeepBackInPage();
     if (!run.drawn) {
         run.drawn = true;
@@ -200,6 +217,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbleroost_driver(const char* line)
     }
     answer = result.dump(-1, ' ', false, Driver::Answer::error_handler_t::replace);
     return answer.c_str();
+}
+
+// The saves still due, written now: the page calls it before the files go to IndexedDB.
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbleroost_write_saves() {
+    engine::platform::WriteSaves();
 }
 
 // window.tumbleroost.hold(true): the page's animation frames stop running the game, which then
