@@ -38,7 +38,7 @@ target_link_options(tumbleroost PRIVATE
   "SHELL:--pre-js ${WEB_PRE_JS}"
   "SHELL:--preload-file ${WEB_FILES}/assets@/assets"
   "SHELL:--preload-file ${WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tumbleroost_driver,_tumbleroost_hold,_tumbleroost_allocations"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tumbleroost_driver,_tumbleroost_hold,_tumbleroost_allocations,_tumbleroost_write_saves"
   "-sEXPORTED_RUNTIME_METHODS=ccall")
 
 # The icons, drawn by the desktop's icon tool compiled to wasm and run under Node.

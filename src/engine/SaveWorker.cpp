@@ -32,19 +32,35 @@ SaveWorker::~SaveWorker() {
 
 uint64_t SaveWorker::Post(Job job) {
     uint64_t ticket = 0;
-    bool held = false;
+    bool waits = false;
     {
         std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(job));
         ticket = ++m_posted;
-        held = m_held;
+        waits = m_held || m_deferred;
     }
     if (m_thread.joinable()) {
         m_wake.notify_one();
-    } else if (!held) {
+    } else if (!waits) {
         RunHere();
     }
     return ticket;
+}
+
+void SaveWorker::Defer() {
+    std::lock_guard lock(m_mutex);
+    m_deferred = true;
+}
+
+void SaveWorker::RunDeferred() {
+    bool held = false;
+    {
+        std::lock_guard lock(m_mutex);
+        held = m_held;
+    }
+    if (!m_thread.joinable() && !held) {
+        RunHere();
+    }
 }
 
 void SaveWorker::Hold() {

@@ -14,7 +14,8 @@ namespace engine {
 // it and a frame never waits for the disk. A store coalesces its own changes while a write of
 // it waits here. Builds without threads (the web, or TUMBLEROOST_THREADS off) run each write
 // at once, inside the call that hands it over (while held, inside the release); the same holds
-// for a worker made unthreaded.
+// for a worker made unthreaded, unless it is told to wait for RunDeferred() (the web runs the
+// writes after each frame is shown, so a frame never writes the disk either).
 class SaveWorker {
 public:
     using Job = std::function<void()>;
@@ -38,6 +39,12 @@ public:
     void Release();
     // Releases a hold and returns once every job handed over so far has run.
     void Flush();
+    // Without a thread, jobs handed over from now on wait for RunDeferred() (or a release or
+    // flush) instead of running inside Post().
+    void Defer();
+    // Without a thread and unless held, runs the jobs waiting, in the order they were handed
+    // over; with a thread, they run there.
+    void RunDeferred();
     // The ticket of the latest job that has run; every earlier one has run too.
     uint64_t done() const;
     // The ticket the next job will get, less one: the latest handed over.
@@ -62,6 +69,7 @@ private:
     bool m_stopping = false;
     bool m_held = false;
     bool m_runningHere = false;
+    bool m_deferred = false;
     std::thread m_thread;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/Host.h"
 #include "engine/Prefs.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
@@ -27,10 +28,12 @@
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,56 @@ TEST(AllocationTest, AChangedTextDrawsWithoutAllocating) {
     EXPECT_EQ(count.count(), 0);
     EXPECT_NE(changed, twelve) << "the new digits show";
     EXPECT_EQ(back, twelve);
+}
+
+// A label whose scale pulses (a score popping, a panel swelling) shows at a new size nearly
+// every frame: its glyphs are laid out and rendered once, at the output's resolution, and only
+// stretched with the scale, so after the first pulse nothing is allocated, the atlas does not
+// grow and a size met again draws the same picture.
+TEST(AllocationTest, ALabelWithAPulsingScaleDrawsWithoutAllocating) {
+    if (!engine::Font::Path()) {
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    engine::Host host;
+    auto& render = engine::RenderSystem::Of(host);
+    engine::GameObject& canvas = host.scene().CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    auto& rect =
+        host.scene().CreateObject("Popup", &canvas).AddComponent<engine::ui::RectTransform>();
+    rect.sizeDelta = {300.f, 120.f};
+    auto& label = rect.gameObject().AddComponent<engine::ui::Text>();
+    label.SetFontSize(60);
+    label.SetText("+10");
+    label.outlineWidth = 3.f;
+    // One pulse: 1 up to 1.8 and back, a different scale every frame.
+    constexpr int kPulse = 90;
+    const auto drawnAt = [&](int frame) {
+        const float phase = static_cast<float>(frame % kPulse) / kPulse;
+        const float scale = 1.f + 0.8f * (1.f - std::abs(2.f * phase - 1.f));
+        rect.transform().SetLocalScale({scale, scale, 1.f});
+        host.Step();
+        const engine::RenderTarget* target = render.RenderFrame();
+        uint64_t hash = 14695981039346656037ull;
+        const SDL_Surface* pixels = target ? target->surface() : nullptr;
+        for (int i = 0; pixels && i < pixels->pitch * pixels->h; ++i) {
+            hash = (hash ^ static_cast<const uint8_t*>(pixels->pixels)[i]) * 1099511628211ull;
+        }
+        return hash;
+    };
+    std::vector<uint64_t> firstPulse;
+    for (int frame = 0; frame < kPulse; ++frame) {
+        firstPulse.push_back(drawnAt(frame));
+    }
+    const size_t glyphs = engine::GlyphAtlas::GlyphCount();
+    std::vector<uint64_t> laterPulses(firstPulse.size());
+    AllocationCounter count;
+    for (int frame = kPulse; frame < 3 * kPulse; ++frame) {
+        laterPulses[static_cast<size_t>(frame % kPulse)] = drawnAt(frame);
+    }
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_EQ(engine::GlyphAtlas::GlyphCount(), glyphs);
+    EXPECT_EQ(laterPulses, firstPulse);
+    EXPECT_NE(firstPulse[kPulse / 4], firstPulse[0]) << "the label really swells";
 }
 
 // The jump mode in play on the real scene, the bot at the controls: the agent runs, jumps and

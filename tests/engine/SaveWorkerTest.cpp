@@ -82,6 +82,30 @@ TEST_P(SaveWorkerTest, HeldJobsWaitForTheReleaseAndAWorkerThatGoesRunsThemToo) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
 }
 
+// Deferred, an unthreaded worker keeps what a frame hands over until the frame is done: a job
+// handed over by a job that runs, runs after it in the same go.
+TEST(SaveWorkerDeferredTest, UnthreadedJobsWaitForRunDeferredAndRunInOrder) {
+    std::vector<int> ran;
+    SaveWorker worker(false);
+    worker.Defer();
+    worker.Post([&] {
+        ran.push_back(1);
+        worker.Post([&ran] { ran.push_back(3); });
+    });
+    worker.Post([&ran] { ran.push_back(2); });
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(worker.done(), 0u);
+    worker.RunDeferred();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(worker.done(), 3u);
+    worker.Hold();
+    worker.Post([&ran] { ran.push_back(4); });
+    worker.RunDeferred();
+    EXPECT_EQ(ran.size(), 3u) << "a hold outlasts the frame's end";
+    worker.Flush();
+    EXPECT_EQ(ran.back(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SaveWorkerTest, ::testing::Values(true, false),
                          [](const auto& info) {
                              return std::string(info.param ? "threaded" : "inline");

@@ -44,6 +44,8 @@ public:
                                                                           : nullptr;
     }
 
+    size_t glyphCount() const { return m_glyphs.size(); }
+
     const Glyph& Of(uint32_t codepoint) {
         if (auto it = m_glyphs.find(codepoint); it != m_glyphs.end()) {
             return it->second;
@@ -280,6 +282,14 @@ void GlyphAtlas::Lay(std::string_view utf8, const Look& look, Font::Align align,
 Texture* GlyphAtlas::SheetOf(const Look& look, int sheet) {
     Page* page = PageOf(look);
     return page ? page->sheet(sheet) : nullptr;
+}
+
+size_t GlyphAtlas::GlyphCount() {
+    size_t count = 0;
+    for (const auto& [look, page] : Pages()) {
+        count += page.glyphCount();
+    }
+    return count;
 }
 
 }  // namespace engine

@@ -57,6 +57,8 @@ public:
                     Layout& out);
     // A sheet of the glyphs of `look`; null when there is no such sheet.
     static Texture* SheetOf(const Look& look, int sheet);
+    // The glyphs rendered so far over every look: it grows only with a new glyph or look.
+    static size_t GlyphCount();
 };
 
 }  // namespace engine

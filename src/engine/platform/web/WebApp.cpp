@@ -5,6 +5,7 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/ProgramHost.h"
+#include "engine/SaveWorker.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/render/SpriteCache.h"
@@ -85,9 +86,28 @@ struct WebRun {
     std::unique_ptr<Driver> driver;
     double lastMs = 0;
     bool drawn = false;
+    bool savesDue = false;
 };
 
 WebRun* g_run = nullptr;
+
+void WriteSaves() {
+    if (g_run && g_run->host) {
+        g_run->savesDue = false;
+        g_run->host->saveWorker().RunDeferred();
+    }
+}
+
+// What a frame saved is written once the browser has shown the frame, in the order it was
+// saved: a zero-delay call runs after the animation frame and its picture. The page writes
+// what is still due before it puts the files in IndexedDB.
+void WriteSavesAfterFrame(WebRun& run) {
+    if (run.savesDue) {
+        return;
+    }
+    run.savesDue = true;
+    emscripten_async_call([](void* /*unused*/) { WriteSaves(); }, nullptr, 0);
+}
 
 void LogStorage() {
     char* state = JsStorageState();
@@ -125,6 +145,7 @@ void ShowFrame(WebRun& run, float seconds) {
         return;
     }
     run.window->Present();
+    WriteSavesAfterFrame(run);
     JsKeepBackInPage();
     if (!run.drawn) {
         run.drawn = true;
@@ -158,6 +179,8 @@ void WebApp::Start(const ServicesBuilder& addServices, const SceneBuilder& build
     g_run = new WebRun;
     g_run->host = MakeProgramHost(std::move(config), addServices, buildScene);
     Host& host = *g_run->host;
+    // Without a thread to write on, the stores write between frames rather than inside them.
+    host.saveWorker().Defer();
     JsMark("scene built");
     g_run->window = Window::Open(host, {.renderer = {std::string(RendererSetting::kAccelerated)}});
     if (!g_run->window) {
@@ -189,9 +212,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbleroost_driver(const char* line)
         result = {{"ok", false}, {"error", "quit: a page is left, not quit"}};
     } else {
         result = g_run->driver->Execute(command);
+        // A command may save between frames too.
+        g_run->host->saveWorker().RunDeferred();
     }
     answer = result.dump(-1, ' ', false, Driver::Answer::error_handler_t::replace);
     return answer.c_str();
+}
+
+// The saves still due, written now: the page calls it before the files go to IndexedDB.
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbleroost_write_saves() {
+    engine::platform::WriteSaves();
 }
 
 // window.tumbleroost.hold(true): the page's animation frames stop running the game, which then

@@ -37,10 +37,20 @@ Module['tumbleroostPage'] = (function () {
   }
 
   // Resolves once every change to the saved data is in IndexedDB (at once in memory).
-  api.written = () =>
-    page.storage !== 'indexeddb' || idle() ? Promise.resolve() : new Promise((resolve) => idleWaiters.push(resolve));
+  api.written = () => {
+    writeGameSaves();
+    return page.storage !== 'indexeddb' || idle()
+      ? Promise.resolve()
+      : new Promise((resolve) => idleWaiters.push(resolve));
+  };
+
+  // The game's saves still waiting for the end of their frame go to the files first.
+  function writeGameSaves() {
+    if (api.started && Module['_tumbleroost_write_saves']) Module['_tumbleroost_write_saves']();
+  }
 
   function writeBack() {
+    writeGameSaves();
     timer = 0;
     if (page.storage !== 'indexeddb' || !dirty) return settle();
     if (syncing) return; // the running write-back schedules the next one
