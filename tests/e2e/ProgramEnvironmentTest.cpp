@@ -126,7 +126,9 @@ TEST(ProgramEnvironmentTest, AShotPastTheFileSizeLimitAnswersWhyAndLeavesNoParti
     const support::TestFolder folder("tumbleroost-env");
     const fs::path picture = folder.path() / "shot.png";
     ProgramSetup setup = ProgramSetup::WithFileSizeLimit(16 * 1024);
-    setup.input = "shot " + picture.string() + "\nquit\n";
+    // The home screen drawn, a picture well past the limit (the first frame's sky and flat
+    // buildings pack into less).
+    setup.input = "step 30\nshot " + picture.string() + "\nquit\n";
     const ProgramRun run =
         RunGame({"--headless", "--driver", "--data-dir", (folder.path() / "data").string()}, setup);
     EXPECT_EQ(run.exitCode, 0) << run.err;

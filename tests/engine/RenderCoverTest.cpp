@@ -1,7 +1,7 @@
-// A software frame leaves out what a later opaque rectangle or triangle covers: a picture wholly
-// under an opaque one is not drawn, one under a translucent, see-through or glowing one is, one
-// partly covered is drawn where it shows; and the frame comes out the same to the last bit as one
-// that draws everything.
+// A software frame leaves out what a later opaque rectangle, triangle or quad of two triangles
+// covers: a picture wholly under an opaque one is not drawn, one under a translucent, see-through
+// or glowing one is, one partly covered is drawn where it shows; and the frame comes out the same
+// to the last bit as one that draws everything.
 #include "engine/Host.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/GeometryQueue.h"
@@ -31,6 +31,7 @@ enum class Look {
     Rounded,     // vector art with rounded corners: opaque inside, soft at the corners
     Glow,        // an opaque picture whose light is added
     Triangle,    // the rectangle's upper-left half, untextured
+    Gradient,    // the rectangle as two untextured triangles, shaded from top to bottom
 };
 
 struct Layer {
@@ -63,6 +64,7 @@ std::shared_ptr<engine::Texture> PictureOf(Look look) {
     switch (look) {
         case Look::Fill:
         case Look::Triangle:
+        case Look::Gradient:
             return nullptr;
         case Look::Opaque:
             return Art(Color(0.2f, 0.8f, 0.4f, 1.f));
@@ -90,6 +92,16 @@ protected:
         if (layer.look == Look::Triangle) {
             const engine::DrawContext::Vertex corners[3] = {
                 {{r.x, r.y}, tint}, {{r.x + r.w, r.y}, tint}, {{r.x, r.y + r.h}, tint}};
+            draw.DrawTriangles(corners);
+        } else if (layer.look == Look::Gradient) {
+            // Not one colour, so not a rectangle: two triangles that tile it.
+            const Color below(0.3f, 0.2f, 0.6f, layer.alpha);
+            const engine::DrawContext::Vertex corners[6] = {{{r.x, r.y}, tint},
+                                                            {{r.x + r.w, r.y}, tint},
+                                                            {{r.x + r.w, r.y + r.h}, below},
+                                                            {{r.x, r.y}, tint},
+                                                            {{r.x + r.w, r.y + r.h}, below},
+                                                            {{r.x, r.y + r.h}, below}};
             draw.DrawTriangles(corners);
         } else if (picture) {
             draw.DrawTexture(*picture, r, tint);
@@ -156,6 +168,8 @@ TEST_P(RenderCoverTest, LeavesOutOnlyWhatIsCovered) {
 
 constexpr Rect kSmall{100.f, 100.f, 100.f, 100.f};
 constexpr Rect kLarge{80.f, 80.f, 200.f, 200.f};
+// A band over kSmall, as wide as a picture.
+constexpr Rect kBand{0.f, 80.f, 600.f, 200.f};
 // Covers the right half of kSmall.
 constexpr Rect kRightHalf{150.f, 50.f, 200.f, 200.f};
 
@@ -184,6 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {{450.f, 450.f, 100.f, 100.f}, Look::Opaque},
                   {{0.f, 0.f, 600.f, 600.f}, Look::Triangle},
                   190000.},
+        // The quad's diagonal crosses the picture: neither triangle covers it alone. (The upper
+        // triangle counts its area less the part of its box the lower one covers.)
+        CoverCase{"UnderAnOpaqueQuadOfTwoTriangles",
+                  {kSmall, Look::Opaque},
+                  {kBand, Look::Gradient},
+                  104950.},
+        CoverCase{"UnderATranslucentQuadOfTwoTriangles",
+                  {kSmall, Look::Opaque},
+                  {kBand, Look::Gradient, 0.5f},
+                  130000.},
         CoverCase{"UnderATranslucentTriangle",
                   {kSmall, Look::Opaque},
                   {{0.f, 0.f, 600.f, 600.f}, Look::Triangle, 0.5f},

@@ -360,6 +360,57 @@ TEST_F(RenderFrameTest, OpaqueAndTranslucentShapesStackInTheirOrder) {
     }
 }
 
+// A world sprite drawn smaller than its own picture is copied from its art rasterised at the
+// drawn size, pixel for pixel, not resampled from its own picture.
+TEST_F(RenderFrameTest, AWorldSpriteIsCopiedFromAPictureOfItsDrawnSize) {
+    // 200x125 pixels of its own, drawn at 64 pixels a unit: 128x80. The circle's soft edge
+    // tells a copy from a resampled picture.
+    const auto art = engine::VectorSprite({2.f, 1.25f}, 200)
+                         .RoundedRect({0.f, 0.f}, {2.f, 1.25f}, 0.f, kGreen)
+                         .Circle({0.1f, 0.f}, 0.45f, kRed);
+    {
+        engine::SceneBuild build(host.scene());
+        MakeCamera(true, {0.f, 0.f, -10.f});
+        auto& sprite = host.scene().CreateObject("Art").AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = art.Rasterise();
+        ASSERT_EQ(sprite.sprite->texture()->width(), 200);
+    }
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture);
+    const auto drawnSize = art.AtPixels(128, 80).Rasterise()->texture();
+    const Vec2 topLeft = OnCanvas({-1.f, 0.625f, 0.f});
+    const int left = static_cast<int>(topLeft.x);
+    const int top = static_cast<int>(topLeft.y);
+    int differing = 0;
+    for (int y = 0; y < drawnSize->height(); ++y) {
+        for (int x = 0; x < drawnSize->width(); ++x) {
+            differing += picture->Pixel(left + x, top + y) != drawnSize->Pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // Just outside, the background.
+    EXPECT_TRUE(Near(picture->Pixel(left - 1, top + 40), kBackground));
+    EXPECT_TRUE(Near(picture->Pixel(left + 128, top + 40), kBackground));
+}
+
+// A size is steady on a renderer's first frame and once it has held for eight frames in a row;
+// the sizes a scale in motion passes through are not.
+TEST(SteadySizeTest, HoldsTheFirstSizeAndThoseThatStay) {
+    engine::SteadySize steady;
+    const glm::ivec2 still(128, 80);
+    EXPECT_TRUE(steady.Holds(still));
+    EXPECT_TRUE(steady.Holds(still));
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_FALSE(steady.Holds(still + frame + 1)) << frame;
+    }
+    const glm::ivec2 settled(150, 94);
+    for (int frame = 1; frame < 8; ++frame) {
+        EXPECT_FALSE(steady.Holds(settled)) << frame;
+    }
+    EXPECT_TRUE(steady.Holds(settled));
+    EXPECT_TRUE(steady.Holds(settled));
+}
+
 TEST_F(RenderFrameTest, WideOutputLetterboxesTheCanvas) {
     {
         engine::SceneBuild build(host.scene());

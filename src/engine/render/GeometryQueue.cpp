@@ -61,14 +61,14 @@ void CornerCoordinates(GeometryQueue::Vertex* corners) {
     }
 }
 
-// Where the row through `y` crosses the triangle: {left, right}, left past right when it does
-// not.
-std::pair<double, double> RowAcross(const TriangleSpans::Corner* c, double y) {
+// Where the row through `y` crosses the convex polygon of `count` corners: {left, right}, left
+// past right when it does not.
+std::pair<double, double> RowAcross(const TriangleSpans::Corner* c, int count, double y) {
     double left = INFINITY;
     double right = -INFINITY;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
         const TriangleSpans::Corner& p = c[i];
-        const TriangleSpans::Corner& q = c[(i + 1) % 3];
+        const TriangleSpans::Corner& q = c[(i + 1) % count];
         if (p.y == q.y || y < std::min(p.y, q.y) || y > std::max(p.y, q.y)) {
             continue;
         }
@@ -79,30 +79,33 @@ std::pair<double, double> RowAcross(const TriangleSpans::Corner* c, double y) {
     return {left, right};
 }
 
-// A large rectangle of pixels inside `reach` whose centres all lie inside the triangle, clear
-// of its edges, so the triangle draws every one of them. The triangle being convex, a
-// rectangle is inside when its first and last rows are: each choice of those among the rows
-// of the corners and the quarters of the reach is tried.
-QuadBlitter::Rect InsideTriangle(const TriangleSpans::Corner* c, const QuadBlitter::Rect& reach) {
+// A large rectangle of pixels inside `reach` whose centres all lie inside the convex polygon
+// of `count` corners (three or four), clear of its edges, so the triangles tiling it draw every
+// one of them. The polygon being convex, a rectangle is inside when its first and last rows
+// are: each choice of those among the rows of the corners and the quarters of the reach is
+// tried.
+QuadBlitter::Rect InsideConvex(const TriangleSpans::Corner* c, int count,
+                               const QuadBlitter::Rect& reach) {
     constexpr double kClear = 1e-2;
+    constexpr int kMostCorners = 4;
     const int top = reach.y;
     const int bottom = reach.y + reach.h;
-    const int rows[8] = {top,
-                         top + reach.h / 4,
-                         top + reach.h / 2,
-                         top + reach.h * 3 / 4,
-                         bottom,
-                         std::clamp(c[0].y, top, bottom),
-                         std::clamp(c[1].y, top, bottom),
-                         std::clamp(c[2].y, top, bottom)};
+    int rows[5 + kMostCorners] = {top, top + reach.h / 4, top + reach.h / 2, top + reach.h * 3 / 4,
+                                  bottom};
+    int rowCount = 5;
+    for (int i = 0; i < std::min(count, kMostCorners); ++i) {
+        rows[rowCount++] = std::clamp(c[i].y, top, bottom);
+    }
     QuadBlitter::Rect best;
-    for (const int first : rows) {
-        for (const int end : rows) {
+    for (int f = 0; f < rowCount; ++f) {
+        for (int e = 0; e < rowCount; ++e) {
+            const int first = rows[f];
+            const int end = rows[e];
             if (end <= first) {
                 continue;
             }
-            const auto [leftA, rightA] = RowAcross(c, first + 0.5);
-            const auto [leftB, rightB] = RowAcross(c, end - 0.5);
+            const auto [leftA, rightA] = RowAcross(c, count, first + 0.5);
+            const auto [leftB, rightB] = RowAcross(c, count, end - 0.5);
             const double left = std::max(leftA, leftB) + kClear - 0.5;
             const double right = std::min(rightA, rightB) - kClear - 0.5;
             if (!(left < right)) {
@@ -116,6 +119,48 @@ QuadBlitter::Rect InsideTriangle(const TriangleSpans::Corner* c, const QuadBlitt
         }
     }
     return best;
+}
+
+// The quad two triangles tile when they share an edge, its corners in order around it; false
+// when they share none or the quad is not convex.
+bool QuadOf(const TriangleSpans::Corner* a, const TriangleSpans::Corner* b,
+            TriangleSpans::Corner* quad) {
+    const auto same = [](const TriangleSpans::Corner& p, const TriangleSpans::Corner& q) {
+        return p.x == q.x && p.y == q.y;
+    };
+    const auto in = [&](const TriangleSpans::Corner& p) {
+        return same(p, b[0]) || same(p, b[1]) || same(p, b[2]);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const TriangleSpans::Corner& from = a[i];
+        const TriangleSpans::Corner& to = a[(i + 1) % 3];
+        if (!in(from) || !in(to)) {
+            continue;
+        }
+        int other = 0;
+        while (other < 3 && (same(b[other], from) || same(b[other], to))) {
+            ++other;
+        }
+        if (other == 3) {
+            return false;
+        }
+        quad[0] = to;
+        quad[1] = a[(i + 2) % 3];
+        quad[2] = from;
+        quad[3] = b[other];
+        // Convex: every corner turns the same way.
+        int turns = 0;
+        for (int k = 0; k < 4; ++k) {
+            const TriangleSpans::Corner& p = quad[k];
+            const TriangleSpans::Corner& q = quad[(k + 1) % 4];
+            const TriangleSpans::Corner& r = quad[(k + 2) % 4];
+            const int64_t cross =
+                int64_t{q.x - p.x} * (r.y - q.y) - int64_t{q.y - p.y} * (r.x - q.x);
+            turns += cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        }
+        return turns == 4 || turns == -4;
+    }
+    return false;
 }
 
 // The texels along one axis between two texture coordinates, rounded as SDL's software renderer
@@ -428,6 +473,10 @@ void GeometryQueue::CutCovered() {
                 CutParts(piece.firstPart, cover);
             }
             AddCover(CoverOf(piece));
+            if (i + 1 < m_pieces.size()) {
+                // Two triangles tiling an opaque quad (a band of sky) cover more as one.
+                AddCover(QuadCoverOf(piece, m_pieces[i + 1]));
+            }
         }
         piece.parts = m_parts.size() - piece.firstPart;
     }
@@ -468,15 +517,12 @@ QuadBlitter::Rect GeometryQueue::CoverOf(const Piece& piece) const {
     }
     const Run& run = *piece.run;
     if (!piece.corners[0]) {
-        const Vertex* v = &m_vertices[piece.firstVertex];
-        const bool opaque = run.opaqueTexture && Alpha(v[0].color) == 255 &&
-                            Alpha(v[1].color) == 255 && Alpha(v[2].color) == 255;
-        if (!opaque) {
+        if (!OpaqueTriangle(piece)) {
             return {};
         }
         TriangleSpans::Corner c[3];
-        SpanCorners(run, v, c);
-        return InsideTriangle(c, piece.reach);
+        SpanCorners(run, &m_vertices[piece.firstVertex], c);
+        return InsideConvex(c, 3, piece.reach);
     }
     const Blit blit = BlitOf(run, *piece.corners[0], *piece.corners[1]);
     const SDL_Surface* picture = run.source ? run.source->surface() : nullptr;
@@ -491,6 +537,31 @@ QuadBlitter::Rect GeometryQueue::CoverOf(const Piece& piece) const {
     return m_blitter.Hides(ClipOf(run), PictureOf(picture), blit.src, blit.dst, blit.flipX,
                            blit.flipY, blit.tint, QuadBlitter::Mix::Blend,
                            {opaque.x, opaque.y, opaque.w, opaque.h});
+}
+
+bool GeometryQueue::OpaqueTriangle(const Piece& piece) const {
+    const Vertex* v = &m_vertices[piece.firstVertex];
+    return !piece.corners[0] && piece.run->opaqueTexture && Alpha(v[0].color) == 255 &&
+           Alpha(v[1].color) == 255 && Alpha(v[2].color) == 255;
+}
+
+QuadBlitter::Rect GeometryQueue::QuadCoverOf(const Piece& first, const Piece& second) const {
+    const QuadBlitter::Rect& a = first.reach;
+    const QuadBlitter::Rect& b = second.reach;
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const QuadBlitter::Rect reach{left, top, std::max(a.x + a.w, b.x + b.w) - left,
+                                  std::max(a.y + a.h, b.y + b.h) - top};
+    if (first.run != second.run || int64_t{reach.w} * reach.h < kLeastCover ||
+        !OpaqueTriangle(first) || !OpaqueTriangle(second)) {
+        return {};
+    }
+    TriangleSpans::Corner c[3];
+    TriangleSpans::Corner d[3];
+    SpanCorners(*first.run, &m_vertices[first.firstVertex], c);
+    SpanCorners(*second.run, &m_vertices[second.firstVertex], d);
+    TriangleSpans::Corner quad[4];
+    return QuadOf(c, d, quad) ? InsideConvex(quad, 4, reach) : QuadBlitter::Rect{};
 }
 
 void GeometryQueue::AddCover(const QuadBlitter::Rect& cover) {

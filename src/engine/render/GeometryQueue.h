@@ -62,7 +62,8 @@ public:
     // piece wholly under one is not drawn, one partly under one is drawn clipped to the rest.
     // Covers are rectangles (fills at full alpha, and pictures copied at full alpha over the
     // part that samples only their opaque middle) and large rectangles inside opaque
-    // triangles. Off, every piece is drawn whole (pictures to compare with); on by default.
+    // triangles or in the quads two neighbouring ones tile. Off, every piece is drawn whole
+    // (pictures to compare with); on by default.
     void SetSkipCovered(bool skip) { m_skipCovered = skip; }
 
     // The pixels of the last frame drawn into a software target's pixels: those its
@@ -134,6 +135,11 @@ private:
     void CutParts(size_t first, const QuadBlitter::Rect& cover);
     // The pixels `piece` sets whatever was below them (empty when none or too few).
     QuadBlitter::Rect CoverOf(const Piece& piece) const;
+    // Whether `piece` is a triangle at full alpha throughout.
+    bool OpaqueTriangle(const Piece& piece) const;
+    // The pixels the neighbouring opaque triangles `first` and `second` set together when they
+    // tile a convex quad (empty otherwise).
+    QuadBlitter::Rect QuadCoverOf(const Piece& first, const Piece& second) const;
     void AddCover(const QuadBlitter::Rect& cover);
     Blit BlitOf(const Run& run, const Vertex& topLeft, const Vertex& bottomRight) const;
     // The corners of the triangle at `vertices`, as SDL truncates them.

@@ -19,9 +19,9 @@ Texture* Sprite::TextureFor(Vec2 pixels) {
     // A rectangle is drawn its width and height truncated (as SDL rounds them): a picture of
     // that size is copied as it is, one a pixel larger would be resampled at every frame. The
     // slack takes in the rounding of the corners, whose difference gives the drawn size.
-    constexpr float kLargest = 2048.f;
     constexpr float kCornerSlack = 1e-3f;
-    const glm::ivec2 size(glm::floor(glm::clamp(pixels, Vec2(1.f), Vec2(kLargest)) + kCornerSlack));
+    const glm::ivec2 size(
+        glm::floor(glm::clamp(pixels, Vec2(1.f), Vec2(kLargestPixels)) + kCornerSlack));
     if (size == glm::ivec2(m_recipe->pixelWidth(), m_recipe->pixelHeight())) {
         return m_texture.get();
     }

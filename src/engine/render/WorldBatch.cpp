@@ -82,6 +82,11 @@ WorldBatch::ViewVertex WorldBatch::ToView(const WorldVertex& v) const {
     return {Vec3(m_camera.view * Vec4(v.position, 1.f)), v.color, v.uv};
 }
 
+Vec2 WorldBatch::PixelOf(const Vec3& world) const {
+    const Vec3 view(m_camera.view * Vec4(world, 1.f));
+    return m_camera.ToPixel(m_camera.projection * Vec4(view, 1.f));
+}
+
 float WorldBatch::DepthOf(const Vec3& viewPoint) const {
     // Perspective views sort by distance so objects off the axis order like they look.
     return m_camera.orthographic ? viewPoint.z : glm::length(viewPoint);

@@ -29,6 +29,9 @@ class WorldBatch {
 public:
     void Begin(const CameraFrame& camera);
     const CameraFrame& camera() const { return m_camera; }
+    // Where a world point lands in output pixels, computed as its triangles' corners are (a
+    // point in front of the camera).
+    Vec2 PixelOf(const Vec3& world) const;
 
     void AddTriangle(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c,
                      Texture* texture, int sortingOrder);
