@@ -8,6 +8,7 @@
 #include "control/GameScene.h"
 #include "control/KVGamesceneInstance.h"
 #include "engine/Host.h"
+#include "engine/Math.h"
 #include "engine/Prefs.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
@@ -36,6 +37,38 @@
 #include <vector>
 
 namespace {
+
+// One label on a canvas of its own, and a hash of each frame's pixels.
+struct LabelStage {
+    engine::Host host;
+    engine::ui::RectTransform& rect;
+    engine::ui::Text& label;
+
+    LabelStage(engine::Vec2 size, int fontSize)
+        : rect(host.scene()
+                   .CreateObject("Label", &Canvas(host))
+                   .AddComponent<engine::ui::RectTransform>()),
+          label(rect.gameObject().AddComponent<engine::ui::Text>()) {
+        rect.sizeDelta = size;
+        label.SetFontSize(fontSize);
+    }
+
+    static engine::GameObject& Canvas(engine::Host& host) {
+        engine::GameObject& canvas = host.scene().CreateObject("Canvas");
+        canvas.AddComponent<engine::ui::Canvas>();
+        return canvas;
+    }
+
+    static uint64_t Drawn(engine::RenderSystem& render) {
+        const engine::RenderTarget* target = render.RenderFrame();
+        uint64_t hash = 14695981039346656037ull;
+        const SDL_Surface* pixels = target ? target->surface() : nullptr;
+        for (int i = 0; pixels && i < pixels->pitch * pixels->h; ++i) {
+            hash = (hash ^ static_cast<const uint8_t*>(pixels->pixels)[i]) * 1099511628211ull;
+        }
+        return hash;
+    }
+};
 
 // The real scene on a host with the seed these tests play.
 std::unique_ptr<engine::Host> AuthoredHost() {
@@ -108,26 +141,15 @@ TEST(AllocationTest, AChangedTextDrawsWithoutAllocating) {
     if (!engine::Font::Path()) {
         GTEST_SKIP() << "DejaVu Sans is not installed";
     }
-    engine::Host host;
+    LabelStage stage({600.f, 160.f}, 90);
+    engine::Host& host = stage.host;
     auto& render = engine::RenderSystem::Of(host);
-    engine::GameObject& canvas = host.scene().CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::Canvas>();
-    auto& rect =
-        host.scene().CreateObject("Score", &canvas).AddComponent<engine::ui::RectTransform>();
-    rect.sizeDelta = {600.f, 160.f};
-    auto& label = rect.gameObject().AddComponent<engine::ui::Text>();
-    label.SetFontSize(90);
+    engine::ui::Text& label = stage.label;
     // A hash of the frame's pixels.
     const auto drawn = [&](const char* text) {
         label.SetText(text);
         host.Step();
-        const engine::RenderTarget* target = render.RenderFrame();
-        uint64_t hash = 14695981039346656037ull;
-        const SDL_Surface* pixels = target ? target->surface() : nullptr;
-        for (int i = 0; pixels && i < pixels->pitch * pixels->h; ++i) {
-            hash = (hash ^ static_cast<const uint8_t*>(pixels->pixels)[i]) * 1099511628211ull;
-        }
-        return hash;
+        return LabelStage::Drawn(render);
     };
     drawn("0123456789");
     const uint64_t twelve = drawn("12");
@@ -147,15 +169,11 @@ TEST(AllocationTest, ALabelWithAPulsingScaleDrawsWithoutAllocating) {
     if (!engine::Font::Path()) {
         GTEST_SKIP() << "DejaVu Sans is not installed";
     }
-    engine::Host host;
+    LabelStage stage({300.f, 120.f}, 60);
+    engine::Host& host = stage.host;
     auto& render = engine::RenderSystem::Of(host);
-    engine::GameObject& canvas = host.scene().CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::Canvas>();
-    auto& rect =
-        host.scene().CreateObject("Popup", &canvas).AddComponent<engine::ui::RectTransform>();
-    rect.sizeDelta = {300.f, 120.f};
-    auto& label = rect.gameObject().AddComponent<engine::ui::Text>();
-    label.SetFontSize(60);
+    engine::ui::RectTransform& rect = stage.rect;
+    engine::ui::Text& label = stage.label;
     label.SetText("+10");
     label.outlineWidth = 3.f;
     // One pulse: 1 up to 1.8 and back, a different scale every frame.
@@ -165,13 +183,7 @@ TEST(AllocationTest, ALabelWithAPulsingScaleDrawsWithoutAllocating) {
         const float scale = 1.f + 0.8f * (1.f - std::abs(2.f * phase - 1.f));
         rect.transform().SetLocalScale({scale, scale, 1.f});
         host.Step();
-        const engine::RenderTarget* target = render.RenderFrame();
-        uint64_t hash = 14695981039346656037ull;
-        const SDL_Surface* pixels = target ? target->surface() : nullptr;
-        for (int i = 0; pixels && i < pixels->pitch * pixels->h; ++i) {
-            hash = (hash ^ static_cast<const uint8_t*>(pixels->pixels)[i]) * 1099511628211ull;
-        }
-        return hash;
+        return LabelStage::Drawn(render);
     };
     std::vector<uint64_t> firstPulse;
     for (int frame = 0; frame < kPulse; ++frame) {
