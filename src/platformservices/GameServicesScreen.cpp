@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFactory.h"
+#include "platformservices/CardColors.h"
 
 namespace platformservices {
 
@@ -28,14 +29,11 @@ namespace {
 using ui::Alignment;
 using ui::RectTransform;
 using ui::WidgetFactory;
+using namespace card_colors;
 
 const Color kBackdrop{0.05f, 0.06f, 0.1f, 0.96f};
-const Color kLight{0.95f, 0.95f, 0.97f, 1.f};
 const Color kSubtle{0.7f, 0.72f, 0.8f, 1.f};
 const Color kFaint{0.52f, 0.54f, 0.62f, 1.f};
-const Color kPanel{0.98f, 0.96f, 0.9f, 1.f};
-const Color kInk{0.13f, 0.13f, 0.18f, 1.f};
-const Color kMuted{0.4f, 0.4f, 0.46f, 1.f};
 const Color kRowLit{0.99f, 0.93f, 0.72f, 1.f};
 const Color kRowDim{0.17f, 0.18f, 0.24f, 1.f};
 const Color kGold{1.f, 0.76f, 0.15f, 1.f};

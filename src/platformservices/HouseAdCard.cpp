@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFactory.h"
+#include "platformservices/CardColors.h"
 
 #include <fmt/format.h>
 
@@ -32,13 +33,10 @@ namespace {
 using ui::Alignment;
 using ui::RectTransform;
 using ui::WidgetFactory;
+using namespace card_colors;
 
 const Color kBannerBackground{0.11f, 0.12f, 0.17f, 1.f};
 const Color kBackdrop{0.03f, 0.04f, 0.07f, 0.9f};
-const Color kPanel{0.98f, 0.96f, 0.9f, 1.f};
-const Color kInk{0.13f, 0.13f, 0.18f, 1.f};
-const Color kMuted{0.4f, 0.4f, 0.46f, 1.f};
-const Color kLight{0.95f, 0.95f, 0.97f, 1.f};
 const Color kSubtleLight{0.72f, 0.74f, 0.8f, 1.f};
 const Color kCallToAction{0.18f, 0.72f, 0.36f, 1.f};
 const Color kAdBadge{1.f, 0.8f, 0.15f, 1.f};
