@@ -7,10 +7,13 @@
 # 720x1280 and 2.5 s at 450x800, at most 80 MB.
 #
 # Given several binaries (a build before a change and one after), each cell runs each binary in
-# turn and a table is printed for each, so all are measured in the same minutes.
+# turn and a table is printed for each, so all are measured in the same minutes. Each binary
+# keeps its own sprite cache: builds whose cache files differ would otherwise find each other's
+# files stale and draw every sprite again at each start.
 #
 #   bench/window_matrix.sh [BINARY...]   (default build/default/tumbleroost, a release build)
 #   RUNS=5 SIZES="450x800 720x1280" FRAMES=600 bench/window_matrix.sh
+#   SCREENS="home-first home-returning" bench/window_matrix.sh   (only those cells; modes by number)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binaries=()
@@ -52,10 +55,20 @@ COMMANDS
 screens=("home-first" "home-returning" 0 1 2 3 4 5 6)
 names=("home, first start" "home, returning" "jump" "perspective" "level" "classic" "extreme"
   "extreme flappy" "one-pixel")
+if [ -n "${SCREENS:-}" ]; then
+  chosen=() chosenNames=()
+  for i in "${!screens[@]}"; do
+    if [[ " $SCREENS " == *" ${screens[$i]} "* ]]; then
+      chosen+=("${screens[$i]}")
+      chosenNames+=("${names[$i]}")
+    fi
+  done
+  screens=("${chosen[@]}") names=("${chosenNames[@]}")
+fi
 
-# One run of binary $3: "<cpu seconds> <peak KiB>".
+# One run of binary number $3: "<cpu seconds> <peak KiB>".
 measure() {
-  local screen=$1 size=$2 binary=$3 data=$work/data
+  local screen=$1 size=$2 binary=${binaries[$3]} data=$work/data
   rm -rf "$data"
   case $screen in
     home-first) mkdir -p "$data" ;;
@@ -67,7 +80,8 @@ measure() {
     home-*) ;;
     *) args+=(--autoplay --mode "$screen") ;;
   esac
-  /usr/bin/time -f "%U %S %M" -o "$work/time" "$binary" "${args[@]}" >"$work/log" 2>&1 || {
+  XDG_CACHE_HOME=$work/cache$3 /usr/bin/time -f "%U %S %M" -o "$work/time" "$binary" "${args[@]}" \
+    >"$work/log" 2>&1 || {
     echo "run failed: $screen $size (log in $work/log)" >&2
     cat "$work/log" >&2
     exit 1
@@ -80,7 +94,7 @@ for run in $(seq "$runs"); do
   for size in $sizes; do
     for screen in "${screens[@]}"; do
       for b in "${!binaries[@]}"; do
-        read -r seconds kib < <(measure "$screen" "$size" "${binaries[$b]}")
+        read -r seconds kib < <(measure "$screen" "$size" "$b")
         cpu[$b,$screen,$size]+="$seconds "
         rss[$b,$screen,$size]+="$kib "
       done

@@ -71,11 +71,13 @@ TEST_F(SpriteCacheTest, OneRecipeAndSizeIsDrawnOnceAndShared) {
     // Nothing is drawn (or kept) before the pixels are needed.
     EXPECT_FALSE(std::filesystem::exists(SpriteCache::FileOf(Art())));
     a->texture()->Pixel(0, 0);
+    SpriteCache::FinishWrites();
     EXPECT_TRUE(std::filesystem::exists(SpriteCache::FileOf(Art())));
 }
 
 TEST_F(SpriteCacheTest, AValidFileIsReadInsteadOfDrawn) {
     ASSERT_EQ(WrongPixels(Art()), 0);
+    SpriteCache::FinishWrites();
     const auto file = SpriteCache::FileOf(Art());
     std::string kept = ReadAll(file);
     // Other pixels with their own checksum (FNV-1a over 64-bit words) in a file of the same
@@ -111,6 +113,7 @@ class SpriteCacheDamageTest : public SpriteCacheTest,
 
 TEST_P(SpriteCacheDamageTest, IsDrawnAgainAndTheFileReplaced) {
     ASSERT_EQ(WrongPixels(Art()), 0);
+    SpriteCache::FinishWrites();
     const auto file = SpriteCache::FileOf(Art());
     const std::string good = ReadAll(file);
     std::string bad = good;
@@ -120,6 +123,7 @@ TEST_P(SpriteCacheDamageTest, IsDrawnAgainAndTheFileReplaced) {
 
     EXPECT_EQ(WrongPixels(Art()), 0);
     EXPECT_TRUE(engine::LogCapture::Instance().Contains("damaged or stale"));
+    SpriteCache::FinishWrites();
     EXPECT_EQ(ReadAll(file), good);
 }
 

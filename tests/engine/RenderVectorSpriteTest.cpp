@@ -152,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      return VectorSprite({2.f, 2.f}, 64)
                          .Circle({0.f, 0.f}, 0.8f, Color(0.f), kOutline, 0.02f);
+                 }},
+        // Large enough for its rows to be drawn in bands, with shapes across the bands' seams.
+        DrawCase{"DrawnInBands",
+                 [] {
+                     return VectorSprite({2.f, 2.f}, 360)
+                         .Circle({0.f, 0.f}, 0.9f, kFill, kOutline, 0.1f)
+                         .RoundedRect({0.f, -0.3f}, {1.6f, 0.9f}, 0.2f, {0.2f, 0.3f, 0.9f, 0.5f});
                  }}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteCache.h"
 
+#include "engine/SaveWorker.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VectorSprite.h"
 
@@ -127,15 +128,21 @@ SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, in
     return surface;
 }
 
-// Keeps the surface in `file`, written aside and then moved in place, so a reader never sees
-// half a file.
-void Write(const fs::path& file, const std::string& recipe, const SDL_Surface& surface) {
+// Cache files are written on a thread of their own, so drawing a sprite never waits for the
+// disk; writes still waiting at exit are finished then.
+SaveWorker& Writer() {
+    static SaveWorker writer;
+    return writer;
+}
+
+// Keeps `bytes` (a header, room for the checksum, then the pixels) in `file`, written aside and
+// then moved in place, so a reader never sees half a file.
+void WriteFile(const fs::path& file, std::string& bytes, size_t checksumAt) {
     static bool warned = false;
+    const uint64_t checksum = PixelChecksum(std::string_view(bytes).substr(checksumAt + 8));
+    std::memcpy(bytes.data() + checksumAt, &checksum, sizeof(checksum));
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    std::string bytes = HeaderOf(recipe, surface.w, surface.h);
-    Put(bytes, PixelChecksum(PixelsOf(surface)));
-    bytes += PixelsOf(surface);
     fs::path part = file;
     part += ".part";
     {
@@ -158,6 +165,17 @@ void Write(const fs::path& file, const std::string& recipe, const SDL_Surface& s
     }
 }
 
+// Hands a copy of the surface's pixels to the writer for `file`.
+void Write(const fs::path& file, const std::string& recipe, const SDL_Surface& surface) {
+    std::string bytes = HeaderOf(recipe, surface.w, surface.h);
+    const size_t checksumAt = bytes.size();
+    Put(bytes, uint64_t{0});
+    bytes += PixelsOf(surface);
+    Writer().Post([file, bytes = std::move(bytes), checksumAt]() mutable {
+        WriteFile(file, bytes, checksumAt);
+    });
+}
+
 }  // namespace
 
 void SpriteCache::SetFolder(fs::path folder) {
@@ -166,6 +184,10 @@ void SpriteCache::SetFolder(fs::path folder) {
 
 const fs::path& SpriteCache::folder() {
     return Folder();
+}
+
+void SpriteCache::FinishWrites() {
+    Writer().Flush();
 }
 
 fs::path SpriteCache::DefaultFolder() {

@@ -17,7 +17,8 @@ class VectorSprite;
 // on later starts instead of being drawn again, as raw pixels in the format textures take, so
 // reading one back is a copy. A file is only used when it is whole and made from exactly the
 // same recipe, size and pixel format (its header carries them, its pixels a checksum); any
-// other file is drawn again and replaced.
+// other file is drawn again and replaced. Files are written on a thread of their own (at once
+// where the build has no threads).
 class SpriteCache {
 public:
     // The folder of the cache files; empty (the default) keeps the pixels in memory only.
@@ -25,6 +26,8 @@ public:
     static const std::filesystem::path& folder();
     // $XDG_CACHE_HOME/tumbleroost, else ~/.cache/tumbleroost; empty when neither is known.
     static std::filesystem::path DefaultFolder();
+    // Returns once every file of the sprites drawn so far is written.
+    static void FinishWrites();
 
     // The texture of `art`, shared with every earlier sprite of the same recipe while one of
     // them lives.

@@ -1,5 +1,6 @@
 #include "engine/render/VectorSprite.h"
 
+#include "engine/SaveWorker.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -208,12 +210,35 @@ Color VectorSprite::Shade(int x, int y) const {
 }
 
 void VectorSprite::Draw(uint8_t* pixels, int pitch) const {
-    const int w = pixelWidth();
+    // Below this many pixels a band is not worth a thread of its own.
+    constexpr int kPixelsPerBand = 8 * 1024;
+    constexpr unsigned kMostBands = 4;
     const int h = pixelHeight();
+    unsigned bands = 1;
+    if constexpr (SaveWorker::kThreadsBuilt) {
+        const int byPixels = pixelWidth() * h / kPixelsPerBand;
+        bands = std::max(1u, std::min({std::thread::hardware_concurrency(), kMostBands,
+                                       static_cast<unsigned>(std::max(byPixels, 1))}));
+    }
+    // Rows are independent, so a picture drawn in bands is the one drawn in one go.
+    std::vector<std::thread> helpers;
+    const auto bandStart = [&](unsigned band) { return static_cast<int>(h * band / bands); };
+    for (unsigned band = 1; band < bands; ++band) {
+        helpers.emplace_back(
+            [=, this] { DrawRows(pixels, pitch, bandStart(band), bandStart(band + 1)); });
+    }
+    DrawRows(pixels, pitch, 0, bandStart(1));
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}
+
+void VectorSprite::DrawRows(uint8_t* pixels, int pitch, int first, int end) const {
+    const int w = pixelWidth();
     const float upp = unitsPerPixel().y;
     const Color clear = m_shapes.empty() ? Color(0.f) : Color(Vec3(m_shapes.front().fill), 0.f);
     std::vector<Color> row(static_cast<size_t>(w));
-    for (int y = 0; y < h; ++y) {
+    for (int y = first; y < end; ++y) {
         std::fill(row.begin(), row.end(), clear);
         const float rowY = m_size.y * 0.5f - (static_cast<float>(y) + 0.5f) * upp;
         for (const Shape& shape : m_shapes) {

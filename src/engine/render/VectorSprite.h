@@ -76,6 +76,7 @@ public:
     // Every pixel as Shade gives it, as 8-bit straight-alpha RGBA rows of `pitch` bytes. Along
     // each row a shape is visited only within its box, and the distance to its edge tells how
     // many pixels further the coverage cannot change, so only pixels near edges are shaded.
+    // A large picture's rows are shared out among a few threads where the build has them.
     void Draw(uint8_t* pixels, int pitch) const;
     // What the pixels depend on, as bytes: the same recipe draws the same pixels.
     std::string Recipe() const;
@@ -89,6 +90,8 @@ private:
     // How far an edge's anti-aliasing reaches, in units.
     float edgeWidth() const;
     void DrawShapeRow(const Shape& shape, float y, std::span<Color> row) const;
+    // The rows from `first` up to `end` of Draw.
+    void DrawRows(uint8_t* pixels, int pitch, int first, int end) const;
 
     Vec2 m_size;
     Vec2 m_pivot{0.5f};
