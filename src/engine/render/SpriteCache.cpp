@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -163,9 +162,11 @@ void Write(const fs::path& file, const std::string& recipe, const SDL_Surface& s
     fs::path part = file;
     part += ".part";
     {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
+        // One write of the whole file: in buffer-sized pieces, a file of the web's in-memory
+        // file system grows, and is copied, again and again.
+        const File out(std::fopen(part.c_str(), "wb"));
+        if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() ||
+            std::fflush(out.get()) != 0) {
             error = std::make_error_code(std::errc::io_error);
         }
     }
