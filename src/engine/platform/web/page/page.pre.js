@@ -177,7 +177,13 @@ Module['tumbleroostPage'] = (function () {
   // settle); main waits for it, so a start never sees an empty store.
   const storageRead = claimStorage().then((mine) => {
     if (!mine) return refuseSecondTab();
-    return new Promise((resolve) => mountStorage(() => resolve(true)));
+    return new Promise((resolve) =>
+      mountStorage(() => {
+        // On the page's performance timeline with the game's own steps, for tools.
+        performance.mark('tumbleroost storage read');
+        resolve(true);
+      }),
+    );
   });
   Module['preRun'] = (Module['preRun'] || []).concat([
     function () {
