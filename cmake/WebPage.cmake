@@ -35,6 +35,9 @@ set_target_properties(tumbleroost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST
   LINK_DEPENDS "${WEB_PRE_JS};${WEB_FONT}")
 target_link_options(tumbleroost PRIVATE
   -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
+  # SDL's renderer draws with WebGL 1 alone: turning on every extension the browser offers
+  # would only slow the making of the canvas's context.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "SHELL:--pre-js ${WEB_PRE_JS}"
   "SHELL:--preload-file ${WEB_FILES}/assets@/assets"
   "SHELL:--preload-file ${WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"

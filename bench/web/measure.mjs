@@ -21,6 +21,7 @@ const START_STEPS = [
   ['tumbleroost.js', 'resource'],
   ['tumbleroost.data', 'resource'],
   ['tumbleroost.wasm', 'resource'],
+  ['tumbleroost storage read', 'mark'],
   ['tumbleroost main', 'mark'],
   ['tumbleroost scene built', 'mark'],
   ['tumbleroost window open', 'mark'],

@@ -9,9 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -82,24 +83,45 @@ std::string HeaderOf(const std::string& recipe, int width, int height) {
     return header += recipe;
 }
 
-// Reads the header and checksum of `in` and then its pixels straight into a new surface;
-// null when they are not the expected ones.
-SDL_Surface* ReadPixels(std::ifstream& in, const std::string& header, int width, int height) {
-    std::string read(header.size(), '\0');
-    uint64_t checksum = 0;
-    in.read(read.data(), static_cast<std::streamsize>(read.size()));
-    in.read(reinterpret_cast<char*>(&checksum), sizeof(checksum));
-    if (!in || read != header) {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool ReadExactly(std::FILE* in, void* into, size_t bytes) {
+    return std::fread(into, 1, bytes, in) == bytes;
+}
+
+// A surface whose pixels are left as they are (not cleared): the caller writes every one.
+SDL_Surface* UnclearedSurface(int width, int height) {
+    void* pixels = SDL_malloc(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    SDL_Surface* surface =
+        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, kFormat)
+               : nullptr;
+    if (!surface) {
+        SDL_free(pixels);
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
-    if (!surface || surface->pitch != width * 4) {
-        SDL_FreeSurface(surface);
+    // The surface owns its pixels: SDL frees them with it.
+    surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+    return surface;
+}
+
+// Reads the header and checksum of `in` and then its pixels straight into a new surface, in
+// one read; null when they are not the expected ones.
+SDL_Surface* ReadPixels(std::FILE* in, const std::string& header, int width, int height) {
+    std::string read(header.size(), '\0');
+    uint64_t checksum = 0;
+    if (!ReadExactly(in, read.data(), read.size()) ||
+        !ReadExactly(in, &checksum, sizeof(checksum)) || read != header) {
+        return nullptr;
+    }
+    SDL_Surface* surface = UnclearedSurface(width, height);
+    if (!surface) {
         return nullptr;
     }
     const std::string_view pixels = PixelsOf(*surface);
-    in.read(static_cast<char*>(surface->pixels), static_cast<std::streamsize>(pixels.size()));
-    if (!in || PixelChecksum(pixels) != checksum) {
+    if (!ReadExactly(in, surface->pixels, pixels.size()) || PixelChecksum(pixels) != checksum) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
@@ -108,7 +130,7 @@ SDL_Surface* ReadPixels(std::ifstream& in, const std::string& header, int width,
 
 // The surface kept in `file` for `recipe`; null when there is no such file or it is not valid.
 SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, int height) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const File in(std::fopen(file.c_str(), "rb"));
     if (!in) {
         return nullptr;
     }
@@ -117,9 +139,10 @@ SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, in
     // A file of any other size is not this sprite's: it is not read in.
     const size_t expected = header.size() + sizeof(uint64_t) + pixelBytes;
     SDL_Surface* surface = nullptr;
-    if (static_cast<std::streamoff>(in.tellg()) == static_cast<std::streamoff>(expected)) {
-        in.seekg(0);
-        surface = ReadPixels(in, header, width, height);
+    if (std::fseek(in.get(), 0, SEEK_END) == 0 &&
+        std::ftell(in.get()) == static_cast<long>(expected) &&
+        std::fseek(in.get(), 0, SEEK_SET) == 0) {
+        surface = ReadPixels(in.get(), header, width, height);
     }
     if (!surface) {
         spdlog::warn("render: the cached sprite {} is damaged or stale; drawing it again",
@@ -146,9 +169,11 @@ void WriteFile(const fs::path& file, std::string& bytes, size_t checksumAt) {
     fs::path part = file;
     part += ".part";
     {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
+        // One write of the whole file: in buffer-sized pieces, a file of the web's in-memory
+        // file system grows, and is copied, again and again.
+        const File out(std::fopen(part.c_str(), "wb"));
+        if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() ||
+            std::fflush(out.get()) != 0) {
             error = std::make_error_code(std::errc::io_error);
         }
     }

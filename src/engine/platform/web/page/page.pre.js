@@ -1,5 +1,6 @@
 // The page around the game: storage kept in IndexedDB, one tab at a time on it, the phone's back
-// button, audio resumed on the first touch, and window.tumbleroost for tests and tools.
+// button, audio resumed on the first touch, the offline copy, and window.tumbleroost for tests
+// and tools.
 Module['tumbleroostPage'] = (function () {
   const DATA = '/data';
   // The drawn art kept between visits, as the desktop keeps it in ~/.cache.
@@ -171,15 +172,26 @@ Module['tumbleroostPage'] = (function () {
     });
   }
 
+  // The storage is claimed and read from IndexedDB while the game's code downloads and
+  // compiles (the file system exists once this script has run, before any of its promises
+  // settle); main waits for it, so a start never sees an empty store.
+  const storageRead = claimStorage().then((mine) => {
+    if (!mine) return refuseSecondTab();
+    return new Promise((resolve) =>
+      mountStorage(() => {
+        // On the page's performance timeline with the game's own steps, for tools.
+        performance.mark('tumbleroost storage read');
+        resolve(true);
+      }),
+    );
+  });
   Module['preRun'] = (Module['preRun'] || []).concat([
     function () {
       addRunDependency('tumbleroost-storage');
-      claimStorage().then((mine) => {
-        if (!mine) return refuseSecondTab(); // main never runs
-        mountStorage(() => {
-          api.started = true;
-          removeRunDependency('tumbleroost-storage');
-        });
+      storageRead.then((mine) => {
+        if (!mine) return; // main never runs
+        api.started = true;
+        removeRunDependency('tumbleroost-storage');
       });
     },
   ]);
@@ -216,9 +228,18 @@ Module['tumbleroostPage'] = (function () {
     document.addEventListener(type, resumeAudio, { capture: true, passive: true });
   }
 
+  // --- Offline copy ------------------------------------------------------------------------
+  // Kept for offline starts and installation; a page without a service worker still plays.
+  // The copy is made once the game has drawn, so that it does not compete with the start.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Page: no offline copy: ' + error));
+  }
+
   page.firstFrame = () => {
     api.firstFrameMs = performance.now();
     resolveReady();
+    keepOffline();
   };
   api.driver = (line) => {
     const answer = Module.ccall('tumbleroost_driver', 'string', ['string'], [String(line)]);
