@@ -49,12 +49,15 @@ struct Rate {
         : quotient(FloorDivide(step, denominator)),
           remainder(step - quotient * denominator),
           denominator(denominator),
-          inverse(1.0 / static_cast<double>(denominator)) {}
+          inverse(1.0 / static_cast<double>(denominator)),
+          fourCarries(FloorDivide(4 * remainder, denominator, inverse)) {}
     int64_t quotient = 0;
     int64_t remainder = 0;
     int64_t denominator = 1;
     // 1 / denominator, for the quotients that start steppers.
     double inverse = 1.0;
+    // How many times the remainder carries over four steps.
+    int64_t fourCarries = 0;
 };
 
 // A quotient n / d kept exact while n steps by a constant: the remainder carries.
@@ -167,10 +170,13 @@ public:
         : m_rgba(picture.rgba),
           m_row(picture.pitch),
           m_denominator(uRate.denominator),
-          m_inverse(uRate.inverse),
           m_uCarry(uRate.remainder),
           m_vCarry(vRate.remainder),
           m_step(4 * uRate.quotient + picture.pitch * vRate.quotient) {
+#if defined(__SSE2__)
+        m_uFourCarries = uRate.fourCarries;
+        m_vFourCarries = vRate.fourCarries;
+#endif
         const int64_t uTexel = FloorDivide(u, m_denominator, uRate.inverse);
         const int64_t vTexel = FloorDivide(v, m_denominator, vRate.inverse);
         m_uRemainder = u - uTexel * m_denominator;
@@ -192,8 +198,8 @@ public:
     // such lanes.
     bool StartFour(TexelLanes& lanes) const {
         constexpr int64_t kLaneLimit = int64_t{1} << 30;
-        const int64_t uCarries = FloorDivide(4 * m_uCarry, m_denominator, m_inverse);
-        const int64_t vCarries = FloorDivide(4 * m_vCarry, m_denominator, m_inverse);
+        const int64_t uCarries = m_uFourCarries;
+        const int64_t vCarries = m_vFourCarries;
         const int64_t step = 4 * m_step + 4 * uCarries + m_row * vCarries;
         if (!m_rgba || m_denominator >= kLaneLimit || std::abs(step) >= kLaneLimit) {
             return false;
@@ -263,13 +269,16 @@ private:
     const uint8_t* m_rgba = nullptr;
     int64_t m_row = 0;
     int64_t m_denominator = 1;
-    double m_inverse = 1.0;
     int64_t m_uCarry = 0;
     int64_t m_vCarry = 0;
     int64_t m_step = 0;
     int64_t m_uRemainder = 0;
     int64_t m_vRemainder = 0;
     int64_t m_at = 0;
+#if defined(__SSE2__)
+    int64_t m_uFourCarries = 0;
+    int64_t m_vFourCarries = 0;
+#endif
 };
 
 // The colours along a span whose corners differ: each channel steps on its own.
