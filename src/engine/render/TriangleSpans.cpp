@@ -452,11 +452,12 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
     };
     const auto texelU = [](const Corner& k) { return int64_t{k.u}; };
     const auto texelV = [](const Corner& k) { return int64_t{k.v}; };
-    // Every row's texels and colours step a pixel on by the same rates.
-    const Rate uRate(weighted(across, texelU), area);
-    const Rate vRate(weighted(across, texelV), area);
+    // Every row's texels and colours step a pixel on by the same rates (worked out only for a
+    // picture and for colours that change).
+    const Rate uRate = picture ? Rate(weighted(across, texelU), area) : Rate();
+    const Rate vRate = picture ? Rate(weighted(across, texelV), area) : Rate();
     std::array<Rate, 4> channelRates;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4 && !shading.uniform; ++k) {
         channelRates[k] =
             Rate(weighted(across, [k](const Corner& corner) { return Channel(corner, k); }), area);
     }
