@@ -140,30 +140,39 @@ TEST_P(QuadBlitterTest, DrawsWhatSdlDraws) {
 }
 
 TEST(QuadBlitterFillTest, FillsWhatSdlFills) {
-    const std::vector<uint32_t> background = Background(9);
-    std::vector<uint32_t> expected = background;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(expected.data(), kWidth, kHeight, 32,
-                                                             kWidth * 4, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 200, 40, 120, 150);
-    const SDL_Rect rect{-10, 30, 90, 200};
-    SDL_RenderFillRect(renderer, &rect);
-    SDL_RenderFlush(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+    // Translucent and opaque, over widths that do and do not come in fours.
+    const struct {
+        SDL_Rect rect;
+        QuadBlitter::Tint tint;
+    } fills[] = {{{-10, 30, 90, 200}, {200, 40, 120, 150}},
+                 {{7, 3, 61, 50}, {13, 250, 97, 255}},
+                 {{100, 9, 53, 90}, {90, 60, 30, 1}}};
+    for (const auto& fill : fills) {
+        const std::vector<uint32_t> background = Background(9);
+        std::vector<uint32_t> expected = background;
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(
+            expected.data(), kWidth, kHeight, 32, kWidth * 4, SDL_PIXELFORMAT_RGB888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, fill.tint.r, fill.tint.g, fill.tint.b, fill.tint.a);
+        SDL_RenderFillRect(renderer, &fill.rect);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
 
-    std::vector<uint32_t> drawn = background;
-    QuadBlitter blitter;
-    blitter.SetTarget({drawn.data(), kWidth, kHeight, kWidth});
-    blitter.Fill({0, 0, kWidth, kHeight}, {-10, 30, 90, 200}, {200, 40, 120, 150});
-    int worst = 0;
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        worst = std::max(worst, support::ChannelDifference(drawn[i], expected[i]));
+        std::vector<uint32_t> drawn = background;
+        QuadBlitter blitter;
+        blitter.SetTarget({drawn.data(), kWidth, kHeight, kWidth});
+        blitter.Fill({0, 0, kWidth, kHeight}, {fill.rect.x, fill.rect.y, fill.rect.w, fill.rect.h},
+                     fill.tint);
+        int worst = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            worst = std::max(worst, support::ChannelDifference(drawn[i], expected[i]));
+        }
+        EXPECT_EQ(worst, 0) << "alpha " << int{fill.tint.a};
+        EXPECT_NE(drawn, background) << "alpha " << int{fill.tint.a};
     }
-    EXPECT_EQ(worst, 0);
-    EXPECT_NE(drawn, background);
 }
 
 const QuadBlitter::Tint kWhite{255, 255, 255, 255};

@@ -407,6 +407,29 @@ void GeometryQueue::DrawPieces() {
         for (size_t i = piece.firstPart; i < piece.firstPart + piece.parts; ++i) {
             const QuadBlitter::Rect& part = m_parts[i];
             m_lastFill.drawn += piece.area * static_cast<double>(part.w) * part.h / reach;
+        }
+    }
+    // The frame is drawn a band of rows at a time, every piece over each band in turn: a band's
+    // pixels stay in the cache while its pieces are mixed into them, where the whole picture
+    // would not. Each pixel still gets its pieces in their order, so it comes out the same.
+    const int bandRows =
+        std::max(kLeastBandRows,
+                 static_cast<int>(kBandBytes / (sizeof(uint32_t) * std::max(1, m_pixels.pitch))));
+    for (int top = 0; top < m_pixels.height; top += bandRows) {
+        DrawBand({0, top, m_pixels.width, std::min(bandRows, m_pixels.height - top)});
+    }
+}
+
+void GeometryQueue::DrawBand(const QuadBlitter::Rect& band) {
+    for (const Piece& piece : m_pieces) {
+        if (piece.reach.y >= band.y + band.h || piece.reach.y + piece.reach.h <= band.y) {
+            continue;
+        }
+        for (size_t i = piece.firstPart; i < piece.firstPart + piece.parts; ++i) {
+            const QuadBlitter::Rect part = m_parts[i].Intersect(band);
+            if (part.w == 0 || part.h == 0) {
+                continue;
+            }
             if (piece.corners[0]) {
                 DrawRectangle(*piece.run, *piece.corners[0], *piece.corners[1], part);
             } else {

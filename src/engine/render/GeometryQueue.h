@@ -114,6 +114,10 @@ private:
     static constexpr size_t kMostParts = 6;
     // Smaller opaque rectangles are not worth their look-ups (a glyph, an icon's edge).
     static constexpr int kLeastCover = 64 * 64;
+    // The frame is drawn in bands of rows about this many bytes of the target, so that a band
+    // stays in a small core's cache while it is drawn; at least this many rows.
+    static constexpr size_t kBandBytes = 128 * 1024;
+    static constexpr int kLeastBandRows = 16;
 
     // Where in `vertices` the last cover of the picture starts; kNoCover without one.
     size_t LastCover(Texture* texture, std::span<const Vertex> vertices,
@@ -125,6 +129,8 @@ private:
                        std::span<const int> indices) const;
     // Draws the frame's runs into the target's pixels, piece by piece.
     void DrawPieces();
+    // Draws the parts of every piece inside `band` (rows across the whole target).
+    void DrawBand(const QuadBlitter::Rect& band);
     // Reads the runs into pieces as SDL's software renderer tells rectangles from triangles.
     void CollectPieces();
     void AddPiece(const Run& run, size_t firstVertex, const Vertex* corners[2]);

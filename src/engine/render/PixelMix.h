@@ -154,4 +154,29 @@ template <Formula kFormula>
 }
 #endif
 
+// `count` pixels of one RGBA colour mixed over what is below, as Shade mixes a white texel of
+// that colour: at full alpha (not added) only the colour bytes are set, four at a time.
+template <Formula kFormula>
+inline void ShadeRow(uint32_t* out, int count, uint32_t rgba) {
+    int done = 0;
+#if defined(__SSE2__)
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(rgba));
+    if (kFormula != Formula::Added && (rgba >> 24) == 255) {
+        const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i xrgb = _mm_set1_epi32(static_cast<int>(ToXrgb(rgba)));
+        for (; done + 4 <= count; done += 4) {
+            auto* at = reinterpret_cast<__m128i*>(out + done);
+            _mm_storeu_si128(at,
+                             _mm_or_si128(xrgb, _mm_and_si128(alphaBytes, _mm_loadu_si128(at))));
+        }
+    }
+    for (; done + 4 <= count; done += 4) {
+        ShadeFour<kFormula>(out + done, _mm_set1_epi32(-1), colors);
+    }
+#endif
+    for (; done < count; ++done) {
+        out[done] = Shade<kFormula>(out[done], 0xFFFFFFFFu, rgba);
+    }
+}
+
 }  // namespace engine::pixels

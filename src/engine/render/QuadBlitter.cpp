@@ -168,6 +168,32 @@ uint32_t TintedColor(uint32_t rgba, QuadBlitter::Tint tint, bool tinted) {
     return pixels::Modulate(xrgb, (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b);
 }
 
+// A row of `columns`, each pixel its `sample` modulated by `tint` and mixed by the general or
+// the added formula, four at a time.
+template <Formula kFormula, class Columns, class Sample>
+void ShadeColumns(const Columns& columns, uint32_t* out, QuadBlitter::Tint tint, Sample sample) {
+    const uint32_t color = uint32_t{tint.r} | (uint32_t{tint.g} << 8) | (uint32_t{tint.b} << 16) |
+                           (uint32_t{tint.a} << 24);
+    const size_t count = columns.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    for (; i + 4 <= count; i += 4) {
+        const uint32_t t0 = sample(columns[i]);
+        const uint32_t t1 = sample(columns[i + 1]);
+        const uint32_t t2 = sample(columns[i + 2]);
+        const uint32_t t3 = sample(columns[i + 3]);
+        pixels::ShadeFour<kFormula>(out + i,
+                                    _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1),
+                                                   static_cast<int>(t2), static_cast<int>(t3)),
+                                    colors);
+    }
+#endif
+    for (; i < count; ++i) {
+        out[i] = pixels::Shade<kFormula>(out[i], sample(columns[i]), color);
+    }
+}
+
 }  // namespace
 
 QuadBlitter::Rect QuadBlitter::Rect::Intersect(const Rect& other) const {
@@ -187,12 +213,11 @@ void QuadBlitter::Fill(Rect clip, Rect dst, Tint tint) const {
     if (!m_pixels.data || shown.w == 0 || shown.h == 0 || tint.a == 0) {
         return;
     }
-    const uint32_t color = (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b;
+    const uint32_t rgba = uint32_t{tint.r} | (uint32_t{tint.g} << 8) | (uint32_t{tint.b} << 16) |
+                          (uint32_t{tint.a} << 24);
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
         uint32_t* out = m_pixels.data + static_cast<std::ptrdiff_t>(y) * m_pixels.pitch + shown.x;
-        for (int x = 0; x < shown.w; ++x) {
-            out[x] = Mixed<Formula::Modulated>(out[x], color, tint.a);
-        }
+        pixels::ShadeRow<Formula::Modulated>(out, shown.w, rgba);
     }
 }
 
@@ -253,30 +278,6 @@ QuadBlitter::Rect QuadBlitter::Hides(Rect clip, const Picture& picture, Rect src
     return w == 0 || h == 0 ? Rect{} : Rect{x, y, w, h};
 }
 
-template <QuadBlitter::Formula kFormula>
-void QuadBlitter::DrawDirectRow(const Row& row, uint32_t* out, Tint tint) const {
-    const uint32_t color = uint32_t{tint.r} | (uint32_t{tint.g} << 8) | (uint32_t{tint.b} << 16) |
-                           (uint32_t{tint.a} << 24);
-    const size_t count = m_columns.size();
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
-    for (; i + 4 <= count; i += 4) {
-        const uint32_t t0 = Load(row.upper + m_columns[i].first);
-        const uint32_t t1 = Load(row.upper + m_columns[i + 1].first);
-        const uint32_t t2 = Load(row.upper + m_columns[i + 2].first);
-        const uint32_t t3 = Load(row.upper + m_columns[i + 3].first);
-        pixels::ShadeFour<kFormula>(out + i,
-                                    _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1),
-                                                   static_cast<int>(t2), static_cast<int>(t3)),
-                                    colors);
-    }
-#endif
-    for (; i < count; ++i) {
-        out[i] = pixels::Shade<kFormula>(out[i], Load(row.upper + m_columns[i].first), color);
-    }
-}
-
 QuadBlitter::RowDrawer QuadBlitter::ChooseRow(Sampling sampling, Formula formula) {
     static constexpr RowDrawer kDrawers[3][3] = {
         {&QuadBlitter::DrawRow<Sampling::Direct, Formula::PixelAlpha>,
@@ -293,11 +294,6 @@ QuadBlitter::RowDrawer QuadBlitter::ChooseRow(Sampling sampling, Formula formula
 
 template <QuadBlitter::Sampling kSampling, QuadBlitter::Formula kFormula>
 void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted) {
-    if constexpr (kSampling == Sampling::Direct && kFormula != Formula::PixelAlpha) {
-        // Unscaled through the general formula: the triangles' mixing, four pixels at a time.
-        DrawDirectRow<kFormula>(row, out, tint);
-        return;
-    }
     if constexpr (kSampling == Sampling::Widened) {
         const uint32_t first = m_columns.front().first / 4;
         const uint32_t last = m_columns.back().second / 4;
@@ -305,35 +301,33 @@ void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted)
             m_vertical[i] = Vertical(Load(row.upper + 4 * i), Load(row.lower + 4 * i), row.weight);
         }
     }
-    for (const Column& c : m_columns) {
-        uint32_t sample = 0;
+    // Clear where all the samples mixed are (nothing to blend there).
+    const auto sample = [&](const Column& c) -> uint32_t {
         if constexpr (kSampling == Sampling::Direct) {
-            sample = Load(row.upper + c.first);
+            return Load(row.upper + c.first);
         } else if constexpr (kSampling == Sampling::Widened) {
             const uint64_t left = m_vertical[c.first / 4];
             const uint64_t right = m_vertical[c.second / 4];
-            // Nothing to blend where all four samples are clear.
-            if (Clear(left) && Clear(right)) {
-                ++out;
-                continue;
-            }
-            sample = Horizontal(left, right, c.weight);
+            return Clear(left) && Clear(right) ? 0 : Horizontal(left, right, c.weight);
         } else {
             const uint32_t p = Load(row.upper + c.first);
             const uint32_t q = Load(row.upper + c.second);
             const uint32_t r = Load(row.lower + c.first);
             const uint32_t s = Load(row.lower + c.second);
-            if (((p | q | r | s) >> 24) == 0) {
-                ++out;
-                continue;
+            return ((p | q | r | s) >> 24) == 0 ? 0 : Bilinear(p, q, r, s, c.weight, row.weight);
+        }
+    };
+    if constexpr (kFormula != Formula::PixelAlpha) {
+        ShadeColumns<kFormula>(m_columns, out, tint, sample);
+    } else {
+        for (const Column& c : m_columns) {
+            const uint32_t picked = sample(c);
+            const uint32_t a = Scale(picked >> 24, tint.a);
+            if (a != 0) {
+                *out = Mixed<kFormula>(*out, TintedColor(picked, tint, tinted), a);
             }
-            sample = Bilinear(p, q, r, s, c.weight, row.weight);
+            ++out;
         }
-        const uint32_t a = Scale(sample >> 24, tint.a);
-        if (a != 0) {
-            *out = Mixed<kFormula>(*out, TintedColor(sample, tint, tinted), a);
-        }
-        ++out;
     }
 }
 

@@ -83,9 +83,6 @@ private:
     // Draws one row of a copy into `out`.
     template <Sampling kSampling, Formula kFormula>
     void DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted);
-    // An unscaled row mixed by the general or the added formula.
-    template <Formula kFormula>
-    void DrawDirectRow(const Row& row, uint32_t* out, Tint tint) const;
     using RowDrawer = void (QuadBlitter::*)(const Row&, uint32_t*, Tint, bool);
     static RowDrawer ChooseRow(Sampling sampling, Formula formula);
     // The part of `dst` inside `clip` and the pixels; empty when nothing shows.

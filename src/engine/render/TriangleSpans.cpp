@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -48,12 +49,15 @@ struct Rate {
         : quotient(FloorDivide(step, denominator)),
           remainder(step - quotient * denominator),
           denominator(denominator),
-          inverse(1.0 / static_cast<double>(denominator)) {}
+          inverse(1.0 / static_cast<double>(denominator)),
+          fourCarries(FloorDivide(4 * remainder, denominator, inverse)) {}
     int64_t quotient = 0;
     int64_t remainder = 0;
     int64_t denominator = 1;
     // 1 / denominator, for the quotients that start steppers.
     double inverse = 1.0;
+    // How many times the remainder carries over four steps.
+    int64_t fourCarries = 0;
 };
 
 // A quotient n / d kept exact while n steps by a constant: the remainder carries.
@@ -138,6 +142,22 @@ struct Shading {
     bool uniform = true;
 };
 
+#if defined(__SSE2__)
+// Four pixels' places in a picture and their remainders, and what they step by, for a walk
+// four pixels at a time.
+struct TexelLanes {
+    __m128i at;
+    __m128i u;
+    __m128i v;
+    __m128i step;
+    __m128i uCarry;
+    __m128i vCarry;
+    __m128i lastRemainder;
+    __m128i denominator;
+    __m128i row;
+};
+#endif
+
 // The texels along a span (white without a picture). Both coordinates are quotients over the
 // same denominator; the texel's place in the picture moves by their whole steps and by a texel
 // or a row more at each carry.
@@ -153,6 +173,10 @@ public:
           m_uCarry(uRate.remainder),
           m_vCarry(vRate.remainder),
           m_step(4 * uRate.quotient + picture.pitch * vRate.quotient) {
+#if defined(__SSE2__)
+        m_uFourCarries = uRate.fourCarries;
+        m_vFourCarries = vRate.fourCarries;
+#endif
         const int64_t uTexel = FloorDivide(u, m_denominator, uRate.inverse);
         const int64_t vTexel = FloorDivide(v, m_denominator, vRate.inverse);
         m_uRemainder = u - uTexel * m_denominator;
@@ -164,6 +188,75 @@ public:
             return 0xFFFFFFFFu;
         }
         const uint32_t texel = Load(m_rgba + m_at);
+        Advance();
+        return texel;
+    }
+
+#if defined(__SSE2__)
+    // Starts walking four pixels at a time: four `lanes`, each four pixels on from the one
+    // before, in 32-bit arithmetic. False without a picture or when the walk does not fit
+    // such lanes.
+    bool StartFour(TexelLanes& lanes) const {
+        constexpr int64_t kLaneLimit = int64_t{1} << 30;
+        const int64_t uCarries = m_uFourCarries;
+        const int64_t vCarries = m_vFourCarries;
+        const int64_t step = 4 * m_step + 4 * uCarries + m_row * vCarries;
+        if (!m_rgba || m_denominator >= kLaneLimit || std::abs(step) >= kLaneLimit) {
+            return false;
+        }
+        const auto four = [](int64_t a, int64_t b, int64_t c, int64_t d) {
+            return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
+                                  static_cast<int>(d));
+        };
+        TexelWalk walk = *this;
+        std::array<int64_t, 4> at{};
+        std::array<int64_t, 4> u{};
+        std::array<int64_t, 4> v{};
+        for (size_t k = 0; k < 4; ++k) {
+            at[k] = walk.m_at;
+            u[k] = walk.m_uRemainder;
+            v[k] = walk.m_vRemainder;
+            walk.Advance();
+        }
+        lanes = {four(at[0], at[1], at[2], at[3]),
+                 four(u[0], u[1], u[2], u[3]),
+                 four(v[0], v[1], v[2], v[3]),
+                 _mm_set1_epi32(static_cast<int>(step)),
+                 _mm_set1_epi32(static_cast<int>(4 * m_uCarry - uCarries * m_denominator)),
+                 _mm_set1_epi32(static_cast<int>(4 * m_vCarry - vCarries * m_denominator)),
+                 _mm_set1_epi32(static_cast<int>(m_denominator - 1)),
+                 _mm_set1_epi32(static_cast<int>(m_denominator)),
+                 _mm_set1_epi32(static_cast<int>(m_row))};
+        return true;
+    }
+    // The next four texels, once started.
+    __m128i NextFour(TexelLanes& l) const {
+        alignas(16) int32_t at[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), l.at);
+        const __m128i texels = _mm_setr_epi32(
+            static_cast<int>(Load(m_rgba + at[0])), static_cast<int>(Load(m_rgba + at[1])),
+            static_cast<int>(Load(m_rgba + at[2])), static_cast<int>(Load(m_rgba + at[3])));
+        l.u = _mm_add_epi32(l.u, l.uCarry);
+        l.v = _mm_add_epi32(l.v, l.vCarry);
+        const __m128i uCarried = _mm_cmpgt_epi32(l.u, l.lastRemainder);
+        const __m128i vCarried = _mm_cmpgt_epi32(l.v, l.lastRemainder);
+        l.u = _mm_sub_epi32(l.u, _mm_and_si128(uCarried, l.denominator));
+        l.v = _mm_sub_epi32(l.v, _mm_and_si128(vCarried, l.denominator));
+        const __m128i carried = _mm_add_epi32(_mm_and_si128(uCarried, _mm_set1_epi32(4)),
+                                              _mm_and_si128(vCarried, l.row));
+        l.at = _mm_add_epi32(l.at, _mm_add_epi32(l.step, carried));
+        return texels;
+    }
+    // Goes on a pixel at a time from where the four lanes have got to.
+    void EndFour(const TexelLanes& lanes) {
+        m_at = _mm_cvtsi128_si32(lanes.at);
+        m_uRemainder = _mm_cvtsi128_si32(lanes.u);
+        m_vRemainder = _mm_cvtsi128_si32(lanes.v);
+    }
+#endif
+
+private:
+    void Advance() {
         m_uRemainder += m_uCarry;
         m_vRemainder += m_vCarry;
         const bool uCarried = m_uRemainder >= m_denominator;
@@ -171,10 +264,8 @@ public:
         m_uRemainder -= uCarried ? m_denominator : 0;
         m_vRemainder -= vCarried ? m_denominator : 0;
         m_at += m_step + (uCarried ? 4 : 0) + (vCarried ? m_row : 0);
-        return texel;
     }
 
-private:
     const uint8_t* m_rgba = nullptr;
     int64_t m_row = 0;
     int64_t m_denominator = 1;
@@ -184,6 +275,10 @@ private:
     int64_t m_uRemainder = 0;
     int64_t m_vRemainder = 0;
     int64_t m_at = 0;
+#if defined(__SSE2__)
+    int64_t m_uFourCarries = 0;
+    int64_t m_vFourCarries = 0;
+#endif
 };
 
 // The colours along a span whose corners differ: each channel steps on its own.
@@ -210,17 +305,7 @@ void FillSpan(uint32_t* out, int count, uint32_t color) {
         std::fill_n(out, count, pixels::ToXrgb(color));
         return;
     }
-    int done = 0;
-#if defined(__SSE2__)
-    const __m128i white = _mm_set1_epi32(-1);
-    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
-    for (; done + 4 <= count; done += 4) {
-        pixels::ShadeFour<FormulaOf(kMix)>(out + done, white, colors);
-    }
-#endif
-    for (; done < count; ++done) {
-        out[done] = pixels::Shade<FormulaOf(kMix)>(out[done], 0xFFFFFFFFu, color);
-    }
+    pixels::ShadeRow<FormulaOf(kMix)>(out, count, color);
 }
 
 // A span of texels, of one colour or of `walk`'s colours.
@@ -228,21 +313,30 @@ template <Mix kMix, class Colors>
 void ShadeSpan(uint32_t* out, int count, TexelWalk texels, Colors colors) {
     int done = 0;
 #if defined(__SSE2__)
-    for (; done + 4 <= count; done += 4) {
-        const uint32_t t0 = texels.Next();
-        const uint32_t t1 = texels.Next();
-        const uint32_t t2 = texels.Next();
-        const uint32_t t3 = texels.Next();
+    const auto shadeFour = [&](__m128i fourTexels) {
         const uint32_t c0 = colors.Next();
         const uint32_t c1 = colors.Next();
         const uint32_t c2 = colors.Next();
         const uint32_t c3 = colors.Next();
         pixels::ShadeFour<FormulaOf(kMix)>(
-            out + done,
-            _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
-                           static_cast<int>(t3)),
+            out + done, fourTexels,
             _mm_setr_epi32(static_cast<int>(c0), static_cast<int>(c1), static_cast<int>(c2),
                            static_cast<int>(c3)));
+    };
+    TexelLanes lanes;
+    if (count >= 8 && texels.StartFour(lanes)) {
+        for (; done + 4 <= count; done += 4) {
+            shadeFour(texels.NextFour(lanes));
+        }
+        texels.EndFour(lanes);
+    }
+    for (; done + 4 <= count; done += 4) {
+        const uint32_t t0 = texels.Next();
+        const uint32_t t1 = texels.Next();
+        const uint32_t t2 = texels.Next();
+        const uint32_t t3 = texels.Next();
+        shadeFour(_mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
+                                 static_cast<int>(t3)));
     }
 #endif
     for (; done < count; ++done) {
@@ -358,11 +452,12 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
     };
     const auto texelU = [](const Corner& k) { return int64_t{k.u}; };
     const auto texelV = [](const Corner& k) { return int64_t{k.v}; };
-    // Every row's texels and colours step a pixel on by the same rates.
-    const Rate uRate(weighted(across, texelU), area);
-    const Rate vRate(weighted(across, texelV), area);
+    // Every row's texels and colours step a pixel on by the same rates (worked out only for a
+    // picture and for colours that change).
+    const Rate uRate = picture ? Rate(weighted(across, texelU), area) : Rate();
+    const Rate vRate = picture ? Rate(weighted(across, texelV), area) : Rate();
     std::array<Rate, 4> channelRates;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4 && !shading.uniform; ++k) {
         channelRates[k] =
             Rate(weighted(across, [k](const Corner& corner) { return Channel(corner, k); }), area);
     }
