@@ -209,6 +209,36 @@ TEST(AllocationTest, AChangedTextDrawsWithoutAllocating) {
     EXPECT_EQ(back, twelve);
 }
 
+// A counter's figures are rendered with its look: a label showing a score, a gain, a share or
+// a time for the first time copies their pictures into the atlas and allocates nothing.
+TEST(AllocationTest, FiguresShownForTheFirstTimeDrawWithoutAllocating) {
+    if (!engine::Font::Path()) {
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    LabelStage stage({600.f, 160.f}, 70);
+    engine::Host& host = stage.host;
+    auto& render = engine::RenderSystem::Of(host);
+    const auto drawn = [&](const char* text) {
+        stage.label.SetText(text);
+        host.Step();
+        return LabelStage::Drawn(render);
+    };
+    // The frame's drawing storage grows to the figures drawn larger, in a look of their own.
+    stage.label.SetFontSize(90);
+    drawn("+10 3/5 9.5");
+    stage.label.SetFontSize(70);
+    // One glyph: the look's first sheet keeps room for the figures.
+    const uint64_t word = drawn("OOO");
+    const size_t glyphs = engine::GlyphAtlas::GlyphCount();
+    for (const char* figures : {"+10", "3/5", "9.5"}) {
+        AllocationCounter count;
+        const uint64_t shown = drawn(figures);
+        EXPECT_EQ(count.count(), 0) << figures;
+        EXPECT_NE(shown, word) << figures << " show";
+    }
+    EXPECT_EQ(engine::GlyphAtlas::GlyphCount(), glyphs);
+}
+
 // A label whose scale pulses (a score popping, a panel swelling) shows at a new size nearly
 // every frame: its glyphs are laid out and rendered once, at the output's resolution, and only
 // stretched with the scale, so after the first pulse nothing is allocated, the atlas does not
