@@ -2,19 +2,24 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 // Keeps every line logged since the last Drain(), so the driver and the tests can read the
-// system's own log texts back.
+// system's own log texts back. The lines are kept in storage made once, so a line logged in
+// play allocates nothing; a run that nobody drains keeps its newer lines.
 class LogCapture {
 public:
     static LogCapture& Instance();
 
-    void Append(std::string line);
+    LogCapture();
+
+    void Append(std::string_view line);
     std::vector<std::string> Drain();
     // The lines since the last drain, without draining them.
     std::vector<std::string> Peek() const;
@@ -22,8 +27,15 @@ public:
     void Clear();
 
 private:
+    std::string_view Line(size_t index) const;
+    std::vector<std::string> Lines() const;
+    // Drops the older half of the lines.
+    void DropOlderHalf();
+
     mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
+    // The lines' texts one after another, and where each one ends in it.
+    std::vector<char> m_text;
+    std::vector<size_t> m_ends;
 };
 
 // Installs the default logger: standard error plus the capture. Idempotent.

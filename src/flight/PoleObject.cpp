@@ -107,21 +107,35 @@ void PoleObject::setPosText(int _getPos, bool _setVisible) {
     }
 }
 
+void PoleObject::OnCreate() {
+    GatherRenderers();
+}
+
+void PoleObject::GatherRenderers() {
+    m_ScoreRenderers.clear();
+    m_PipeRenderers.clear();
+    for (engine::GameObject* marker : Markers()) {
+        if (engine::Renderer* renderer = RendererOf(marker)) {
+            m_ScoreRenderers.push_back(renderer);
+        }
+    }
+    for (engine::GameObject* pipe :
+         {m_topPipeObject, m_bottomPipeObject, m_topPipeObject2, m_bottomPipeObject2}) {
+        if (engine::Renderer* renderer = RendererOf(pipe)) {
+            m_PipeRenderers.push_back(renderer);
+        }
+    }
+    // Spawns recolour and fade each renderer's own material: it is made here, not in play.
+    for (auto& list : {&m_RendererComponents, &m_ScoreRenderers, &m_PipeRenderers}) {
+        for (engine::Renderer* renderer : *list) {
+            renderer->material();
+        }
+    }
+}
+
 void PoleObject::Spawn(int tuningDifficulty, int currentIndex) {
     if (!m_isInit) {
-        m_ScoreRenderers.clear();
-        m_PipeRenderers.clear();
-        for (engine::GameObject* marker : Markers()) {
-            if (engine::Renderer* renderer = RendererOf(marker)) {
-                m_ScoreRenderers.push_back(renderer);
-            }
-        }
-        for (engine::GameObject* pipe :
-             {m_topPipeObject, m_bottomPipeObject, m_topPipeObject2, m_bottomPipeObject2}) {
-            if (engine::Renderer* renderer = RendererOf(pipe)) {
-                m_PipeRenderers.push_back(renderer);
-            }
-        }
+        GatherRenderers();
         m_isInit = true;
     }
     setFlagVisible(false);

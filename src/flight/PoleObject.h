@@ -31,6 +31,8 @@ public:
     static constexpr float kClosedBottom = -1.77f;
 
     void RemapReferences(const engine::CloneMap& map) override;
+    // A pooled copy is made ready for play as it is made, so its first spawn copies nothing.
+    void OnCreate() override;
 
     // Setters.
     void setFlagVisible(bool visible);
@@ -107,6 +109,8 @@ private:
     void PlacePipes(float offset);
     void ClosePipes(float duration);
     void SetScoreColor(const engine::Color& color);
+    // The score markers' and pipes' renderers, each with a material of its own.
+    void GatherRenderers();
     engine::Routine AlphaFade();
     std::array<engine::GameObject*, 4> Markers() const;
 

@@ -4,12 +4,15 @@
 #include "../../bench/support/AllocationCounter.h"
 
 #include "app/ModeNumbers.h"
+#include "app/ZObjectMgr.h"
 #include "autoplay/Autoplay.h"
 #include "control/GameScene.h"
 #include "control/KVGamesceneInstance.h"
 #include "engine/Host.h"
+#include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Prefs.h"
+#include "engine/SaveWorker.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderSystem.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flight/KVCharacter.h"
+#include "flight/PoleObject.h"
 #include "modes/PWCharacter.h"
 #include "modes/PWJump.h"
 #include "scene/AuthoredScene.h"
@@ -116,6 +120,50 @@ TEST(AllocationTest, SteadyFramesOfABusySceneAllocateNothing) {
         << "the scene really moved";
 }
 
+// A line logged in play (a point scored, a best posted) is kept by the log capture in storage
+// it made beforehand, however long the line; the driver still reads every line back.
+TEST(AllocationTest, ALoggedLineIsCapturedWithoutAllocating) {
+    engine::LogCapture& capture = engine::LogCapture::Instance();
+    capture.Clear();
+    const std::string longLine(300, 'x');
+    AllocationCounter count;
+    for (int line = 0; line < 100; ++line) {
+        capture.Append("Score: 12");
+        capture.Append(longLine);
+    }
+    EXPECT_EQ(count.count(), 0);
+    const std::vector<std::string> lines = capture.Drain();
+    ASSERT_EQ(lines.size(), 200u);
+    EXPECT_EQ(lines.front(), "Score: 12");
+    EXPECT_EQ(lines.back(), longLine);
+}
+
+// A pooled pole that has never been spawned yet is recoloured, marked as the next one and
+// faded on its first spawn: its renderers already have materials of their own, so the pole
+// modes' first pass through the pool allocates nothing for them.
+TEST(AllocationTest, AFreshPooledPoleIsRecolouredWithoutAllocating) {
+    const auto authored = AuthoredHost();
+    engine::Host& host = *authored;
+    host.Step(2);
+    support::SwitchMode(*GameScene::instance, mode_numbers::kPerspective);
+    PoleObject* fresh = nullptr;
+    for (const auto& [name, copies] : ZObjectMgr::Instance()->objectContainer) {
+        for (engine::GameObject* copy : copies) {
+            auto* pole = copy->GetComponent<PoleObject>();
+            fresh = pole && !pole->m_isInit && !copy->activeSelf() ? pole : fresh;
+        }
+    }
+    ASSERT_NE(fresh, nullptr) << "a pooled pole that was never spawned";
+    // The save thread is done with what the start and the mode change handed it (the game
+    // services' store, the mode's prefs) before the count starts.
+    host.saveWorker().Flush();
+    AllocationCounter count;
+    fresh->SetPipeColor(1);
+    fresh->isNextPipe(true);
+    fresh->setRenderersAlpha(0.5f);
+    EXPECT_EQ(count.count(), 0);
+}
+
 // The home screen drawn in software, as a window without a graphics card draws it: sprites
 // scaled and tinted, panels, the banner, pulsing buttons. Its pictures and texts are made on
 // the first frames; after that a frame allocates nothing, SDL's renderer included.
@@ -159,6 +207,36 @@ TEST(AllocationTest, AChangedTextDrawsWithoutAllocating) {
     EXPECT_EQ(count.count(), 0);
     EXPECT_NE(changed, twelve) << "the new digits show";
     EXPECT_EQ(back, twelve);
+}
+
+// A counter's figures are rendered with its look: a label showing a score, a gain, a share or
+// a time for the first time copies their pictures into the atlas and allocates nothing.
+TEST(AllocationTest, FiguresShownForTheFirstTimeDrawWithoutAllocating) {
+    if (!engine::Font::Path()) {
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    LabelStage stage({600.f, 160.f}, 70);
+    engine::Host& host = stage.host;
+    auto& render = engine::RenderSystem::Of(host);
+    const auto drawn = [&](const char* text) {
+        stage.label.SetText(text);
+        host.Step();
+        return LabelStage::Drawn(render);
+    };
+    // The frame's drawing storage grows to the figures drawn larger, in a look of their own.
+    stage.label.SetFontSize(90);
+    drawn("+10 3/5 9.5");
+    stage.label.SetFontSize(70);
+    // One glyph: the look's first sheet keeps room for the figures.
+    const uint64_t word = drawn("OOO");
+    const size_t glyphs = engine::GlyphAtlas::GlyphCount();
+    for (const char* figures : {"+10", "3/5", "9.5"}) {
+        AllocationCounter count;
+        const uint64_t shown = drawn(figures);
+        EXPECT_EQ(count.count(), 0) << figures;
+        EXPECT_NE(shown, word) << figures << " show";
+    }
+    EXPECT_EQ(engine::GlyphAtlas::GlyphCount(), glyphs);
 }
 
 // A label whose scale pulses (a score popping, a panel swelling) shows at a new size nearly

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,7 +27,13 @@ struct Glyph {
     int advance = 0;
     // A glyph without ink (a space) has no cell.
     bool inked = false;
+    // A glyph rendered ahead waits here for its cell until it is first laid out.
+    SDL_Surface* picture = nullptr;
 };
+
+// What counters show (scores, coins, times, gains): rendered with every look as it is made, so
+// a figure met for the first time in play is only copied into its cell.
+constexpr std::string_view kFigures = "0123456789+./";
 
 // The glyphs of one look, packed on shelves into sheets; a full sheet is followed by a new one
 // twice as tall, up to eight lines (a sheet never moves or changes size, so triangles already
@@ -36,7 +44,11 @@ public:
     explicit Page(TTF_Font* font)
         : m_font(font),
           m_lineHeight(TTF_FontHeight(font)),
-          m_width(std::clamp(8 * m_lineHeight, 128, 1024)) {}
+          m_width(std::clamp(8 * m_lineHeight, 128, 1024)) {
+        for (const char figure : kFigures) {
+            m_glyphs.emplace(static_cast<uint32_t>(figure), Render(static_cast<uint32_t>(figure)));
+        }
+    }
 
     TTF_Font* font() const { return m_font; }
     Texture* sheet(int index) const {
@@ -46,14 +58,22 @@ public:
 
     size_t glyphCount() const { return m_glyphs.size(); }
 
+    // Glyphs take their cells in the order they are first laid out, whether rendered then or
+    // ahead, so the sheets are packed the same either way.
     const Glyph& Of(uint32_t codepoint) {
-        if (auto it = m_glyphs.find(codepoint); it != m_glyphs.end()) {
-            return it->second;
+        auto it = m_glyphs.find(codepoint);
+        if (it == m_glyphs.end()) {
+            it = m_glyphs.emplace(codepoint, Render(codepoint)).first;
         }
-        return m_glyphs.emplace(codepoint, Render(codepoint)).first->second;
+        Glyph& glyph = it->second;
+        if (glyph.picture) {
+            Settle(glyph);
+        }
+        return glyph;
     }
 
 private:
+    // The glyph's metrics and its picture in the sheets' format, not yet in a cell.
     Glyph Render(uint32_t codepoint) {
         Glyph glyph;
         int minX = 0;
@@ -69,17 +89,30 @@ private:
         if (!drawn) {
             return glyph;
         }
-        if (maxX > minX && drawn->w <= m_width && drawn->h <= m_lineHeight &&
-            Place(drawn->w, drawn->h, glyph)) {
-            Texture& sheet = *m_sheets[static_cast<size_t>(glyph.sheet)];
-            SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
-            SDL_Rect to = glyph.cell;
-            SDL_BlitSurface(drawn, nullptr, sheet.surface(), &to);
-            sheet.PixelsChanged(glyph.cell.x, glyph.cell.y, glyph.cell.w, glyph.cell.h);
-            glyph.inked = true;
+        if (maxX > minX && drawn->w <= m_width && drawn->h <= m_lineHeight) {
+            glyph.picture = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
         }
         SDL_FreeSurface(drawn);
         return glyph;
+    }
+
+    // Copies the glyph's picture into a cell of its own. The sheet is brought up to date a
+    // whole row wide: a part of a row would be copied aside first by some renderers.
+    void Settle(Glyph& glyph) {
+        SDL_Surface* picture = std::exchange(glyph.picture, nullptr);
+        if (Place(picture->w, picture->h, glyph)) {
+            Texture& sheet = *m_sheets[static_cast<size_t>(glyph.sheet)];
+            SDL_Surface* pixels = sheet.surface();
+            for (int y = 0; y < picture->h; ++y) {
+                std::memcpy(static_cast<uint8_t*>(pixels->pixels) +
+                                (glyph.cell.y + y) * pixels->pitch + glyph.cell.x * 4,
+                            static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch,
+                            static_cast<size_t>(picture->w) * 4);
+            }
+            sheet.PixelsChanged(0, glyph.cell.y, sheet.width(), glyph.cell.h);
+            glyph.inked = true;
+        }
+        SDL_FreeSurface(picture);
     }
 
     // Finds room for a w x h cell, on a new sheet when the last one is full.

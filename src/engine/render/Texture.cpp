@@ -196,9 +196,12 @@ Texture::Area Texture::opaqueArea() const {
         if (s && opaque()) {
             best = {0, 0, m_width, m_height};
         } else if (s) {
-            // Each column's run of opaque pixels ending at the row, a histogram per row.
-            std::vector<int> heights(static_cast<size_t>(m_width), 0);
-            std::vector<int> rising;
+            // Each column's run of opaque pixels ending at the row, a histogram per row. The
+            // storage is kept for the next picture: one changed in play (a glyph sheet taking a
+            // glyph) is measured again without allocating.
+            thread_local std::vector<int> heights;
+            thread_local std::vector<int> rising;
+            heights.assign(static_cast<size_t>(m_width), 0);
             for (int y = 0; y < m_height; ++y) {
                 const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
                 for (int x = 0; x < m_width; ++x) {
