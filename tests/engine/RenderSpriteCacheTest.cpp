@@ -81,26 +81,40 @@ TEST_F(SpriteCacheTest, AValidFileIsReadInsteadOfDrawn) {
     const auto file = SpriteCache::FileOf(Art());
     std::string kept = ReadAll(file);
     // Other pixels with their own checksum (FNV-1a over 64-bit words) in a file of the same
-    // recipe:
-    // what the next start shows comes from the file.
-    const size_t pixelBytes = size_t(Art().pixelWidth() * Art().pixelHeight() * 4);
-    ASSERT_GT(kept.size(), pixelBytes + 8);
-    const size_t pixels = kept.size() - pixelBytes;
-    for (size_t i = pixels; i < kept.size(); i += 4) {
-        kept.replace(i, 4, "\x00\x00\xff\xff", 4);
-    }
-    uint64_t hash = 14695981039346656037ull;
-    ASSERT_EQ(pixelBytes % 8, 0u);
-    for (size_t i = pixels; i < kept.size(); i += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, kept.data() + i, 8);
-        hash = (hash ^ word) * 1099511628211ull;
-    }
-    kept.replace(pixels - 8, 8, reinterpret_cast<const char*>(&hash), 8);
+    // recipe: what the next start shows comes from the file. They are one run of blue: a count
+    // of every pixel, then the pixel.
+    uint32_t recipeBytes = 0;
+    std::memcpy(&recipeBytes, kept.data() + 20, 4);
+    kept.resize(24 + recipeBytes);
+    const uint32_t coded[2] = {uint32_t(Art().pixelWidth() * Art().pixelHeight()), 0xffff0000u};
+    uint64_t word = 0;
+    std::memcpy(&word, coded, 8);
+    const uint64_t hash = (14695981039346656037ull ^ word) * 1099511628211ull;
+    kept.append(reinterpret_cast<const char*>(&hash), 8);
+    kept.append(reinterpret_cast<const char*>(coded), 8);
     WriteAll(file, kept);
 
     const auto sprite = Art().Rasterise();
     EXPECT_EQ(sprite->texture()->Pixel(20, 10), Color(0.f, 0.f, 1.f, 1.f));
+}
+
+TEST_F(SpriteCacheTest, KeptPixelsAreReadBackAsDrawnInAFractionOfTheirBytes) {
+    VectorSprite dots({1.f, 1.f}, 64);
+    for (int i = 0; i < 40; ++i) {
+        dots.Circle({0.04f * float(i % 8) - 0.3f, 0.1f * float(i / 8) - 0.2f},
+                    0.03f + 0.002f * float(i),
+                    {0.1f * float(i % 10), 0.5f, 1.f, 0.5f + 0.01f * float(i)});
+    }
+    for (const VectorSprite& art : {Art(), Art(301), dots}) {
+        ASSERT_EQ(WrongPixels(art), 0);
+        SpriteCache::FinishWrites();
+        engine::LogCapture::Instance().Clear();
+        EXPECT_EQ(WrongPixels(art), 0);
+        EXPECT_FALSE(engine::LogCapture::Instance().Contains("damaged or stale"));
+    }
+    // Flat art with soft edges: most pixels repeat the one before.
+    const auto fileBytes = std::filesystem::file_size(SpriteCache::FileOf(Art(301)));
+    EXPECT_LT(fileBytes, size_t(Art(301).pixelWidth() * Art(301).pixelHeight() * 4) / 10);
 }
 
 struct Damage {

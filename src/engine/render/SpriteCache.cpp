@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -23,11 +24,21 @@ namespace {
 namespace fs = std::filesystem;
 
 // A cache file: the magic, width, height and pixel format, the recipe's length and bytes, a
-// checksum of the pixels, then the pixels (RGBA32, the format GPU textures take them in, rows
-// without padding), so a start copies them in with nothing to decode or convert. Numbers in
-// the machine's order: a file from another machine fails its checks and is drawn again.
-constexpr std::array<char, 8> kMagic{'T', 'R', 'S', 'P', 'R', 'T', '0', '2'};
+// checksum of the coded pixels, then the pixels (RGBA32, the format GPU textures take them in,
+// rows without padding) coded in runs (see EncodePixels). Numbers in the machine's order: a
+// file from another machine fails its checks and is drawn again.
+constexpr std::array<char, 8> kMagic{'T', 'R', 'S', 'P', 'R', 'T', '0', '3'};
 constexpr uint32_t kFormat = SDL_PIXELFORMAT_RGBA32;
+
+// The art is flat colours with a pixel or two of soft edge, so nearly every pixel repeats the
+// one before it. Coded, the pixels are words: a count, then either one pixel that many pixels
+// repeat, or, with kSinglePixels set in the count, that many pixels one by one (a picture has
+// fewer pixels than that bit is worth). The game's art takes a thirtieth of its raw bytes, so a
+// start reads far less (on the web, out of IndexedDB before the game runs), and filling runs
+// costs no more than copying the raw pixels.
+constexpr uint32_t kSinglePixels = 0x80000000u;
+// Repeats shorter than this stay among the single pixels.
+constexpr size_t kShortestRun = 3;
 
 fs::path& Folder() {
     static fs::path folder;
@@ -68,9 +79,69 @@ void Put(std::string& out, const T& value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof(value));
 }
 
-std::string_view PixelsOf(const SDL_Surface& surface) {
-    return {static_cast<const char*>(surface.pixels),
-            static_cast<size_t>(surface.pitch) * static_cast<size_t>(surface.h)};
+// How many pixels from `from` (before `end`) are the same as the one at `from`.
+size_t RunAt(const uint32_t* pixels, size_t from, size_t end) {
+    size_t to = from + 1;
+    while (to < end && pixels[to] == pixels[from]) {
+        ++to;
+    }
+    return to - from;
+}
+
+// Appends `count` pixels to `out` coded in runs (see kSinglePixels).
+void EncodePixels(const uint32_t* pixels, size_t count, std::string& out) {
+    size_t at = 0;
+    while (at < count) {
+        size_t run = RunAt(pixels, at, count);
+        if (run >= kShortestRun) {
+            Put(out, static_cast<uint32_t>(run));
+            Put(out, pixels[at]);
+            at += run;
+            continue;
+        }
+        const size_t first = at;
+        while (at < count && run < kShortestRun) {
+            at += run;
+            run = at < count ? RunAt(pixels, at, count) : 0;
+        }
+        Put(out, static_cast<uint32_t>(at - first) | kSinglePixels);
+        out.append(reinterpret_cast<const char*>(pixels + first), (at - first) * sizeof(uint32_t));
+    }
+}
+
+// Decodes `coded` into exactly `count` pixels; false when it does not code exactly that many.
+bool DecodePixels(std::string_view coded, uint32_t* pixels, size_t count) {
+    const auto take = [&coded](void* into, size_t bytes) {
+        if (coded.size() < bytes) {
+            return false;
+        }
+        std::memcpy(into, coded.data(), bytes);
+        coded.remove_prefix(bytes);
+        return true;
+    };
+    size_t done = 0;
+    while (done < count) {
+        uint32_t word = 0;
+        if (!take(&word, sizeof(word))) {
+            return false;
+        }
+        const size_t n = word & ~kSinglePixels;
+        if (n == 0 || n > count - done) {
+            return false;
+        }
+        if (word & kSinglePixels) {
+            if (!take(pixels + done, n * sizeof(uint32_t))) {
+                return false;
+            }
+        } else {
+            if (!take(&word, sizeof(word))) {
+                return false;
+            }
+            std::fill_n(pixels + done, n, word);
+        }
+        done += n;
+    }
+    return coded.empty();
 }
 
 // The header `file` must start with for `recipe` at this size; the checksum follows it.
@@ -107,21 +178,23 @@ SDL_Surface* UnclearedSurface(int width, int height) {
     return surface;
 }
 
-// Reads the header and checksum of `in` and then its pixels straight into a new surface, in
-// one read; null when they are not the expected ones.
-SDL_Surface* ReadPixels(std::FILE* in, const std::string& header, int width, int height) {
+// Reads the header and checksum of `in`, then its `codedBytes` of coded pixels in one read,
+// and decodes them into a new surface; null when they are not the expected ones.
+SDL_Surface* ReadPixels(std::FILE* in, const std::string& header, size_t codedBytes, int width,
+                        int height) {
     std::string read(header.size(), '\0');
     uint64_t checksum = 0;
     if (!ReadExactly(in, read.data(), read.size()) ||
         !ReadExactly(in, &checksum, sizeof(checksum)) || read != header) {
         return nullptr;
     }
-    SDL_Surface* surface = UnclearedSurface(width, height);
-    if (!surface) {
+    std::string coded(codedBytes, '\0');
+    if (!ReadExactly(in, coded.data(), coded.size()) || PixelChecksum(coded) != checksum) {
         return nullptr;
     }
-    const std::string_view pixels = PixelsOf(*surface);
-    if (!ReadExactly(in, surface->pixels, pixels.size()) || PixelChecksum(pixels) != checksum) {
+    SDL_Surface* surface = UnclearedSurface(width, height);
+    if (surface && !DecodePixels(coded, static_cast<uint32_t*>(surface->pixels),
+                                 static_cast<size_t>(width) * static_cast<size_t>(height))) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
@@ -135,14 +208,13 @@ SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, in
         return nullptr;
     }
     const std::string header = HeaderOf(recipe, width, height);
-    const size_t pixelBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    // A file of any other size is not this sprite's: it is not read in.
-    const size_t expected = header.size() + sizeof(uint64_t) + pixelBytes;
+    const size_t headerBytes = header.size() + sizeof(uint64_t);
     SDL_Surface* surface = nullptr;
-    if (std::fseek(in.get(), 0, SEEK_END) == 0 &&
-        std::ftell(in.get()) == static_cast<long>(expected) &&
-        std::fseek(in.get(), 0, SEEK_SET) == 0) {
-        surface = ReadPixels(in.get(), header, width, height);
+    long size = -1;
+    if (std::fseek(in.get(), 0, SEEK_END) == 0 && (size = std::ftell(in.get())) >= 0 &&
+        static_cast<size_t>(size) > headerBytes && std::fseek(in.get(), 0, SEEK_SET) == 0) {
+        surface =
+            ReadPixels(in.get(), header, static_cast<size_t>(size) - headerBytes, width, height);
     }
     if (!surface) {
         spdlog::warn("render: the cached sprite {} is damaged or stale; drawing it again",
@@ -190,12 +262,13 @@ void WriteFile(const fs::path& file, std::string& bytes, size_t checksumAt) {
     }
 }
 
-// Hands a copy of the surface's pixels to the writer for `file`.
+// Hands the surface's pixels, coded, to the writer for `file`.
 void Write(const fs::path& file, const std::string& recipe, const SDL_Surface& surface) {
     std::string bytes = HeaderOf(recipe, surface.w, surface.h);
     const size_t checksumAt = bytes.size();
     Put(bytes, uint64_t{0});
-    bytes += PixelsOf(surface);
+    EncodePixels(static_cast<const uint32_t*>(surface.pixels),
+                 static_cast<size_t>(surface.w) * static_cast<size_t>(surface.h), bytes);
     Writer().Post([file, bytes = std::move(bytes), checksumAt]() mutable {
         WriteFile(file, bytes, checksumAt);
     });

@@ -14,11 +14,11 @@ class VectorSprite;
 // Rasterised vector art, drawn once per recipe and size. Sprites of the same recipe share one
 // texture, whose pixels are drawn the first time they are needed. With a cache folder set (the
 // program sets the user's), the pixels are also kept there, one file per recipe, and read back
-// on later starts instead of being drawn again, as raw pixels in the format textures take, so
-// reading one back is a copy. A file is only used when it is whole and made from exactly the
-// same recipe, size and pixel format (its header carries them, its pixels a checksum); any
-// other file is drawn again and replaced. Files are written on a thread of their own (at once
-// where the build has no threads).
+// on later starts instead of being drawn again, in the format textures take, coded in runs of
+// one colour, so reading one back is little more than a fill. A file is only used when it is whole
+// and made from exactly the same recipe, size and pixel format (its header carries them, its pixels
+// a checksum); any other file is drawn again and replaced. Files are written on a thread of their
+// own (at once where the build has no threads).
 class SpriteCache {
 public:
     // The folder of the cache files; empty (the default) keeps the pixels in memory only.
