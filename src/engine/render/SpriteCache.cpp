@@ -209,10 +209,16 @@ SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, in
     }
     const std::string header = HeaderOf(recipe, width, height);
     const size_t headerBytes = header.size() + sizeof(uint64_t);
+    // Coded, a pixel takes at most two words (a count of one and the pixel), so a larger file is
+    // not this sprite's and is not read in.
+    const size_t mostCodedBytes =
+        static_cast<size_t>(width) * static_cast<size_t>(height) * 2 * sizeof(uint32_t);
     SDL_Surface* surface = nullptr;
     long size = -1;
     if (std::fseek(in.get(), 0, SEEK_END) == 0 && (size = std::ftell(in.get())) >= 0 &&
-        static_cast<size_t>(size) > headerBytes && std::fseek(in.get(), 0, SEEK_SET) == 0) {
+        static_cast<size_t>(size) > headerBytes &&
+        static_cast<size_t>(size) - headerBytes <= mostCodedBytes &&
+        std::fseek(in.get(), 0, SEEK_SET) == 0) {
         surface =
             ReadPixels(in.get(), header, static_cast<size_t>(size) - headerBytes, width, height);
     }
