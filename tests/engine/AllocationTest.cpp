@@ -45,6 +45,7 @@ namespace {
 // One label on a canvas of its own, and a hash of each frame's pixels.
 struct LabelStage {
     engine::Host host;
+    engine::RenderSystem& render{engine::RenderSystem::Of(host)};
     engine::ui::RectTransform& rect;
     engine::ui::Text& label;
 
@@ -61,6 +62,13 @@ struct LabelStage {
         engine::GameObject& canvas = host.scene().CreateObject("Canvas");
         canvas.AddComponent<engine::ui::Canvas>();
         return canvas;
+    }
+
+    // Shows `text` for one step and hashes the frame.
+    uint64_t Shown(const char* text) {
+        label.SetText(text);
+        host.Step();
+        return Drawn(render);
     }
 
     static uint64_t Drawn(engine::RenderSystem& render) {
@@ -190,15 +198,7 @@ TEST(AllocationTest, AChangedTextDrawsWithoutAllocating) {
         GTEST_SKIP() << "DejaVu Sans is not installed";
     }
     LabelStage stage({600.f, 160.f}, 90);
-    engine::Host& host = stage.host;
-    auto& render = engine::RenderSystem::Of(host);
-    engine::ui::Text& label = stage.label;
-    // A hash of the frame's pixels.
-    const auto drawn = [&](const char* text) {
-        label.SetText(text);
-        host.Step();
-        return LabelStage::Drawn(render);
-    };
+    const auto drawn = [&stage](const char* text) { return stage.Shown(text); };
     drawn("0123456789");
     const uint64_t twelve = drawn("12");
     AllocationCounter count;
@@ -216,13 +216,7 @@ TEST(AllocationTest, FiguresShownForTheFirstTimeDrawWithoutAllocating) {
         GTEST_SKIP() << "DejaVu Sans is not installed";
     }
     LabelStage stage({600.f, 160.f}, 70);
-    engine::Host& host = stage.host;
-    auto& render = engine::RenderSystem::Of(host);
-    const auto drawn = [&](const char* text) {
-        stage.label.SetText(text);
-        host.Step();
-        return LabelStage::Drawn(render);
-    };
+    const auto drawn = [&stage](const char* text) { return stage.Shown(text); };
     // The frame's drawing storage grows to the figures drawn larger, in a look of their own.
     stage.label.SetFontSize(90);
     drawn("+10 3/5 9.5");
