@@ -22,20 +22,41 @@ const std::filesystem::path& PrefsWriter::file() const {
 }
 
 void PrefsWriter::Add(std::string_view key, Change change) {
-    m_added.insert_or_assign(std::string(key), std::move(change));
+    auto added = m_added.find(key);
+    if (added == m_added.end()) {
+        added = m_added.insert(Node(key)).position;
+    }
+    added->second = std::move(change);
+}
+
+PrefsWriter::Changes::node_type PrefsWriter::Node(std::string_view key) {
+    {
+        std::lock_guard lock(m_mutex);
+        const auto spare = m_spare.find(key);
+        if (spare != m_spare.end()) {
+            return m_spare.extract(spare);
+        }
+    }
+    Changes made;
+    made.emplace(key, std::nullopt);
+    return made.extract(made.begin());
 }
 
 bool PrefsWriter::Hand() {
     bool start = false;
     {
         std::lock_guard lock(m_mutex);
-        for (auto& [key, change] : m_added) {
-            m_pending.insert_or_assign(key, std::move(change));
+        while (!m_added.empty()) {
+            auto taken = m_pending.insert(m_added.extract(m_added.begin()));
+            if (!taken.inserted) {
+                // The key already waits: its newer value takes the old one's place.
+                taken.position->second = std::move(taken.node.mapped());
+                m_spare.insert(std::move(taken.node));
+            }
         }
         start = !m_queued;
         m_queued = true;
     }
-    m_added.clear();
     if (start) {
         m_worker->Post([this] { Write(); });
     }
@@ -47,23 +68,26 @@ void PrefsWriter::Flush() {
 }
 
 void PrefsWriter::Write() {
-    Changes writing;
     {
         std::lock_guard lock(m_mutex);
-        writing.swap(m_pending);
+        m_writing.swap(m_pending);
         m_queued = false;
     }
-    if (WriteAll(writing)) {
+    const bool written = WriteAll(m_writing);
+    if (written) {
         m_failures.Worked(m_database->file());
-        return;
+    } else {
+        m_failures.Failed(
+            fmt::format("Prefs: saving to '{}' failed ({}); changes kept for the next save",
+                        m_database->file().string(), m_database->lastError()));
+        m_database->Rollback();
     }
-    m_failures.Failed(
-        fmt::format("Prefs: saving to '{}' failed ({}); changes kept for the next save",
-                    m_database->file().string(), m_database->lastError()));
-    m_database->Rollback();
     std::lock_guard lock(m_mutex);
-    // Changes handed over since are newer and stay.
-    m_pending.merge(writing);
+    if (!written) {
+        // Changes handed over since are newer and stay.
+        m_pending.merge(m_writing);
+    }
+    m_spare.merge(m_writing);
 }
 
 bool PrefsWriter::WriteAll(const Changes& changes) {

@@ -40,7 +40,11 @@ public:
 
 private:
     using Changes = std::map<std::string, Change, std::less<>>;
+    // Nodes of the change maps kept for reuse, so a key saved again allocates nothing.
+    using Spare = std::multimap<std::string, Change, std::less<>>;
 
+    // A node for `key`: a spare one of the same key, else a new one. Main thread.
+    Changes::node_type Node(std::string_view key);
     // On the save worker: one transaction of everything pending.
     void Write();
     bool WriteAll(const Changes& changes);
@@ -53,6 +57,9 @@ private:
     Changes m_added;
     // Handed over, waiting for the worker.
     Changes m_pending;
+    // Being written (save worker only).
+    Changes m_writing;
+    Spare m_spare;
     bool m_queued = false;
 };
 

@@ -28,6 +28,7 @@
 #include "scene/ModeRoster.h"
 #include "scene/PlatformServices.h"
 #include "support/ModeSwitch.h"
+#include "support/TestFolder.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +113,31 @@ TEST(AllocationTest, CounterSeesCAllocations) {
     kept = std::calloc(4, 8);
     std::free(kept);
     EXPECT_EQ(count.count(), 3);
+}
+
+// A run past its best saves the best at every point. Once a key has been saved, the frame
+// that saves it again with a new value allocates nothing; the write runs after the frame (the
+// disk's own library is not counted).
+TEST(AllocationTest, SavingAChangedIntAgainAllocatesNothingOnTheFrame) {
+    const support::TestFolder folder("allocation-prefs");
+    const std::filesystem::path file = folder.path() / "prefs.db";
+    const auto worker = std::make_shared<engine::SaveWorker>(false);
+    worker->Defer();
+    auto prefs = engine::Prefs::Open(file, worker);
+    const std::string key = "best score of the mode in play";
+    long allocations = 0;
+    for (int score = 1; score <= 40; ++score) {
+        AllocationCounter count;
+        prefs->SetInt(key, score);
+        ASSERT_TRUE(prefs->Save());
+        if (score > 2) {
+            allocations += count.count();
+        }
+        worker->RunDeferred();
+    }
+    EXPECT_EQ(allocations, 0);
+    prefs.reset();
+    EXPECT_EQ(engine::Prefs::Open(file)->GetInt(key), 40);
 }
 
 TEST(AllocationTest, SteadyFramesOfABusySceneAllocateNothing) {
