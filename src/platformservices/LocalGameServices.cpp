@@ -109,9 +109,35 @@ void LocalGameServices::RecordOnLeaderboard(int64_t score, const std::string& le
         Answer(std::move(done), false);
         return;
     }
-    Record([leaderboardId, score, write, time = Now()](
-               GameServicesStore& store) { return (store.*write)(leaderboardId, score, time); },
-           std::move(done));
+    LeaderboardRecord& record = FreeLeaderboardRecord();
+    record.leaderboardId.assign(leaderboardId);
+    record.score = score;
+    record.time = Now();
+    record.write = write;
+    record.done = std::move(done);
+    record.busy = true;
+    LeaderboardRecord* const on = &record;
+    m_lastJob = m_worker->Post(
+        [this, on] { on->result = (*m_store.*on->write)(on->leaderboardId, on->score, on->time); });
+    Later([on] {
+        // Taken out first: the answer may post the next record, which can take this one.
+        const bool result = on->result;
+        const Done done = std::move(on->done);
+        on->done = nullptr;
+        on->busy = false;
+        if (done) {
+            done(result);
+        }
+    });
+}
+
+LocalGameServices::LeaderboardRecord& LocalGameServices::FreeLeaderboardRecord() {
+    for (const auto& record : m_leaderboardRecords) {
+        if (!record->busy) {
+            return *record;
+        }
+    }
+    return *m_leaderboardRecords.emplace_back(std::make_unique<LeaderboardRecord>());
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent,
@@ -199,11 +225,12 @@ void LocalGameServices::OnFrameStart(Host& host) {
     const uint64_t written = m_worker->done();
     const auto ready = std::find_if(m_later.begin(), m_later.end(),
                                     [written](const Due& due) { return due.after > written; });
-    std::vector<Due> due(std::make_move_iterator(m_later.begin()), std::make_move_iterator(ready));
+    m_due.assign(std::make_move_iterator(m_later.begin()), std::make_move_iterator(ready));
     m_later.erase(m_later.begin(), ready);
-    for (const Due& call : due) {
+    for (const Due& call : m_due) {
         call.call();
     }
+    m_due.clear();
 }
 
 const GameServicesStore& LocalGameServices::store() const {

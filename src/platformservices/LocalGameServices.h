@@ -81,12 +81,26 @@ private:
         uint64_t after = 0;
     };
 
+    using LeaderboardWrite = bool (GameServicesStore::*)(std::string_view, int64_t, int64_t);
+    // One score on its way to a leaderboard. Records are kept and reused, so a run that posts
+    // each new best as it reaches it allocates nothing once warm.
+    struct LeaderboardRecord {
+        std::string leaderboardId;
+        int64_t score = 0;
+        int64_t time = 0;
+        LeaderboardWrite write = nullptr;
+        bool result = false;
+        Done done;
+        bool busy = false;
+    };
+
     // Runs `call` at the start of a frame once every record asked for before it is written.
     void Later(std::function<void()> call);
     void Answer(Done done, bool result);
-    using LeaderboardWrite = bool (GameServicesStore::*)(std::string_view, int64_t, int64_t);
     void RecordOnLeaderboard(int64_t score, const std::string& leaderboardId, Done done,
                              LeaderboardWrite write);
+    // A record not on its way, made when every one is.
+    LeaderboardRecord& FreeLeaderboardRecord();
     // Writes a record on the save worker; `done` gets its result on a later frame.
     void Record(std::function<bool(GameServicesStore&)> write, Done done);
     bool IsAchievement(const std::string& id) const;
@@ -105,6 +119,10 @@ private:
     bool m_authenticated = false;
     GameServicesScreen* m_screen = nullptr;
     std::vector<Due> m_later;
+    // The calls of m_later a frame runs; kept so that running them allocates nothing.
+    std::vector<Due> m_due;
+    // Stable while on their way: the save worker and the frame's calls point at them.
+    std::vector<std::unique_ptr<LeaderboardRecord>> m_leaderboardRecords;
     // The save worker's ticket of the latest job a call handed over.
     uint64_t m_lastJob = 0;
 };

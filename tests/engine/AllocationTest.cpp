@@ -24,6 +24,7 @@
 #include "flight/PoleObject.h"
 #include "modes/PWCharacter.h"
 #include "modes/PWJump.h"
+#include "platformservices/LocalGameServices.h"
 #include "scene/AuthoredScene.h"
 #include "scene/ModeRoster.h"
 #include "scene/PlatformServices.h"
@@ -138,6 +139,38 @@ TEST(AllocationTest, SavingAChangedIntAgainAllocatesNothingOnTheFrame) {
     EXPECT_EQ(allocations, 0);
     prefs.reset();
     EXPECT_EQ(engine::Prefs::Open(file)->GetInt(key), 40);
+}
+
+// A run beating its best posts each new best to its leaderboard as it reaches it: once warm,
+// neither the post nor the frame that answers it allocates, and every best is recorded.
+TEST(AllocationTest, PostingANewBestAgainAllocatesNothingOnTheFrame) {
+    const support::TestFolder folder("allocation-best");
+    engine::HostConfig config;
+    config.dataDir = folder.path();
+    engine::Host host(std::move(config));
+    auto& services = host.AddSystem(std::make_unique<platformservices::LocalGameServices>(
+        host, platformservices::LocalGameServices::Config{.achievements = {},
+                                                          .leaderboards = {{"lb_jump", "Jump"}}}));
+    engine::SaveWorker& worker = host.saveWorker();
+    int answered = 0;
+    long allocations = 0;
+    for (int score = 1; score <= 40; ++score) {
+        // The record is written outside the count: only the frame's side is counted.
+        worker.Hold();
+        AllocationCounter post;
+        services.ReportScore(score, "lb_jump",
+                             [&answered](bool recorded) { answered += recorded; });
+        const long posting = post.count();
+        worker.Flush();
+        AllocationCounter answer;
+        host.Step();
+        if (score > 2) {
+            allocations += posting + answer.count();
+        }
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(answered, 40);
+    EXPECT_EQ(services.store().Best("lb_jump")->score, 40);
 }
 
 TEST(AllocationTest, SteadyFramesOfABusySceneAllocateNothing) {
