@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -115,6 +116,40 @@ TEST_F(SpriteCacheTest, KeptPixelsAreReadBackAsDrawnInAFractionOfTheirBytes) {
     // Flat art with soft edges: most pixels repeat the one before.
     const auto fileBytes = std::filesystem::file_size(SpriteCache::FileOf(Art(301)));
     EXPECT_LT(fileBytes, size_t(Art(301).pixelWidth() * Art(301).pixelHeight() * 4) / 10);
+}
+
+TEST_F(SpriteCacheTest, TheFolderIsTrimmedToItsBudgetLeastRecentlyUsedFirst) {
+    namespace fs = std::filesystem;
+    const auto daysAgo = [](int days) {
+        return fs::file_time_type::clock::now() - std::chrono::hours(24 * days);
+    };
+    // Art read back at this start, though written long ago, counts as used now.
+    ASSERT_EQ(WrongPixels(Art()), 0);
+    SpriteCache::FinishWrites();
+    const fs::path readBack = SpriteCache::FileOf(Art());
+    fs::last_write_time(readBack, daysAgo(9));
+    ASSERT_EQ(WrongPixels(Art()), 0);
+    SpriteCache::FinishWrites();
+    EXPECT_GT(fs::last_write_time(readBack), daysAgo(1));
+
+    // Sizes drawn once on earlier starts, each a third of the budget, the oldest unused longest.
+    const fs::path folder = readBack.parent_path();
+    const std::string third(SpriteCache::kKeptBytes / 3, 'x');
+    for (int age : {3, 2, 1}) {
+        const fs::path old = folder / ("old" + std::to_string(age) + ".sprite");
+        WriteAll(old, third);
+        fs::last_write_time(old, daysAgo(age));
+    }
+    WriteAll(folder / "notes.txt", third);
+    ASSERT_EQ(WrongPixels(Art(60)), 0);
+    SpriteCache::FinishWrites();
+
+    EXPECT_FALSE(fs::exists(folder / "old3.sprite"));
+    for (const char* name : {"old2.sprite", "old1.sprite", "notes.txt"}) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(readBack));
+    EXPECT_TRUE(fs::exists(SpriteCache::FileOf(Art(60))));
 }
 
 struct Damage {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -39,6 +42,9 @@ constexpr uint32_t kFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr uint32_t kSinglePixels = 0x80000000u;
 // Repeats shorter than this stay among the single pixels.
 constexpr size_t kShortestRun = 3;
+
+// A file read back is marked as used at most once in this long, so most starts write nothing.
+constexpr auto kMarkUsedAfter = std::chrono::hours(24);
 
 fs::path& Folder() {
     static fs::path folder;
@@ -229,6 +235,45 @@ SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, in
     return surface;
 }
 
+// Removes the least recently used files of `folder` until its files take at most
+// SpriteCache::kKeptBytes, never `keep` (the file just written).
+void Trim(const fs::path& folder, const fs::path& keep) {
+    struct Kept {
+        fs::file_time_type used;
+        uintmax_t bytes;
+        fs::path file;
+    };
+    std::vector<Kept> kept;
+    uintmax_t total = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code entryError;
+        const fs::path& file = it->path();
+        if (file.extension() != ".sprite" || !it->is_regular_file(entryError)) {
+            continue;
+        }
+        const uintmax_t bytes = it->file_size(entryError);
+        const fs::file_time_type used = it->last_write_time(entryError);
+        if (!entryError) {
+            total += bytes;
+            kept.push_back({used, bytes, file});
+        }
+    }
+    if (total <= SpriteCache::kKeptBytes) {
+        return;
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    for (const Kept& file : kept) {
+        if (total <= SpriteCache::kKeptBytes) {
+            break;
+        }
+        if (file.file != keep && fs::remove(file.file, error)) {
+            total -= file.bytes;
+        }
+    }
+}
+
 // Cache files are written on a thread of their own, so drawing a sprite never waits for the
 // disk; writes still waiting at exit are finished then.
 SaveWorker& Writer() {
@@ -258,6 +303,9 @@ void WriteFile(const fs::path& file, std::string& bytes, size_t checksumAt) {
     if (!error) {
         fs::rename(part, file, error);
     }
+    if (!error) {
+        Trim(file.parent_path(), file);
+    }
     if (error) {
         fs::remove(part, error);
         if (!warned) {
@@ -266,6 +314,18 @@ void WriteFile(const fs::path& file, std::string& bytes, size_t checksumAt) {
                          file.parent_path().string());
         }
     }
+}
+
+// Marks `file` (just read back) as used, so trimming keeps it over files no start has read.
+void MarkUsed(const fs::path& file) {
+    Writer().Post([file] {
+        std::error_code error;
+        const auto now = fs::file_time_type::clock::now();
+        const auto written = fs::last_write_time(file, error);
+        if (!error && written < now - kMarkUsedAfter) {
+            fs::last_write_time(file, now, error);
+        }
+    });
 }
 
 // Hands the surface's pixels, coded, to the writer for `file`.
@@ -329,6 +389,7 @@ SDL_Surface* SpriteCache::Make(const VectorSprite& art, const std::string& recip
     const fs::path file = Folder().empty() ? fs::path() : FileOf(art);
     if (!file.empty()) {
         if (SDL_Surface* kept = Read(file, recipe, w, h)) {
+            MarkUsed(file);
             return kept;
         }
     }
