@@ -1,16 +1,20 @@
 // Figures of the web build in headless chromium (software WebGL: floors of this machine, not a
 // phone's): the download, the first drawn frame from a loopback server (cold cache and repeat
-// visit through the service worker, median of 5), and frames per second with the main thread's
+// visit through the service worker, median of 5: both as a new tab once the old one is closed, as
+// a player comes back, and as a navigation away from the running game in its own tab, whose
+// teardown lands in the figure), and frames per second with the main thread's
 // busy time per frame and the allocations on the wasm heap per frame in the home screen, the
 // jump mode and the perspective mode at devicePixelRatio 1 and 3 (play by the bot, ?autoplay,
 // as the desktop's allocation test plays). The repeat visit's start is broken down by the
-// page's own marks on its performance timeline. Run by bench/web/run.sh after ./web --build-only.
+// page's own marks on its performance timeline. Run by bench/web/run.sh after ./web --build-only;
+// `--starts` after the dist folder leaves out the frames.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { Phone, PHONE, startServer, waitForGame } from '../../tests/web/phone.js';
 
 const dist = path.resolve(process.argv[2] || 'build/web/dist');
+const startsOnly = process.argv.includes('--starts');
 const RUNS = 5;
 const SAMPLE_FRAMES = 180;
 // Frames a screen runs before it is sampled: the pools and caches of its play fill up first.
@@ -65,27 +69,42 @@ async function firstFrame(page, url) {
   }, START_STEPS);
 }
 
+// A repeat visit as a player makes it: the game in a new tab of the same browser, the tab it ran
+// in closed first.
+async function inNewTab(phone, url) {
+  const old = phone.page;
+  phone.page = await phone.newPage();
+  await old.close();
+  return firstFrame(phone.page, url);
+}
+
 async function startTimes(url) {
-  const cold = [];
-  const repeat = [];
+  const visits = { cold: [], 'new tab': [], 'same tab': [] };
   for (let run = 0; run < RUNS; ++run) {
     const phone = await Phone.launch({ holdClock: false });
-    cold.push(await firstFrame(phone.page, url));
+    visits.cold.push(await firstFrame(phone.page, url));
     await phone.page.evaluate(() => navigator.serviceWorker.ready);
-    // The worker controls the next visit once it is active; the visit is served from its cache.
-    repeat.push(await firstFrame(phone.page, url));
+    // The worker controls the next visits once it is active; they are served from its cache.
+    // The two kinds of repeat visit take turns at going first.
+    const repeats = run % 2 ? ['same tab', 'new tab'] : ['new tab', 'same tab'];
+    for (const kind of repeats) {
+      visits[kind].push(kind === 'new tab' ? await inNewTab(phone, url) : await firstFrame(phone.page, url));
+    }
     await phone.close();
   }
-  const line = (runs) => {
+  console.log('first drawn frame, ms from navigation (median of ' + RUNS + '):');
+  for (const [kind, runs] of Object.entries(visits)) {
     const times = runs.map((at) => at['first frame']);
-    return `${median(times).toFixed(0)} ms (median of ${RUNS}: ${times.map((t) => t.toFixed(0)).join(', ')})`;
-  };
-  console.log(`first drawn frame: cold ${line(cold)}`);
-  console.log(`                   repeat ${line(repeat)}`);
-  console.log('repeat visit, median ms from navigation to the end of each step:');
+    const label = kind === 'cold' ? 'cold' : `repeat, ${kind}`;
+    console.log(`  ${label.padEnd(18)} ${median(times).toFixed(0).padStart(5)} (${times.map((t) => t.toFixed(0)).join(', ')})`);
+  }
+  console.log('repeat visits, median ms from navigation to the end of each step (new tab, same tab):');
   for (const name of [...START_STEPS.map(([step]) => step), 'first frame']) {
-    const times = repeat.map((at) => at[name]).filter((t) => t !== undefined);
-    if (times.length) console.log(`  ${name.padEnd(28)} ${median(times).toFixed(0).padStart(6)}`);
+    const medians = ['new tab', 'same tab'].map((kind) => {
+      const times = visits[kind].map((at) => at[name]).filter((t) => t !== undefined);
+      return times.length ? median(times).toFixed(0).padStart(6) : '     -';
+    });
+    console.log(`  ${name.padEnd(28)} ${medians.join(' ')}`);
   }
 }
 
@@ -173,8 +192,10 @@ const server = await startServer(dist);
 try {
   download();
   await startTimes(server.url);
-  console.log('frames (headless chromium, software WebGL):');
-  await frameFigures(server.url);
+  if (!startsOnly) {
+    console.log('frames (headless chromium, software WebGL):');
+    await frameFigures(server.url);
+  }
 } finally {
   await server.close();
 }

@@ -1,7 +1,7 @@
-// The web build in Debian's chromium, headless, as a 390x844 touch phone at 3x: the first start
-// accepted by taps at the buttons' drawn places, play, a jump that scores, a pole mode from the
-// mode list, the back button, the store across a reload, an offline start from the service
-// worker, and a second tab refused. The phone holds the game's clock: frames are the game's
+// The web build in Debian's chromium, headless, as a 390x844 touch phone at 3x: the start's log,
+// the first start accepted by taps at the buttons' drawn places, play, a jump that scores, a pole
+// mode from the mode list, the back button, the store across a reload, an offline start from the
+// service worker, and a second tab refused. The phone holds the game's clock: frames are the game's
 // own, stepped by the driver, and the tests wait for states of the game, never wall-clock time.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -33,6 +33,20 @@ test('the canvas fills the phone screen at its pixel density', async () => {
     return { width: canvas.width, height: canvas.height, css: canvas.getBoundingClientRect().width };
   });
   assert.deepEqual(size, { width: 390 * 3, height: 844 * 3, css: 390 });
+});
+
+test('the start logs to the console in one message, and to the captured log line by line', async () => {
+  // Lines from the scene's build, the window's opening and the first frame.
+  const startLines = ['[info] Audio: playing on', '[info] Window: drawing with', '[info] LoadedTime: '];
+  const holding = phone.logs.filter((message) => startLines.some((line) => message.includes(line)));
+  assert.equal(holding.length, 1, `one message holds the start's lines:\n${holding.join('\n---\n')}`);
+  const lines = holding[0].split('\n');
+  for (const line of startLines) assert.ok(lines.some((shown) => shown.startsWith(line)), `${line} shows on a line of its own`);
+  const captured = (await phone.driver('log')).lines;
+  for (const line of startLines) {
+    const payload = line.replace('[info] ', '');
+    assert.ok(captured.some((kept) => kept.startsWith(payload)), `${payload} is in the captured log`);
+  }
 });
 
 test('the page runs the game on its animation frames, one frame each', async () => {

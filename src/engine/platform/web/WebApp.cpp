@@ -46,17 +46,15 @@ EM_JS(void, JsFirstFrameDrawn, (), { Module.tumbleroostPage.firstFrame(); });
 // The start's steps on the page's performance timeline, where tools read where it goes.
 EM_JS(void, JsMark, (const char* step), { performance.mark('tumbleroost ' + UTF8ToString(step)); });
 EM_JS(void, JsConsole, (int level, const char* line, int size), {
-    const text = UTF8ToString(line, size);
-    if (level >= 4) console.error(text);
-    else if (level === 3) console.warn(text);
-    else console.log(text);
+    Module.tumbleroostPage.log(level, UTF8ToString(line, size));
 });
 // The page's address asks for the bot at the controls (?autoplay), as --autoplay does.
 EM_JS(int, JsAutoplayAsked, (), { return new URLSearchParams(location.search).has('autoplay') ? 1 : 0; });
 // clang-format on
 
 // The log in the browser's console, one call a line at the line's level (the C library's
-// standard error reaches it one character at a time).
+// standard error reaches it one character at a time); the page holds the start's lines until
+// the first drawn frame and shows them in one message.
 class ConsoleSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
 protected:
     void sink_it_(const spdlog::details::log_msg& message) override {

@@ -202,6 +202,36 @@ Module['tumbleroostPage'] = (function () {
   });
   window.addEventListener('pagehide', flushNow);
 
+  // --- Console -----------------------------------------------------------------------------
+  // The start's log lines wait for the first drawn frame and then go to the console as one
+  // message: a tool listening to the console (the developer tools, a test's browser) takes each
+  // message over a round trip of its own, and the start's tens of lines cost it tens of
+  // milliseconds. Warnings and errors go at once, after the lines held before them. Null once
+  // the game has drawn: from then on each line goes as it comes.
+  let heldLines = [];
+
+  function releaseLines() {
+    if (heldLines && heldLines.length) console.log(heldLines.join('\n'));
+    if (heldLines) heldLines = [];
+  }
+
+  page.log = (level, text) => {
+    // The levels of the game's log: 3 is a warning, 4 and up errors.
+    if (level < 3 && heldLines) return void heldLines.push(text);
+    releaseLines();
+    if (level >= 4) console.error(text);
+    else if (level === 3) console.warn(text);
+    else console.log(text);
+  };
+
+  // A start that stops before its first frame still shows what it logged.
+  window.addEventListener('error', releaseLines);
+  const abort = Module['onAbort'];
+  Module['onAbort'] = function () {
+    releaseLines();
+    if (abort) abort.apply(this, arguments);
+  };
+
   // --- Back button and audio ---------------------------------------------------------------
   // One history entry of our own: the phone's back button pops it, and the game decides.
   page.pushHistory = () => {
@@ -238,6 +268,8 @@ Module['tumbleroostPage'] = (function () {
 
   page.firstFrame = () => {
     api.firstFrameMs = performance.now();
+    releaseLines();
+    heldLines = null;
     resolveReady();
     keepOffline();
   };
