@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -135,13 +136,6 @@ constexpr pixels::Formula FormulaOf(Mix mix) {
     return mix == Mix::Add ? pixels::Formula::Added : pixels::Formula::Modulated;
 }
 
-// What a triangle samples and how its colour changes across it.
-struct Shading {
-    const QuadBlitter::Picture* picture = nullptr;
-    std::array<uint32_t, 3> colors{};
-    bool uniform = true;
-};
-
 #if defined(__SSE2__)
 // Four pixels' places in a picture and their remainders, and what they step by, for a walk
 // four pixels at a time.
@@ -158,12 +152,11 @@ struct TexelLanes {
 };
 #endif
 
-// The texels along a span (white without a picture). Both coordinates are quotients over the
+// The texels along a span. Both coordinates are quotients over the
 // same denominator; the texel's place in the picture moves by their whole steps and by a texel
 // or a row more at each carry.
 class TexelWalk {
 public:
-    TexelWalk() = default;
     // `u` and `v`: the coordinates' numerators at the span's first pixel.
     TexelWalk(const QuadBlitter::Picture& picture, int64_t u, int64_t v, const Rate& uRate,
               const Rate& vRate)
@@ -184,9 +177,6 @@ public:
         m_at = 4 * uTexel + picture.pitch * vTexel;
     }
     uint32_t Next() {
-        if (!m_rgba) {
-            return 0xFFFFFFFFu;
-        }
         const uint32_t texel = Load(m_rgba + m_at);
         Advance();
         return texel;
@@ -194,14 +184,13 @@ public:
 
 #if defined(__SSE2__)
     // Starts walking four pixels at a time: four `lanes`, each four pixels on from the one
-    // before, in 32-bit arithmetic. False without a picture or when the walk does not fit
-    // such lanes.
+    // before, in 32-bit arithmetic. False when the walk does not fit such lanes.
     bool StartFour(TexelLanes& lanes) const {
         constexpr int64_t kLaneLimit = int64_t{1} << 30;
         const int64_t uCarries = m_uFourCarries;
         const int64_t vCarries = m_vFourCarries;
         const int64_t step = 4 * m_step + 4 * uCarries + m_row * vCarries;
-        if (!m_rgba || m_denominator >= kLaneLimit || std::abs(step) >= kLaneLimit) {
+        if (m_denominator >= kLaneLimit || std::abs(step) >= kLaneLimit) {
             return false;
         }
         const auto four = [](int64_t a, int64_t b, int64_t c, int64_t d) {
@@ -284,7 +273,10 @@ private:
 // The colours along a span whose corners differ: each channel steps on its own.
 class ColorWalk {
 public:
-    explicit ColorWalk(const std::array<Stepper, 4>& channels) : m_channels(channels) {}
+    // `at`: each channel's numerator at the span's first pixel.
+    ColorWalk(const std::array<int64_t, 4>& at, const std::array<Rate, 4>& rates)
+        : m_channels{Stepper(at[0], rates[0]), Stepper(at[1], rates[1]), Stepper(at[2], rates[2]),
+                     Stepper(at[3], rates[3])} {}
     uint32_t Next() {
         uint32_t color = 0;
         for (int k = 0; k < 4; ++k) {
@@ -298,6 +290,11 @@ private:
     std::array<Stepper, 4> m_channels;
 };
 
+// White texels, for a triangle without a picture.
+struct White {
+    static uint32_t Next() { return 0xFFFFFFFFu; }
+};
+
 // A span of one colour and no picture: a plain fill when it is opaque.
 template <Mix kMix>
 void FillSpan(uint32_t* out, int count, uint32_t color) {
@@ -308,9 +305,9 @@ void FillSpan(uint32_t* out, int count, uint32_t color) {
     pixels::ShadeRow<FormulaOf(kMix)>(out, count, color);
 }
 
-// A span of texels, of one colour or of `walk`'s colours.
-template <Mix kMix, class Colors>
-void ShadeSpan(uint32_t* out, int count, TexelWalk texels, Colors colors) {
+// A span of texels (a picture's or white ones), of one colour or of `walk`'s colours.
+template <Mix kMix, class Texels, class Colors>
+void ShadeSpan(uint32_t* out, int count, Texels texels, Colors colors) {
     int done = 0;
 #if defined(__SSE2__)
     const auto shadeFour = [&](__m128i fourTexels) {
@@ -323,12 +320,14 @@ void ShadeSpan(uint32_t* out, int count, TexelWalk texels, Colors colors) {
             _mm_setr_epi32(static_cast<int>(c0), static_cast<int>(c1), static_cast<int>(c2),
                            static_cast<int>(c3)));
     };
-    TexelLanes lanes;
-    if (count >= 8 && texels.StartFour(lanes)) {
-        for (; done + 4 <= count; done += 4) {
-            shadeFour(texels.NextFour(lanes));
+    if constexpr (std::is_same_v<Texels, TexelWalk>) {
+        TexelLanes lanes;
+        if (count >= 8 && texels.StartFour(lanes)) {
+            for (; done + 4 <= count; done += 4) {
+                shadeFour(texels.NextFour(lanes));
+            }
+            texels.EndFour(lanes);
         }
-        texels.EndFour(lanes);
     }
     for (; done + 4 <= count; done += 4) {
         const uint32_t t0 = texels.Next();
@@ -351,17 +350,74 @@ struct SameColor {
     uint32_t Next() const { return color; }
 };
 
-template <Mix kMix>
-void DrawSpan(uint32_t* out, int count, const Shading& shading, const TexelWalk& texels,
-              const ColorWalk* colors) {
-    if (!shading.picture && shading.uniform) {
-        FillSpan<kMix>(out, count, shading.colors[0]);
-    } else if (colors) {
-        ShadeSpan<kMix>(out, count, texels, *colors);
-    } else {
-        ShadeSpan<kMix>(out, count, texels, SameColor{shading.colors[0]});
+// The corners' weights (each the area times its share) at a pixel, and their steps a pixel on.
+using Weights = std::array<int64_t, 3>;
+
+// What a triangle's spans are drawn from: its corners, its picture, the corners' colours, and
+// the rates its texels and colours step by a pixel on (worked out only for a picture and for
+// colours that change).
+struct Surface {
+    std::array<TriangleSpans::Corner, 3> corners;
+    const QuadBlitter::Picture* picture = nullptr;
+    uint32_t color = 0;
+    Rate uRate;
+    Rate vRate;
+    std::array<Rate, 4> channelRates;
+
+    // The weighted sum of a corner value.
+    template <class Value>
+    int64_t Weighted(const Weights& weights, Value value) const {
+        return weights[0] * value(corners[0]) + weights[1] * value(corners[1]) +
+               weights[2] * value(corners[2]);
     }
+};
+
+int64_t TexelU(const TriangleSpans::Corner& k) {
+    return k.u;
 }
+
+int64_t TexelV(const TriangleSpans::Corner& k) {
+    return k.v;
+}
+
+// Draws a triangle's spans of one kind: with or without a picture, of one colour or of colours
+// that change across it, blended or added.
+template <Mix kMix, bool kPicture, bool kColors>
+struct Spans {
+    const Surface& surface;
+
+    // The span of `count` pixels from `out`, where the corners' weights are `weights`.
+    void Draw(uint32_t* out, int count, const Weights& weights) const {
+        if constexpr (!kPicture && !kColors) {
+            FillSpan<kMix>(out, count, surface.color);
+        } else {
+            ShadeSpan<kMix>(out, count, Texels(weights), Colors(weights));
+        }
+    }
+
+private:
+    auto Texels(const Weights& weights) const {
+        if constexpr (kPicture) {
+            return TexelWalk(*surface.picture, surface.Weighted(weights, TexelU),
+                             surface.Weighted(weights, TexelV), surface.uRate, surface.vRate);
+        } else {
+            return White{};
+        }
+    }
+    auto Colors(const Weights& weights) const {
+        if constexpr (kColors) {
+            std::array<int64_t, 4> at{};
+            for (int k = 0; k < 4; ++k) {
+                at[k] = surface.Weighted(weights, [k](const TriangleSpans::Corner& corner) {
+                    return Channel(corner, k);
+                });
+            }
+            return ColorWalk(at, surface.channelRates);
+        } else {
+            return SameColor{surface.color};
+        }
+    }
+};
 
 // Texel coordinates on the far edge of the corners' box are pulled in by one (a coordinate of 1
 // lands on the last texel, not past it), and kept on the picture.
@@ -391,6 +447,81 @@ bool TopLeft(Point a, Point b, bool clockwise) {
         std::swap(a, b);
     }
     return (a.y == b.y && a.x < b.x) || b.y < a.y;
+}
+
+// The triangle's edges over its box's rows: where each row's pixels start and end, and the
+// corners' weights at the row's first pixel. Edge i faces corner i; its function is that
+// corner's weight, times the area.
+class Edges {
+public:
+    // `p`: the corners in half pixels, wound clockwise when `clockwise`; `origin`: the centre of
+    // the box's first pixel.
+    Edges(const std::array<Point, 3>& p, bool clockwise, Point origin) {
+        const int64_t sign = clockwise ? 1 : -1;
+        for (int i = 0; i < 3; ++i) {
+            const Point from = p[(i + 1) % 3];
+            const Point to = p[(i + 2) % 3];
+            m_rowStart[i] = sign * Cross(from, to, origin);
+            m_across[i] = sign * 2 * (from.y - to.y);
+            m_down[i] = sign * 2 * (to.x - from.x);
+            m_limits[i] = EdgeLimit(m_rowStart[i], m_across[i], m_down[i],
+                                    TopLeft(from, to, clockwise) ? 0 : 1);
+        }
+    }
+    const Weights& across() const { return m_across; }
+    // Narrows the pixels [first, last] of the row to those inside the triangle.
+    void Narrow(int64_t& first, int64_t& last) const {
+        for (const EdgeLimit& limit : m_limits) {
+            limit.Narrow(first, last);
+        }
+    }
+    Weights WeightsAt(int64_t first) const {
+        return {m_rowStart[0] + first * m_across[0], m_rowStart[1] + first * m_across[1],
+                m_rowStart[2] + first * m_across[2]};
+    }
+    void NextRow() {
+        for (int i = 0; i < 3; ++i) {
+            m_rowStart[i] += m_down[i];
+            m_limits[i].NextRow();
+        }
+    }
+
+private:
+    Weights m_rowStart{};
+    Weights m_across{};
+    Weights m_down{};
+    std::array<EdgeLimit, 3> m_limits;
+};
+
+// Draws every row of the triangle in `box` of the target, by `spans`.
+template <class Spans>
+void DrawRows(const QuadBlitter::Pixels& target, const QuadBlitter::Rect& box, Edges edges,
+              const Spans& spans) {
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        int64_t first = 0;
+        int64_t last = box.w - 1;
+        edges.Narrow(first, last);
+        if (first <= last) {
+            uint32_t* out =
+                target.data + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x + first;
+            spans.Draw(out, static_cast<int>(last - first + 1), edges.WeightsAt(first));
+        }
+        edges.NextRow();
+    }
+}
+
+template <Mix kMix>
+void DrawRows(const QuadBlitter::Pixels& target, const QuadBlitter::Rect& box, const Edges& edges,
+              const Surface& surface, bool colors) {
+    if (surface.picture && colors) {
+        DrawRows(target, box, edges, Spans<kMix, true, true>{surface});
+    } else if (surface.picture) {
+        DrawRows(target, box, edges, Spans<kMix, true, false>{surface});
+    } else if (colors) {
+        DrawRows(target, box, edges, Spans<kMix, false, true>{surface});
+    } else {
+        DrawRows(target, box, edges, Spans<kMix, false, false>{surface});
+    }
 }
 
 }  // namespace
@@ -423,80 +554,30 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
         return;
     }
 
-    // Edge i faces corner i; its function is that corner's weight, times the area.
     const bool clockwise = area > 0;
-    const int64_t sign = clockwise ? 1 : -1;
-    area *= sign;
-    const Point origin{2 * int64_t{box.x} + 1, 2 * int64_t{box.y} + 1};
-    std::array<int64_t, 3> rowStart{};
-    std::array<int64_t, 3> across{};
-    std::array<int64_t, 3> down{};
-    std::array<EdgeLimit, 3> limits;
-    for (int i = 0; i < 3; ++i) {
-        const Point from = p[(i + 1) % 3];
-        const Point to = p[(i + 2) % 3];
-        rowStart[i] = sign * Cross(from, to, origin);
-        across[i] = sign * 2 * (from.y - to.y);
-        down[i] = sign * 2 * (to.x - from.x);
-        limits[i] =
-            EdgeLimit(rowStart[i], across[i], down[i], TopLeft(from, to, clockwise) ? 0 : 1);
-    }
+    area = std::abs(area);
+    const Edges edges(p, clockwise, {2 * int64_t{box.x} + 1, 2 * int64_t{box.y} + 1});
 
-    Shading shading{picture, {Rgba(a.color), Rgba(b.color), Rgba(c.color)}, true};
-    shading.uniform =
-        shading.colors[0] == shading.colors[1] && shading.colors[1] == shading.colors[2];
-    // The weighted sum of a corner value at a point, and its step a pixel on.
-    const auto weighted = [&](const std::array<int64_t, 3>& weights, auto value) {
-        return weights[0] * value(corners[0]) + weights[1] * value(corners[1]) +
-               weights[2] * value(corners[2]);
-    };
-    const auto texelU = [](const Corner& k) { return int64_t{k.u}; };
-    const auto texelV = [](const Corner& k) { return int64_t{k.v}; };
-    // Every row's texels and colours step a pixel on by the same rates (worked out only for a
-    // picture and for colours that change).
-    const Rate uRate = picture ? Rate(weighted(across, texelU), area) : Rate();
-    const Rate vRate = picture ? Rate(weighted(across, texelV), area) : Rate();
-    std::array<Rate, 4> channelRates;
-    for (int k = 0; k < 4 && !shading.uniform; ++k) {
-        channelRates[k] =
-            Rate(weighted(across, [k](const Corner& corner) { return Channel(corner, k); }), area);
+    Surface surface;
+    surface.corners = corners;
+    surface.picture = picture;
+    surface.color = Rgba(a.color);
+    const bool colors = Rgba(a.color) != Rgba(b.color) || Rgba(b.color) != Rgba(c.color);
+    // Every row's texels and colours step a pixel on by the same rates.
+    if (picture) {
+        surface.uRate = Rate(surface.Weighted(edges.across(), TexelU), area);
+        surface.vRate = Rate(surface.Weighted(edges.across(), TexelV), area);
     }
-
-    const auto draw = mix == Mix::Add ? &DrawSpan<Mix::Add> : &DrawSpan<Mix::Blend>;
-    for (int y = box.y; y < box.y + box.h; ++y) {
-        int64_t first = 0;
-        int64_t last = box.w - 1;
-        for (const EdgeLimit& limit : limits) {
-            limit.Narrow(first, last);
-        }
-        if (first <= last) {
-            std::array<int64_t, 3> weights{};
-            for (int i = 0; i < 3; ++i) {
-                weights[i] = rowStart[i] + first * across[i];
-            }
-            const TexelWalk texels = picture ? TexelWalk(*picture, weighted(weights, texelU),
-                                                         weighted(weights, texelV), uRate, vRate)
-                                             : TexelWalk();
-            uint32_t* out =
-                m_pixels.data + static_cast<std::ptrdiff_t>(y) * m_pixels.pitch + box.x + first;
-            const int count = static_cast<int>(last - first + 1);
-            if (shading.uniform) {
-                draw(out, count, shading, texels, nullptr);
-            } else {
-                std::array<Stepper, 4> channels;
-                for (int k = 0; k < 4; ++k) {
-                    const int64_t at =
-                        weighted(weights, [k](const Corner& corner) { return Channel(corner, k); });
-                    channels[k] = Stepper(at, channelRates[k]);
-                }
-                const ColorWalk colors(channels);
-                draw(out, count, shading, texels, &colors);
-            }
-        }
-        for (int i = 0; i < 3; ++i) {
-            rowStart[i] += down[i];
-            limits[i].NextRow();
-        }
+    for (int k = 0; k < 4 && colors; ++k) {
+        surface.channelRates[k] =
+            Rate(surface.Weighted(edges.across(),
+                                  [k](const Corner& corner) { return Channel(corner, k); }),
+                 area);
+    }
+    if (mix == Mix::Add) {
+        DrawRows<Mix::Add>(m_pixels, box, edges, surface, colors);
+    } else {
+        DrawRows<Mix::Blend>(m_pixels, box, edges, surface, colors);
     }
 }
 
