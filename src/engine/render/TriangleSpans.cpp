@@ -39,18 +39,17 @@ int64_t FloorDivide(int64_t n, int64_t d, double inverse) {
     return q;
 }
 
-int64_t FloorDivide(int64_t n, int64_t d) {
-    return FloorDivide(n, d, 1.0 / static_cast<double>(d));
-}
-
 // A constant step of a quotient n / d, split once into its whole part and what carries.
 struct Rate {
     Rate() = default;
     Rate(int64_t step, int64_t denominator)
-        : quotient(FloorDivide(step, denominator)),
+        : Rate(step, denominator, 1.0 / static_cast<double>(denominator)) {}
+    // `inverse` near 1 / denominator.
+    Rate(int64_t step, int64_t denominator, double inverse)
+        : quotient(FloorDivide(step, denominator, inverse)),
           remainder(step - quotient * denominator),
           denominator(denominator),
-          inverse(1.0 / static_cast<double>(denominator)),
+          inverse(inverse),
           fourCarries(FloorDivide(4 * remainder, denominator, inverse)) {}
     int64_t quotient = 0;
     int64_t remainder = 0;
@@ -59,6 +58,32 @@ struct Rate {
     double inverse = 1.0;
     // How many times the remainder carries over four steps.
     int64_t fourCarries = 0;
+};
+
+// A quotient over a rate's denominator as its whole part and what is left (at least 0, less
+// than the denominator), moved on exactly by whole steps of a rate.
+struct Exact {
+    Exact(int64_t numerator, const Rate& rate)
+        : whole(FloorDivide(numerator, rate.denominator, rate.inverse)),
+          left(numerator - whole * rate.denominator) {}
+    // Moves on by `times` steps of `rate`: a step or none carries at most once either way,
+    // without a branch; more are carried by a division.
+    void Add(const Rate& rate, int64_t times) {
+        whole += times * rate.quotient;
+        left += times * rate.remainder;
+        if (times >= -1 && times <= 1) {
+            const bool over = left >= rate.denominator;
+            const bool under = left < 0;
+            whole += int64_t{over} - int64_t{under};
+            left += (under ? rate.denominator : 0) - (over ? rate.denominator : 0);
+        } else {
+            const int64_t carries = FloorDivide(left, rate.denominator, rate.inverse);
+            whole += carries;
+            left -= carries * rate.denominator;
+        }
+    }
+    int64_t whole = 0;
+    int64_t left = 0;
 };
 
 // A quotient n / d kept exact while n steps by a constant: the remainder carries.
@@ -157,9 +182,9 @@ struct TexelLanes {
 // or a row more at each carry.
 class TexelWalk {
 public:
-    // `u` and `v`: the coordinates' numerators at the span's first pixel.
-    TexelWalk(const QuadBlitter::Picture& picture, int64_t u, int64_t v, const Rate& uRate,
-              const Rate& vRate)
+    // `u` and `v`: the coordinates at the span's first pixel.
+    TexelWalk(const QuadBlitter::Picture& picture, const Exact& u, const Exact& v,
+              const Rate& uRate, const Rate& vRate)
         : m_rgba(picture.rgba),
           m_row(picture.pitch),
           m_denominator(uRate.denominator),
@@ -170,11 +195,9 @@ public:
         m_uFourCarries = uRate.fourCarries;
         m_vFourCarries = vRate.fourCarries;
 #endif
-        const int64_t uTexel = FloorDivide(u, m_denominator, uRate.inverse);
-        const int64_t vTexel = FloorDivide(v, m_denominator, vRate.inverse);
-        m_uRemainder = u - uTexel * m_denominator;
-        m_vRemainder = v - vTexel * m_denominator;
-        m_at = 4 * uTexel + picture.pitch * vTexel;
+        m_uRemainder = u.left;
+        m_vRemainder = v.left;
+        m_at = 4 * u.whole + picture.pitch * v.whole;
     }
     uint32_t Next() {
         const uint32_t texel = Load(m_rgba + m_at);
@@ -362,6 +385,12 @@ struct Surface {
     uint32_t color = 0;
     Rate uRate;
     Rate vRate;
+    // What the texel coordinates step by a row down, and where they are at the box's first
+    // pixel.
+    Rate uDown;
+    Rate vDown;
+    int64_t uStart = 0;
+    int64_t vStart = 0;
     std::array<Rate, 4> channelRates;
 
     // The weighted sum of a corner value.
@@ -380,26 +409,60 @@ int64_t TexelV(const TriangleSpans::Corner& k) {
     return k.v;
 }
 
+// The texel coordinates at each row's first pixel, stepped from the row above's: a row down,
+// then across to where the row starts, carried exactly, without two divisions a row.
+class RowTexels {
+public:
+    explicit RowTexels(const Surface& surface)
+        : m_surface(surface),
+          m_u(surface.uStart, surface.uRate),
+          m_v(surface.vStart, surface.vRate) {}
+    // The walk from pixel `first` of the row.
+    TexelWalk From(int64_t first) {
+        m_u.Add(m_surface.uRate, first - m_x);
+        m_v.Add(m_surface.vRate, first - m_x);
+        m_x = first;
+        return TexelWalk(*m_surface.picture, m_u, m_v, m_surface.uRate, m_surface.vRate);
+    }
+    void NextRow() {
+        m_u.Add(m_surface.uDown, 1);
+        m_v.Add(m_surface.vDown, 1);
+    }
+
+private:
+    const Surface& m_surface;
+    Exact m_u;
+    Exact m_v;
+    // The pixel of the row the coordinates are at.
+    int64_t m_x = 0;
+};
+
 // Draws a triangle's spans of one kind: with or without a picture, of one colour or of colours
 // that change across it, blended or added.
 template <Mix kMix, bool kPicture, bool kColors>
-struct Spans {
-    const Surface& surface;
+class Spans {
+public:
+    explicit Spans(const Surface& surface) : m_surface(surface), m_texels(surface) {}
 
-    // The span of `count` pixels from `out`, where the corners' weights are `weights`.
-    void Draw(uint32_t* out, int count, const Weights& weights) const {
+    // The span of `count` pixels from `out`, pixel `first` of its row, where the corners'
+    // weights are `weights`.
+    void Draw(uint32_t* out, int count, int64_t first, const Weights& weights) {
         if constexpr (!kPicture && !kColors) {
-            FillSpan<kMix>(out, count, surface.color);
+            FillSpan<kMix>(out, count, m_surface.color);
         } else {
-            ShadeSpan<kMix>(out, count, Texels(weights), Colors(weights));
+            ShadeSpan<kMix>(out, count, Texels(first), Colors(weights));
+        }
+    }
+    void NextRow() {
+        if constexpr (kPicture) {
+            m_texels.NextRow();
         }
     }
 
 private:
-    auto Texels(const Weights& weights) const {
+    auto Texels(int64_t first) {
         if constexpr (kPicture) {
-            return TexelWalk(*surface.picture, surface.Weighted(weights, TexelU),
-                             surface.Weighted(weights, TexelV), surface.uRate, surface.vRate);
+            return m_texels.From(first);
         } else {
             return White{};
         }
@@ -408,15 +471,21 @@ private:
         if constexpr (kColors) {
             std::array<int64_t, 4> at{};
             for (int k = 0; k < 4; ++k) {
-                at[k] = surface.Weighted(weights, [k](const TriangleSpans::Corner& corner) {
+                at[k] = m_surface.Weighted(weights, [k](const TriangleSpans::Corner& corner) {
                     return Channel(corner, k);
                 });
             }
-            return ColorWalk(at, surface.channelRates);
+            return ColorWalk(at, m_surface.channelRates);
         } else {
-            return SameColor{surface.color};
+            return SameColor{m_surface.color};
         }
     }
+
+    const Surface& m_surface;
+    struct NoTexels {
+        explicit NoTexels(const Surface&) {}
+    };
+    std::conditional_t<kPicture, RowTexels, NoTexels> m_texels;
 };
 
 // Texel coordinates on the far edge of the corners' box are pulled in by one (a coordinate of 1
@@ -469,6 +538,9 @@ public:
         }
     }
     const Weights& across() const { return m_across; }
+    const Weights& down() const { return m_down; }
+    // The weights at the first pixel of the row the edges are at.
+    const Weights& rowStart() const { return m_rowStart; }
     // Narrows the pixels [first, last] of the row to those inside the triangle.
     void Narrow(int64_t& first, int64_t& last) const {
         for (const EdgeLimit& limit : m_limits) {
@@ -496,7 +568,7 @@ private:
 // Draws every row of the triangle in `box` of the target, by `spans`.
 template <class Spans>
 void DrawRows(const QuadBlitter::Pixels& target, const QuadBlitter::Rect& box, Edges edges,
-              const Spans& spans) {
+              Spans spans) {
     for (int y = box.y; y < box.y + box.h; ++y) {
         int64_t first = 0;
         int64_t last = box.w - 1;
@@ -504,9 +576,10 @@ void DrawRows(const QuadBlitter::Pixels& target, const QuadBlitter::Rect& box, E
         if (first <= last) {
             uint32_t* out =
                 target.data + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x + first;
-            spans.Draw(out, static_cast<int>(last - first + 1), edges.WeightsAt(first));
+            spans.Draw(out, static_cast<int>(last - first + 1), first, edges.WeightsAt(first));
         }
         edges.NextRow();
+        spans.NextRow();
     }
 }
 
@@ -514,13 +587,13 @@ template <Mix kMix>
 void DrawRows(const QuadBlitter::Pixels& target, const QuadBlitter::Rect& box, const Edges& edges,
               const Surface& surface, bool colors) {
     if (surface.picture && colors) {
-        DrawRows(target, box, edges, Spans<kMix, true, true>{surface});
+        DrawRows(target, box, edges, Spans<kMix, true, true>(surface));
     } else if (surface.picture) {
-        DrawRows(target, box, edges, Spans<kMix, true, false>{surface});
+        DrawRows(target, box, edges, Spans<kMix, true, false>(surface));
     } else if (colors) {
-        DrawRows(target, box, edges, Spans<kMix, false, true>{surface});
+        DrawRows(target, box, edges, Spans<kMix, false, true>(surface));
     } else {
-        DrawRows(target, box, edges, Spans<kMix, false, false>{surface});
+        DrawRows(target, box, edges, Spans<kMix, false, false>(surface));
     }
 }
 
@@ -564,15 +637,20 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
     surface.color = Rgba(a.color);
     const bool colors = Rgba(a.color) != Rgba(b.color) || Rgba(b.color) != Rgba(c.color);
     // Every row's texels and colours step a pixel on by the same rates.
+    const double inverse = 1.0 / static_cast<double>(area);
     if (picture) {
-        surface.uRate = Rate(surface.Weighted(edges.across(), TexelU), area);
-        surface.vRate = Rate(surface.Weighted(edges.across(), TexelV), area);
+        surface.uRate = Rate(surface.Weighted(edges.across(), TexelU), area, inverse);
+        surface.vRate = Rate(surface.Weighted(edges.across(), TexelV), area, inverse);
+        surface.uDown = Rate(surface.Weighted(edges.down(), TexelU), area, inverse);
+        surface.vDown = Rate(surface.Weighted(edges.down(), TexelV), area, inverse);
+        surface.uStart = surface.Weighted(edges.rowStart(), TexelU);
+        surface.vStart = surface.Weighted(edges.rowStart(), TexelV);
     }
     for (int k = 0; k < 4 && colors; ++k) {
         surface.channelRates[k] =
             Rate(surface.Weighted(edges.across(),
                                   [k](const Corner& corner) { return Channel(corner, k); }),
-                 area);
+                 area, inverse);
     }
     if (mix == Mix::Add) {
         DrawRows<Mix::Add>(m_pixels, box, edges, surface, colors);
