@@ -194,6 +194,25 @@ void ShadeColumns(const Columns& columns, uint32_t* out, QuadBlitter::Tint tint,
     }
 }
 
+// A row of `count` pixels copied as they are from `rgba` (not mirrored), each modulated by
+// `tint` and mixed as ShadeColumns mixes them, the texels read four at a time.
+template <Formula kFormula>
+void ShadeUnscaled(const uint8_t* rgba, uint32_t* out, size_t count, QuadBlitter::Tint tint) {
+    const uint32_t color = uint32_t{tint.r} | (uint32_t{tint.g} << 8) | (uint32_t{tint.b} << 16) |
+                           (uint32_t{tint.a} << 24);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    for (; i + 4 <= count; i += 4) {
+        pixels::ShadeFour<kFormula>(
+            out + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + 4 * i)), colors);
+    }
+#endif
+    for (; i < count; ++i) {
+        out[i] = pixels::Shade<kFormula>(out[i], Load(rgba + 4 * i), color);
+    }
+}
+
 }  // namespace
 
 QuadBlitter::Rect QuadBlitter::Rect::Intersect(const Rect& other) const {
@@ -317,6 +336,14 @@ void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted)
             return ((p | q | r | s) >> 24) == 0 ? 0 : Bilinear(p, q, r, s, c.weight, row.weight);
         }
     };
+    if constexpr (kSampling == Sampling::Direct && kFormula != Formula::PixelAlpha) {
+        // Unscaled and not mirrored, the columns are the picture's own in turn.
+        if (m_columns.size() < 2 || m_columns[1].first > m_columns[0].first) {
+            ShadeUnscaled<kFormula>(row.upper + m_columns.front().first, out, m_columns.size(),
+                                    tint);
+            return;
+        }
+    }
     if constexpr (kFormula != Formula::PixelAlpha) {
         ShadeColumns<kFormula>(m_columns, out, tint, sample);
     } else {
