@@ -183,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"same_size", 40, 30, {10, 20, 40, 30}, kWhite},
         Case{"same_size_tinted", 41, 30, {10, 20, 41, 30}, {106, 91, 216, 179}},
         Case{"same_size_added", 23, 30, {70, 20, 23, 30}, {200, 255, 120, 200}, false, false, true},
+        Case{"same_size_mirrored", 33, 21, {60, 10, 33, 21}, kWhite, true, true},
         Case{"same_size_mirrored_tinted", 37, 25, {30, 50, 37, 25}, {106, 91, 216, 179}, true},
         Case{"same_size_clipped_tinted",
              45,

@@ -160,6 +160,44 @@ template <Formula kFormula>
         reinterpret_cast<__m128i*>(out),
         _mm_or_si128(_mm_andnot_si128(alphaBytes, mixed), _mm_and_si128(alphaBytes, below)));
 }
+
+// Each 16-bit lane times `by` over 256, truncated, as WeighColor.
+[[gnu::always_inline]] inline __m128i Over256(__m128i v, __m128i by) {
+    return _mm_srli_epi16(_mm_mullo_epi16(v, by), 8);
+}
+
+// Four RGBA texels mixed over what is below at their own alpha by the per-pixel alpha formula,
+// as Mixed<PixelAlpha> mixes them one at a time: a clear texel leaves what is below, an opaque
+// one takes its colour.
+[[gnu::always_inline]] inline void AlphaFour(uint32_t* out, __m128i texels) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i texelAlpha = _mm_and_si128(texels, alphaBytes);
+    const __m128i clear = _mm_cmpeq_epi32(texelAlpha, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) {
+        return;
+    }
+    const __m128i low = TargetOrder(_mm_unpacklo_epi8(texels, zero));
+    const __m128i high = TargetOrder(_mm_unpackhi_epi8(texels, zero));
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    __m128i mixed = _mm_packus_epi16(low, high);
+    const __m128i opaque = _mm_cmpeq_epi32(texelAlpha, alphaBytes);
+    if (_mm_movemask_epi8(opaque) != 0xFFFF) {
+        const auto weighed = [&](__m128i color, __m128i under) {
+            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
+            const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+            return _mm_add_epi16(Over256(color, alpha), Over256(under, rest));
+        };
+        const __m128i blended = _mm_packus_epi16(weighed(low, _mm_unpacklo_epi8(below, zero)),
+                                                 weighed(high, _mm_unpackhi_epi8(below, zero)));
+        mixed = _mm_or_si128(_mm_and_si128(opaque, mixed), _mm_andnot_si128(opaque, blended));
+        mixed = _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, mixed));
+    }
+    // The top byte stays what was below.
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out),
+        _mm_or_si128(_mm_andnot_si128(alphaBytes, mixed), _mm_and_si128(alphaBytes, below)));
+}
 #endif
 
 // `count` pixels of one RGBA colour mixed over what is below, as Shade mixes a white texel of
