@@ -1,7 +1,7 @@
-// A software frame leaves out what a later opaque rectangle, triangle or quad of two triangles
-// covers: a picture wholly under an opaque one is not drawn, one under a translucent, see-through
-// or glowing one is, one partly covered is drawn where it shows; and the frame comes out the same
-// to the last bit as one that draws everything.
+// A software frame leaves out what a later opaque rectangle, triangle, quad of two triangles or
+// convex fan of thin triangles covers: a picture wholly under an opaque one is not drawn, one under
+// a translucent, see-through or glowing one is, one partly covered is drawn where it shows; and the
+// frame comes out the same to the last bit as one that draws everything.
 #include "engine/Host.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/GeometryQueue.h"
@@ -32,6 +32,7 @@ enum class Look {
     Glow,        // an opaque picture whose light is added
     Triangle,    // the rectangle's upper-left half, untextured
     Gradient,    // the rectangle as two untextured triangles, shaded from top to bottom
+    Fan,         // the rectangle as a fan of thin untextured triangles from its top-left corner
 };
 
 struct Layer {
@@ -65,6 +66,7 @@ std::shared_ptr<engine::Texture> PictureOf(Look look) {
         case Look::Fill:
         case Look::Triangle:
         case Look::Gradient:
+        case Look::Fan:
             return nullptr;
         case Look::Opaque:
             return Art(Color(0.2f, 0.8f, 0.4f, 1.f));
@@ -103,10 +105,26 @@ protected:
                                                             {{r.x + r.w, r.y + r.h}, below},
                                                             {{r.x, r.y + r.h}, below}};
             draw.DrawTriangles(corners);
+        } else if (layer.look == Look::Fan) {
+            DrawFan(draw, r, tint);
         } else if (picture) {
             draw.DrawTexture(*picture, r, tint);
         } else {
             draw.FillRect(r, tint);
+        }
+    }
+
+    // As a face the view's edges cut is drawn: each triangle from the first corner to the next
+    // two of the corners around the rectangle, a third of its side apart on the far sides.
+    static void DrawFan(engine::DrawContext& draw, const Rect& r, const Color& tint) {
+        const engine::Vec2 around[7] = {
+            {r.x + r.w, r.y},       {r.x + r.w, r.y + r.h / 3},     {r.x + r.w, r.y + r.h * 2 / 3},
+            {r.x + r.w, r.y + r.h}, {r.x + r.w * 2 / 3, r.y + r.h}, {r.x + r.w / 3, r.y + r.h},
+            {r.x, r.y + r.h}};
+        for (int i = 0; i + 1 < 7; ++i) {
+            const engine::DrawContext::Vertex corners[3] = {
+                {{r.x, r.y}, tint}, {around[i], tint}, {around[i + 1], tint}};
+            draw.DrawTriangles(corners);
         }
     }
 
@@ -208,6 +226,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {kSmall, Look::Opaque},
                   {kBand, Look::Gradient, 0.5f},
                   130000.},
+        // No triangle of the fan, nor two side by side, covers the picture alone. (The picture
+        // is left out whole; the triangles count their areas less the parts of their boxes
+        // the ones after them cover.)
+        CoverCase{
+            "UnderAnOpaqueFan", {kSmall, Look::Opaque}, {kBand, Look::Fan}, 111639.58865914788},
+        CoverCase{
+            "UnderATranslucentFan", {kSmall, Look::Opaque}, {kBand, Look::Fan, 0.5f}, 130000.},
         CoverCase{"UnderATranslucentTriangle",
                   {kSmall, Look::Opaque},
                   {{0.f, 0.f, 600.f, 600.f}, Look::Triangle, 0.5f},

@@ -1,8 +1,8 @@
 // Triangles drawn into a software target's pixels come out as SDL's software renderer draws the
 // same geometry: textured, tinted, translucent, shaded corner to corner, clipped, partly off
-// the picture, mirrored, wound either way, added, and two translucent halves of a quad that
-// must not both blend their shared edge. Textured triangles and opaque shapes match to the
-// level; a translucent untextured triangle is drawn as SDL draws one tinting a white pixel,
+// the picture, mirrored, wound either way, added, with shallow edges, and two translucent halves of
+// a quad that must not both blend their shared edge. Textured triangles and opaque shapes match to
+// the level; a translucent untextured triangle is drawn as SDL draws one tinting a white pixel,
 // which rounds its blend differently from SDL's own untextured fill by at most 2 levels.
 #include "engine/render/GeometryQueue.h"
 #include "engine/render/RenderTarget.h"
@@ -203,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
              24,
              true},
         Case{"sliver", {{3, 60, 0, 0}, {157, 61, 1, 0.5f}, {80, 63, 0.5f, 1}}},
+        // Rows that start several pixels right of the row above, then left of it.
+        Case{"shallow_left_edges", {{5, 10, 0, 0}, {155, 15, 1, 0.2f}, {60, 110, 0.3f, 1}}},
+        Case{"shallow_left_edges_going_back",
+             {{140, 5, 0, 0.1f}, {150, 100, 1, 1}, {10, 60, 0.2f, 0.9f}}},
         Case{"sprite_a_pixel_off_a_rectangle",
              {{40, 10, 0, 0, Rgba(255, 255, 255, 160)},
               {88, 12, 1, 0, Rgba(255, 255, 255, 160)},

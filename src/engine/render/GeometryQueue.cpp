@@ -79,22 +79,119 @@ std::pair<double, double> RowAcross(const TriangleSpans::Corner* c, int count, d
     return {left, right};
 }
 
+using Corner = TriangleSpans::Corner;
+
+int64_t Area(const QuadBlitter::Rect& r) {
+    return int64_t{r.w} * r.h;
+}
+
+// The smallest rectangle holding both.
+QuadBlitter::Rect Union(const QuadBlitter::Rect& a, const QuadBlitter::Rect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+bool SamePixel(const Corner& p, const Corner& q) {
+    return p.x == q.x && p.y == q.y;
+}
+
+// Which way p, q, r turn: positive one way, negative the other, 0 along a line.
+int64_t Turn(const Corner& p, const Corner& q, const Corner& r) {
+    return int64_t{q.x - p.x} * (r.y - q.y) - int64_t{q.y - p.y} * (r.x - q.x);
+}
+
+// A convex polygon tiled by triangles, each joined on across one of its edges: a box face the
+// view's edges have cut into a fan of thin triangles, which covers as one.
+class ConvexTiling {
+public:
+    static constexpr int kMostCorners = 12;
+
+    int count() const { return m_count; }
+    const Corner* corners() const { return m_corners; }
+
+    void Start(const Corner* triangle) {
+        std::copy(triangle, triangle + 3, m_corners);
+        m_count = 3;
+    }
+    // Joins `triangle` on when it shares an edge of the polygon, lies beyond it and leaves the
+    // polygon convex; false otherwise, the polygon as it was.
+    bool Join(const Corner* triangle) {
+        if (m_count == 0 || m_count == kMostCorners) {
+            return false;
+        }
+        for (int k = 0; k < m_count; ++k) {
+            const Corner& from = m_corners[k];
+            const Corner& to = m_corners[(k + 1) % m_count];
+            for (int i = 0; i < 3; ++i) {
+                const Corner& p = triangle[i];
+                const Corner& q = triangle[(i + 1) % 3];
+                if ((SamePixel(p, from) && SamePixel(q, to)) ||
+                    (SamePixel(p, to) && SamePixel(q, from))) {
+                    return Insert(k + 1, triangle[(i + 2) % 3]);
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    // Puts `corner` in at `at` if the polygon stays convex: the new corner turns the way the
+    // others do (the triangle lies outside), and none turns against it.
+    bool Insert(int at, const Corner& corner) {
+        for (int k = 0; k < m_count; ++k) {
+            if (SamePixel(m_corners[k], corner)) {
+                return false;
+            }
+        }
+        Corner grown[kMostCorners];
+        std::copy(m_corners, m_corners + at, grown);
+        grown[at] = corner;
+        std::copy(m_corners + at, m_corners + m_count, grown + at + 1);
+        const int count = m_count + 1;
+        const auto turnAt = [&](int k) {
+            return Turn(grown[(k + count - 1) % count], grown[k], grown[(k + 1) % count]);
+        };
+        const int64_t way = turnAt(at);
+        if (way == 0) {
+            return false;
+        }
+        for (int k = 0; k < count; ++k) {
+            const int64_t turn = turnAt(k);
+            if ((turn > 0 && way < 0) || (turn < 0 && way > 0)) {
+                return false;
+            }
+        }
+        std::copy(grown, grown + count, m_corners);
+        m_count = count;
+        return true;
+    }
+
+    Corner m_corners[kMostCorners];
+    int m_count = 0;
+};
+
 // A large rectangle of pixels inside `reach` whose centres all lie inside the convex polygon
-// of `count` corners (three or four), clear of its edges, so the triangles tiling it draw every
-// one of them. The polygon being convex, a rectangle is inside when its first and last rows
-// are: each choice of those among the rows of the corners and the quarters of the reach is
-// tried.
-QuadBlitter::Rect InsideConvex(const TriangleSpans::Corner* c, int count,
-                               const QuadBlitter::Rect& reach) {
+// of `count` corners, clear of its edges, so the triangles tiling it draw every one of them.
+// The polygon being convex, a rectangle is inside when its first and last rows are: each choice
+// of those among the rows of the corners and the quarters of the reach is tried.
+QuadBlitter::Rect InsideConvex(const Corner* c, int count, const QuadBlitter::Rect& reach) {
     constexpr double kClear = 1e-2;
-    constexpr int kMostCorners = 4;
+    constexpr int kMostRows = 5 + ConvexTiling::kMostCorners;
     const int top = reach.y;
     const int bottom = reach.y + reach.h;
-    int rows[5 + kMostCorners] = {top, top + reach.h / 4, top + reach.h / 2, top + reach.h * 3 / 4,
-                                  bottom};
+    int rows[kMostRows] = {top, top + reach.h / 4, top + reach.h / 2, top + reach.h * 3 / 4,
+                           bottom};
     int rowCount = 5;
-    for (int i = 0; i < std::min(count, kMostCorners); ++i) {
+    for (int i = 0; i < std::min(count, ConvexTiling::kMostCorners); ++i) {
         rows[rowCount++] = std::clamp(c[i].y, top, bottom);
+    }
+    // Where each row crosses the polygon as a rectangle's first row and as its last.
+    std::pair<double, double> asFirst[kMostRows];
+    std::pair<double, double> asLast[kMostRows];
+    for (int r = 0; r < rowCount; ++r) {
+        asFirst[r] = RowAcross(c, count, rows[r] + 0.5);
+        asLast[r] = RowAcross(c, count, rows[r] - 0.5);
     }
     QuadBlitter::Rect best;
     for (int f = 0; f < rowCount; ++f) {
@@ -104,10 +201,8 @@ QuadBlitter::Rect InsideConvex(const TriangleSpans::Corner* c, int count,
             if (end <= first) {
                 continue;
             }
-            const auto [leftA, rightA] = RowAcross(c, count, first + 0.5);
-            const auto [leftB, rightB] = RowAcross(c, count, end - 0.5);
-            const double left = std::max(leftA, leftB) + kClear - 0.5;
-            const double right = std::min(rightA, rightB) - kClear - 0.5;
+            const double left = std::max(asFirst[f].first, asLast[e].first) + kClear - 0.5;
+            const double right = std::min(asFirst[f].second, asLast[e].second) - kClear - 0.5;
             if (!(left < right)) {
                 continue;
             }
@@ -119,48 +214,6 @@ QuadBlitter::Rect InsideConvex(const TriangleSpans::Corner* c, int count,
         }
     }
     return best;
-}
-
-// The quad two triangles tile when they share an edge, its corners in order around it; false
-// when they share none or the quad is not convex.
-bool QuadOf(const TriangleSpans::Corner* a, const TriangleSpans::Corner* b,
-            TriangleSpans::Corner* quad) {
-    const auto same = [](const TriangleSpans::Corner& p, const TriangleSpans::Corner& q) {
-        return p.x == q.x && p.y == q.y;
-    };
-    const auto in = [&](const TriangleSpans::Corner& p) {
-        return same(p, b[0]) || same(p, b[1]) || same(p, b[2]);
-    };
-    for (int i = 0; i < 3; ++i) {
-        const TriangleSpans::Corner& from = a[i];
-        const TriangleSpans::Corner& to = a[(i + 1) % 3];
-        if (!in(from) || !in(to)) {
-            continue;
-        }
-        int other = 0;
-        while (other < 3 && (same(b[other], from) || same(b[other], to))) {
-            ++other;
-        }
-        if (other == 3) {
-            return false;
-        }
-        quad[0] = to;
-        quad[1] = a[(i + 2) % 3];
-        quad[2] = from;
-        quad[3] = b[other];
-        // Convex: every corner turns the same way.
-        int turns = 0;
-        for (int k = 0; k < 4; ++k) {
-            const TriangleSpans::Corner& p = quad[k];
-            const TriangleSpans::Corner& q = quad[(k + 1) % 4];
-            const TriangleSpans::Corner& r = quad[(k + 2) % 4];
-            const int64_t cross =
-                int64_t{q.x - p.x} * (r.y - q.y) - int64_t{q.y - p.y} * (r.x - q.x);
-            turns += cross > 0 ? 1 : cross < 0 ? -1 : 0;
-        }
-        return turns == 4 || turns == -4;
-    }
-    return false;
 }
 
 // The texels along one axis between two texture coordinates, rounded as SDL's software renderer
@@ -485,22 +538,44 @@ void GeometryQueue::AddPiece(const Run& run, size_t firstVertex, const Vertex* c
 void GeometryQueue::CutCovered() {
     m_parts.clear();
     m_covers.clear();
+    // The opaque triangles after this piece that tile a convex polygon together, and the run
+    // and reach they share; their cover counts for the pieces before them.
+    ConvexTiling tiling;
+    const Run* tilingRun = nullptr;
+    QuadBlitter::Rect tilingReach;
     for (size_t i = m_pieces.size(); i-- > 0;) {
         Piece& piece = m_pieces[i];
         piece.firstPart = m_parts.size();
         if (piece.reach.w > 0 && piece.reach.h > 0) {
             m_parts.push_back(piece.reach);
         }
-        if (m_skipCovered) {
-            for (const QuadBlitter::Rect& cover : m_covers) {
-                CutParts(piece.firstPart, cover);
+        if (!m_skipCovered) {
+            piece.parts = m_parts.size() - piece.firstPart;
+            continue;
+        }
+        Corner corners[3];
+        const bool opaque = OpaqueTriangle(piece);
+        if (opaque) {
+            SpanCorners(*piece.run, &m_vertices[piece.firstVertex], corners);
+        }
+        if (opaque && piece.run == tilingRun && tiling.Join(corners)) {
+            tilingReach = Union(tilingReach, piece.reach);
+        } else {
+            // A single triangle covers by itself (below).
+            if (tiling.count() > 3 && Area(tilingReach) >= kLeastCover) {
+                AddCover(InsideConvex(tiling.corners(), tiling.count(), tilingReach));
             }
-            AddCover(CoverOf(piece));
-            if (i + 1 < m_pieces.size()) {
-                // Two triangles tiling an opaque quad (a band of sky) cover more as one.
-                AddCover(QuadCoverOf(piece, m_pieces[i + 1]));
+            tiling = {};
+            tilingRun = opaque ? piece.run : nullptr;
+            if (opaque) {
+                tiling.Start(corners);
+                tilingReach = piece.reach;
             }
         }
+        for (const QuadBlitter::Rect& cover : m_covers) {
+            CutParts(piece.firstPart, cover);
+        }
+        AddCover(CoverOf(piece));
         piece.parts = m_parts.size() - piece.firstPart;
     }
 }
@@ -568,27 +643,8 @@ bool GeometryQueue::OpaqueTriangle(const Piece& piece) const {
            Alpha(v[1].color) == 255 && Alpha(v[2].color) == 255;
 }
 
-QuadBlitter::Rect GeometryQueue::QuadCoverOf(const Piece& first, const Piece& second) const {
-    const QuadBlitter::Rect& a = first.reach;
-    const QuadBlitter::Rect& b = second.reach;
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    const QuadBlitter::Rect reach{left, top, std::max(a.x + a.w, b.x + b.w) - left,
-                                  std::max(a.y + a.h, b.y + b.h) - top};
-    if (first.run != second.run || int64_t{reach.w} * reach.h < kLeastCover ||
-        !OpaqueTriangle(first) || !OpaqueTriangle(second)) {
-        return {};
-    }
-    TriangleSpans::Corner c[3];
-    TriangleSpans::Corner d[3];
-    SpanCorners(*first.run, &m_vertices[first.firstVertex], c);
-    SpanCorners(*second.run, &m_vertices[second.firstVertex], d);
-    TriangleSpans::Corner quad[4];
-    return QuadOf(c, d, quad) ? InsideConvex(quad, 4, reach) : QuadBlitter::Rect{};
-}
-
 void GeometryQueue::AddCover(const QuadBlitter::Rect& cover) {
-    const auto area = [](const QuadBlitter::Rect& r) { return int64_t{r.w} * r.h; };
+    const auto area = [](const QuadBlitter::Rect& r) { return Area(r); };
     if (area(cover) < kLeastCover) {
         return;
     }

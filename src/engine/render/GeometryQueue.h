@@ -62,7 +62,8 @@ public:
     // piece wholly under one is not drawn, one partly under one is drawn clipped to the rest.
     // Covers are rectangles (fills at full alpha, and pictures copied at full alpha over the
     // part that samples only their opaque middle) and large rectangles inside opaque
-    // triangles or in the quads two neighbouring ones tile. Off, every piece is drawn whole
+    // triangles or in the convex polygons that opaque triangles drawn one after another tile
+    // (a quad, or a face the view's edges cut into a fan). Off, every piece is drawn whole
     // (pictures to compare with); on by default.
     void SetSkipCovered(bool skip) { m_skipCovered = skip; }
 
@@ -134,7 +135,9 @@ private:
     // Reads the runs into pieces as SDL's software renderer tells rectangles from triangles.
     void CollectPieces();
     void AddPiece(const Run& run, size_t firstVertex, const Vertex* corners[2]);
-    // Cuts each piece down to what later opaque rectangles leave showing, last piece first.
+    // Cuts each piece down to what later opaque rectangles leave showing, last piece first:
+    // covers are pieces' own and those of opaque triangles that tile a convex polygon
+    // together (a quad, or a face cut into a fan).
     void CutCovered();
     // Leaves out of the last parts (from `first`) what `cover` hides, unless that takes more
     // parts than are kept.
@@ -143,9 +146,6 @@ private:
     QuadBlitter::Rect CoverOf(const Piece& piece) const;
     // Whether `piece` is a triangle at full alpha throughout.
     bool OpaqueTriangle(const Piece& piece) const;
-    // The pixels the neighbouring opaque triangles `first` and `second` set together when they
-    // tile a convex quad (empty otherwise).
-    QuadBlitter::Rect QuadCoverOf(const Piece& first, const Piece& second) const;
     void AddCover(const QuadBlitter::Rect& cover);
     Blit BlitOf(const Run& run, const Vertex& topLeft, const Vertex& bottomRight) const;
     // The corners of the triangle at `vertices`, as SDL truncates them.

@@ -105,17 +105,25 @@ template <Formula kFormula>
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba, 0xC6), 0xC6);
 }
 
-// Two pixels' worth of Mixed in 16-bit lanes: the colours (b, g, r, a) at their own alpha
-// over what is below (b, g, r, x).
+// The colours (b, g, r, a) of two pixels in 16-bit lanes times their own alpha, and what is
+// left of the alpha for what is below.
+struct Premultiplied {
+    [[gnu::always_inline]] explicit Premultiplied(__m128i color) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
+        share = Over255(_mm_mullo_epi16(color, alpha));
+        rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    }
+    __m128i share;
+    __m128i rest;
+};
+
+// Two pixels' worth of Mixed in 16-bit lanes: `color` over what is below (b, g, r, x).
 template <Formula kFormula>
-[[gnu::always_inline]] inline __m128i MixTwo(__m128i below, __m128i color) {
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
-    const __m128i premultiplied = Over255(_mm_mullo_epi16(color, alpha));
+[[gnu::always_inline]] inline __m128i MixTwo(__m128i below, const Premultiplied& color) {
     if constexpr (kFormula == Formula::Added) {
-        return _mm_add_epi16(premultiplied, below);
+        return _mm_add_epi16(color.share, below);
     } else {
-        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-        return _mm_add_epi16(premultiplied, Over255(_mm_mullo_epi16(below, rest)));
+        return _mm_add_epi16(color.share, Over255(_mm_mullo_epi16(below, color.rest)));
     }
 }
 
@@ -143,11 +151,49 @@ template <Formula kFormula>
     const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
     const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(texelAlpha, colorAlpha), alphaBytes);
     if (kFormula == Formula::Added || _mm_movemask_epi8(opaque) != 0xFFFF) {
-        low = MixTwo<kFormula>(_mm_unpacklo_epi8(below, zero), low);
-        high = MixTwo<kFormula>(_mm_unpackhi_epi8(below, zero), high);
+        low = MixTwo<kFormula>(_mm_unpacklo_epi8(below, zero), Premultiplied(low));
+        high = MixTwo<kFormula>(_mm_unpackhi_epi8(below, zero), Premultiplied(high));
     }
     // Packing saturates what light added past 255; the top byte stays what was below.
     const __m128i mixed = _mm_packus_epi16(low, high);
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out),
+        _mm_or_si128(_mm_andnot_si128(alphaBytes, mixed), _mm_and_si128(alphaBytes, below)));
+}
+
+// Each 16-bit lane times `by` over 256, truncated, as WeighColor.
+[[gnu::always_inline]] inline __m128i Over256(__m128i v, __m128i by) {
+    return _mm_srli_epi16(_mm_mullo_epi16(v, by), 8);
+}
+
+// Four RGBA texels mixed over what is below at their own alpha by the per-pixel alpha formula,
+// as Mixed<PixelAlpha> mixes them one at a time: a clear texel leaves what is below, an opaque
+// one takes its colour.
+[[gnu::always_inline]] inline void AlphaFour(uint32_t* out, __m128i texels) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i texelAlpha = _mm_and_si128(texels, alphaBytes);
+    const __m128i clear = _mm_cmpeq_epi32(texelAlpha, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) {
+        return;
+    }
+    const __m128i low = TargetOrder(_mm_unpacklo_epi8(texels, zero));
+    const __m128i high = TargetOrder(_mm_unpackhi_epi8(texels, zero));
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    __m128i mixed = _mm_packus_epi16(low, high);
+    const __m128i opaque = _mm_cmpeq_epi32(texelAlpha, alphaBytes);
+    if (_mm_movemask_epi8(opaque) != 0xFFFF) {
+        const auto weighed = [&](__m128i color, __m128i under) {
+            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
+            const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+            return _mm_add_epi16(Over256(color, alpha), Over256(under, rest));
+        };
+        const __m128i blended = _mm_packus_epi16(weighed(low, _mm_unpacklo_epi8(below, zero)),
+                                                 weighed(high, _mm_unpackhi_epi8(below, zero)));
+        mixed = _mm_or_si128(_mm_and_si128(opaque, mixed), _mm_andnot_si128(opaque, blended));
+        mixed = _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, mixed));
+    }
+    // The top byte stays what was below.
     _mm_storeu_si128(
         reinterpret_cast<__m128i*>(out),
         _mm_or_si128(_mm_andnot_si128(alphaBytes, mixed), _mm_and_si128(alphaBytes, below)));
@@ -161,8 +207,8 @@ inline void ShadeRow(uint32_t* out, int count, uint32_t rgba) {
     int done = 0;
 #if defined(__SSE2__)
     const __m128i colors = _mm_set1_epi32(static_cast<int>(rgba));
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     if (kFormula != Formula::Added && (rgba >> 24) == 255) {
-        const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         const __m128i xrgb = _mm_set1_epi32(static_cast<int>(ToXrgb(rgba)));
         for (; done + 4 <= count; done += 4) {
             auto* at = reinterpret_cast<__m128i*>(out + done);
@@ -170,8 +216,18 @@ inline void ShadeRow(uint32_t* out, int count, uint32_t rgba) {
                              _mm_or_si128(xrgb, _mm_and_si128(alphaBytes, _mm_loadu_si128(at))));
         }
     }
+    // Otherwise every pixel takes the same share of the colour (a white texel leaves it as it
+    // is), worked out once.
+    const __m128i zero = _mm_setzero_si128();
+    const Premultiplied color(TargetOrder(_mm_unpacklo_epi8(colors, zero)));
     for (; done + 4 <= count; done += 4) {
-        ShadeFour<kFormula>(out + done, _mm_set1_epi32(-1), colors);
+        auto* at = reinterpret_cast<__m128i*>(out + done);
+        const __m128i below = _mm_loadu_si128(at);
+        const __m128i mixed =
+            _mm_packus_epi16(MixTwo<kFormula>(_mm_unpacklo_epi8(below, zero), color),
+                             MixTwo<kFormula>(_mm_unpackhi_epi8(below, zero), color));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(alphaBytes, mixed),
+                                          _mm_and_si128(alphaBytes, below)));
     }
 #endif
     for (; done < count; ++done) {

@@ -157,16 +157,6 @@ bool Clear(uint64_t vertical) {
 
 using pixels::Formula;
 using pixels::Mixed;
-using pixels::Scale;
-
-// An RGBA pixel (bytes r, g, b, a from the low end) as XRGB, its colour tinted.
-uint32_t TintedColor(uint32_t rgba, QuadBlitter::Tint tint, bool tinted) {
-    const uint32_t xrgb = pixels::ToXrgb(rgba);
-    if (!tinted) {
-        return xrgb;
-    }
-    return pixels::Modulate(xrgb, (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b);
-}
 
 // A row of `columns`, each pixel its `sample` modulated by `tint` and mixed by the general or
 // the added formula, four at a time.
@@ -191,6 +181,60 @@ void ShadeColumns(const Columns& columns, uint32_t* out, QuadBlitter::Tint tint,
 #endif
     for (; i < count; ++i) {
         out[i] = pixels::Shade<kFormula>(out[i], sample(columns[i]), color);
+    }
+}
+
+// An RGBA texel over `below` by the per-pixel alpha formula (clear: what is below).
+uint32_t AlphaMixed(uint32_t below, uint32_t rgba) {
+    const uint32_t a = rgba >> 24;
+    return a == 0 ? below : Mixed<Formula::PixelAlpha>(below, pixels::ToXrgb(rgba), a);
+}
+
+// A row of `columns`, each pixel its `sample` mixed by the per-pixel alpha formula (untinted,
+// at full alpha), four at a time.
+template <class Columns, class Sample>
+void AlphaColumns(const Columns& columns, uint32_t* out, Sample sample) {
+    const size_t count = columns.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        const uint32_t t0 = sample(columns[i]);
+        const uint32_t t1 = sample(columns[i + 1]);
+        const uint32_t t2 = sample(columns[i + 2]);
+        const uint32_t t3 = sample(columns[i + 3]);
+        pixels::AlphaFour(out + i, _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1),
+                                                  static_cast<int>(t2), static_cast<int>(t3)));
+    }
+#endif
+    for (; i < count; ++i) {
+        out[i] = AlphaMixed(out[i], sample(columns[i]));
+    }
+}
+
+// A row of `count` pixels copied as they are from `rgba` (not mirrored), modulated by `tint`
+// and mixed as ShadeColumns or AlphaColumns mix them, the texels read four at a time.
+template <Formula kFormula>
+void ShadeUnscaled(const uint8_t* rgba, uint32_t* out, size_t count, QuadBlitter::Tint tint) {
+    const uint32_t color = uint32_t{tint.r} | (uint32_t{tint.g} << 8) | (uint32_t{tint.b} << 16) |
+                           (uint32_t{tint.a} << 24);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + 4 * i));
+        if constexpr (kFormula == Formula::PixelAlpha) {
+            pixels::AlphaFour(out + i, texels);
+        } else {
+            pixels::ShadeFour<kFormula>(out + i, texels, colors);
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        if constexpr (kFormula == Formula::PixelAlpha) {
+            out[i] = AlphaMixed(out[i], Load(rgba + 4 * i));
+        } else {
+            out[i] = pixels::Shade<kFormula>(out[i], Load(rgba + 4 * i), color);
+        }
     }
 }
 
@@ -258,7 +302,7 @@ void QuadBlitter::Copy(Rect clip, const Picture& picture, Rect src, Rect dst, bo
                       origin + static_cast<std::ptrdiff_t>(tapY.second) * picture.pitch,
                       tapY.weight};
         uint32_t* out = m_pixels.data + static_cast<std::ptrdiff_t>(y) * m_pixels.pitch + shown.x;
-        (this->*drawRow)(row, out, tint, tinted);
+        (this->*drawRow)(row, out, tint);
     }
 }
 
@@ -293,7 +337,7 @@ QuadBlitter::RowDrawer QuadBlitter::ChooseRow(Sampling sampling, Formula formula
 }
 
 template <QuadBlitter::Sampling kSampling, QuadBlitter::Formula kFormula>
-void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted) {
+void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint) {
     if constexpr (kSampling == Sampling::Widened) {
         const uint32_t first = m_columns.front().first / 4;
         const uint32_t last = m_columns.back().second / 4;
@@ -317,17 +361,19 @@ void QuadBlitter::DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted)
             return ((p | q | r | s) >> 24) == 0 ? 0 : Bilinear(p, q, r, s, c.weight, row.weight);
         }
     };
+    if constexpr (kSampling == Sampling::Direct) {
+        // Unscaled and not mirrored, the columns are the picture's own in turn.
+        if (m_columns.size() < 2 || m_columns[1].first > m_columns[0].first) {
+            ShadeUnscaled<kFormula>(row.upper + m_columns.front().first, out, m_columns.size(),
+                                    tint);
+            return;
+        }
+    }
     if constexpr (kFormula != Formula::PixelAlpha) {
         ShadeColumns<kFormula>(m_columns, out, tint, sample);
     } else {
-        for (const Column& c : m_columns) {
-            const uint32_t picked = sample(c);
-            const uint32_t a = Scale(picked >> 24, tint.a);
-            if (a != 0) {
-                *out = Mixed<kFormula>(*out, TintedColor(picked, tint, tinted), a);
-            }
-            ++out;
-        }
+        // The per-pixel alpha formula is chosen only for a copy neither tinted nor translucent.
+        AlphaColumns(m_columns, out, sample);
     }
 }
 

@@ -82,8 +82,8 @@ private:
 
     // Draws one row of a copy into `out`.
     template <Sampling kSampling, Formula kFormula>
-    void DrawRow(const Row& row, uint32_t* out, Tint tint, bool tinted);
-    using RowDrawer = void (QuadBlitter::*)(const Row&, uint32_t*, Tint, bool);
+    void DrawRow(const Row& row, uint32_t* out, Tint tint);
+    using RowDrawer = void (QuadBlitter::*)(const Row&, uint32_t*, Tint);
     static RowDrawer ChooseRow(Sampling sampling, Formula formula);
     // The part of `dst` inside `clip` and the pixels; empty when nothing shows.
     Rect Visible(Rect clip, Rect dst) const;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -38,18 +39,17 @@ int64_t FloorDivide(int64_t n, int64_t d, double inverse) {
     return q;
 }
 
-int64_t FloorDivide(int64_t n, int64_t d) {
-    return FloorDivide(n, d, 1.0 / static_cast<double>(d));
-}
-
 // A constant step of a quotient n / d, split once into its whole part and what carries.
 struct Rate {
     Rate() = default;
     Rate(int64_t step, int64_t denominator)
-        : quotient(FloorDivide(step, denominator)),
+        : Rate(step, denominator, 1.0 / static_cast<double>(denominator)) {}
+    // `inverse` near 1 / denominator.
+    Rate(int64_t step, int64_t denominator, double inverse)
+        : quotient(FloorDivide(step, denominator, inverse)),
           remainder(step - quotient * denominator),
           denominator(denominator),
-          inverse(1.0 / static_cast<double>(denominator)),
+          inverse(inverse),
           fourCarries(FloorDivide(4 * remainder, denominator, inverse)) {}
     int64_t quotient = 0;
     int64_t remainder = 0;
@@ -58,6 +58,32 @@ struct Rate {
     double inverse = 1.0;
     // How many times the remainder carries over four steps.
     int64_t fourCarries = 0;
+};
+
+// A quotient over a rate's denominator as its whole part and what is left (at least 0, less
+// than the denominator), moved on exactly by whole steps of a rate.
+struct Exact {
+    Exact(int64_t numerator, const Rate& rate)
+        : whole(FloorDivide(numerator, rate.denominator, rate.inverse)),
+          left(numerator - whole * rate.denominator) {}
+    // Moves on by `times` steps of `rate`: a step or none carries at most once either way,
+    // without a branch; more are carried by a division.
+    void Add(const Rate& rate, int64_t times) {
+        whole += times * rate.quotient;
+        left += times * rate.remainder;
+        if (times >= -1 && times <= 1) {
+            const bool over = left >= rate.denominator;
+            const bool under = left < 0;
+            whole += int64_t{over} - int64_t{under};
+            left += (under ? rate.denominator : 0) - (over ? rate.denominator : 0);
+        } else {
+            const int64_t carries = FloorDivide(left, rate.denominator, rate.inverse);
+            whole += carries;
+            left -= carries * rate.denominator;
+        }
+    }
+    int64_t whole = 0;
+    int64_t left = 0;
 };
 
 // A quotient n / d kept exact while n steps by a constant: the remainder carries.
@@ -135,13 +161,6 @@ constexpr pixels::Formula FormulaOf(Mix mix) {
     return mix == Mix::Add ? pixels::Formula::Added : pixels::Formula::Modulated;
 }
 
-// What a triangle samples and how its colour changes across it.
-struct Shading {
-    const QuadBlitter::Picture* picture = nullptr;
-    std::array<uint32_t, 3> colors{};
-    bool uniform = true;
-};
-
 #if defined(__SSE2__)
 // Four pixels' places in a picture and their remainders, and what they step by, for a walk
 // four pixels at a time.
@@ -158,15 +177,14 @@ struct TexelLanes {
 };
 #endif
 
-// The texels along a span (white without a picture). Both coordinates are quotients over the
+// The texels along a span. Both coordinates are quotients over the
 // same denominator; the texel's place in the picture moves by their whole steps and by a texel
 // or a row more at each carry.
 class TexelWalk {
 public:
-    TexelWalk() = default;
-    // `u` and `v`: the coordinates' numerators at the span's first pixel.
-    TexelWalk(const QuadBlitter::Picture& picture, int64_t u, int64_t v, const Rate& uRate,
-              const Rate& vRate)
+    // `u` and `v`: the coordinates at the span's first pixel.
+    TexelWalk(const QuadBlitter::Picture& picture, const Exact& u, const Exact& v,
+              const Rate& uRate, const Rate& vRate)
         : m_rgba(picture.rgba),
           m_row(picture.pitch),
           m_denominator(uRate.denominator),
@@ -177,16 +195,11 @@ public:
         m_uFourCarries = uRate.fourCarries;
         m_vFourCarries = vRate.fourCarries;
 #endif
-        const int64_t uTexel = FloorDivide(u, m_denominator, uRate.inverse);
-        const int64_t vTexel = FloorDivide(v, m_denominator, vRate.inverse);
-        m_uRemainder = u - uTexel * m_denominator;
-        m_vRemainder = v - vTexel * m_denominator;
-        m_at = 4 * uTexel + picture.pitch * vTexel;
+        m_uRemainder = u.left;
+        m_vRemainder = v.left;
+        m_at = 4 * u.whole + picture.pitch * v.whole;
     }
     uint32_t Next() {
-        if (!m_rgba) {
-            return 0xFFFFFFFFu;
-        }
         const uint32_t texel = Load(m_rgba + m_at);
         Advance();
         return texel;
@@ -194,14 +207,13 @@ public:
 
 #if defined(__SSE2__)
     // Starts walking four pixels at a time: four `lanes`, each four pixels on from the one
-    // before, in 32-bit arithmetic. False without a picture or when the walk does not fit
-    // such lanes.
+    // before, in 32-bit arithmetic. False when the walk does not fit such lanes.
     bool StartFour(TexelLanes& lanes) const {
         constexpr int64_t kLaneLimit = int64_t{1} << 30;
         const int64_t uCarries = m_uFourCarries;
         const int64_t vCarries = m_vFourCarries;
         const int64_t step = 4 * m_step + 4 * uCarries + m_row * vCarries;
-        if (!m_rgba || m_denominator >= kLaneLimit || std::abs(step) >= kLaneLimit) {
+        if (m_denominator >= kLaneLimit || std::abs(step) >= kLaneLimit) {
             return false;
         }
         const auto four = [](int64_t a, int64_t b, int64_t c, int64_t d) {
@@ -284,7 +296,10 @@ private:
 // The colours along a span whose corners differ: each channel steps on its own.
 class ColorWalk {
 public:
-    explicit ColorWalk(const std::array<Stepper, 4>& channels) : m_channels(channels) {}
+    // `at`: each channel's numerator at the span's first pixel.
+    ColorWalk(const std::array<int64_t, 4>& at, const std::array<Rate, 4>& rates)
+        : m_channels{Stepper(at[0], rates[0]), Stepper(at[1], rates[1]), Stepper(at[2], rates[2]),
+                     Stepper(at[3], rates[3])} {}
     uint32_t Next() {
         uint32_t color = 0;
         for (int k = 0; k < 4; ++k) {
@@ -298,6 +313,11 @@ private:
     std::array<Stepper, 4> m_channels;
 };
 
+// White texels, for a triangle without a picture.
+struct White {
+    static uint32_t Next() { return 0xFFFFFFFFu; }
+};
+
 // A span of one colour and no picture: a plain fill when it is opaque.
 template <Mix kMix>
 void FillSpan(uint32_t* out, int count, uint32_t color) {
@@ -308,9 +328,9 @@ void FillSpan(uint32_t* out, int count, uint32_t color) {
     pixels::ShadeRow<FormulaOf(kMix)>(out, count, color);
 }
 
-// A span of texels, of one colour or of `walk`'s colours.
-template <Mix kMix, class Colors>
-void ShadeSpan(uint32_t* out, int count, TexelWalk texels, Colors colors) {
+// A span of texels (a picture's or white ones), of one colour or of `walk`'s colours.
+template <Mix kMix, class Texels, class Colors>
+void ShadeSpan(uint32_t* out, int count, Texels texels, Colors colors) {
     int done = 0;
 #if defined(__SSE2__)
     const auto shadeFour = [&](__m128i fourTexels) {
@@ -323,12 +343,14 @@ void ShadeSpan(uint32_t* out, int count, TexelWalk texels, Colors colors) {
             _mm_setr_epi32(static_cast<int>(c0), static_cast<int>(c1), static_cast<int>(c2),
                            static_cast<int>(c3)));
     };
-    TexelLanes lanes;
-    if (count >= 8 && texels.StartFour(lanes)) {
-        for (; done + 4 <= count; done += 4) {
-            shadeFour(texels.NextFour(lanes));
+    if constexpr (std::is_same_v<Texels, TexelWalk>) {
+        TexelLanes lanes;
+        if (count >= 8 && texels.StartFour(lanes)) {
+            for (; done + 4 <= count; done += 4) {
+                shadeFour(texels.NextFour(lanes));
+            }
+            texels.EndFour(lanes);
         }
-        texels.EndFour(lanes);
     }
     for (; done + 4 <= count; done += 4) {
         const uint32_t t0 = texels.Next();
@@ -351,17 +373,120 @@ struct SameColor {
     uint32_t Next() const { return color; }
 };
 
-template <Mix kMix>
-void DrawSpan(uint32_t* out, int count, const Shading& shading, const TexelWalk& texels,
-              const ColorWalk* colors) {
-    if (!shading.picture && shading.uniform) {
-        FillSpan<kMix>(out, count, shading.colors[0]);
-    } else if (colors) {
-        ShadeSpan<kMix>(out, count, texels, *colors);
-    } else {
-        ShadeSpan<kMix>(out, count, texels, SameColor{shading.colors[0]});
+// The corners' weights (each the area times its share) at a pixel, and their steps a pixel on.
+using Weights = std::array<int64_t, 3>;
+
+// What a triangle's spans are drawn from: its corners, its picture, the corners' colours, and
+// the rates its texels and colours step by a pixel on (worked out only for a picture and for
+// colours that change).
+struct Surface {
+    std::array<TriangleSpans::Corner, 3> corners;
+    const QuadBlitter::Picture* picture = nullptr;
+    uint32_t color = 0;
+    Rate uRate;
+    Rate vRate;
+    // What the texel coordinates step by a row down, and where they are at the box's first
+    // pixel.
+    Rate uDown;
+    Rate vDown;
+    int64_t uStart = 0;
+    int64_t vStart = 0;
+    std::array<Rate, 4> channelRates;
+
+    // The weighted sum of a corner value.
+    template <class Value>
+    int64_t Weighted(const Weights& weights, Value value) const {
+        return weights[0] * value(corners[0]) + weights[1] * value(corners[1]) +
+               weights[2] * value(corners[2]);
     }
+};
+
+int64_t TexelU(const TriangleSpans::Corner& k) {
+    return k.u;
 }
+
+int64_t TexelV(const TriangleSpans::Corner& k) {
+    return k.v;
+}
+
+// The texel coordinates at each row's first pixel, stepped from the row above's: a row down,
+// then across to where the row starts, carried exactly, without two divisions a row.
+class RowTexels {
+public:
+    explicit RowTexels(const Surface& surface)
+        : m_surface(surface),
+          m_u(surface.uStart, surface.uRate),
+          m_v(surface.vStart, surface.vRate) {}
+    // The walk from pixel `first` of the row.
+    TexelWalk From(int64_t first) {
+        m_u.Add(m_surface.uRate, first - m_x);
+        m_v.Add(m_surface.vRate, first - m_x);
+        m_x = first;
+        return TexelWalk(*m_surface.picture, m_u, m_v, m_surface.uRate, m_surface.vRate);
+    }
+    void NextRow() {
+        m_u.Add(m_surface.uDown, 1);
+        m_v.Add(m_surface.vDown, 1);
+    }
+
+private:
+    const Surface& m_surface;
+    Exact m_u;
+    Exact m_v;
+    // The pixel of the row the coordinates are at.
+    int64_t m_x = 0;
+};
+
+// Draws a triangle's spans of one kind: with or without a picture, of one colour or of colours
+// that change across it, blended or added.
+template <Mix kMix, bool kPicture, bool kColors>
+class Spans {
+public:
+    explicit Spans(const Surface& surface) : m_surface(surface), m_texels(surface) {}
+
+    // The span of `count` pixels from `out`, pixel `first` of its row, where the corners'
+    // weights are `weights`.
+    void Draw(uint32_t* out, int count, int64_t first, const Weights& weights) {
+        if constexpr (!kPicture && !kColors) {
+            FillSpan<kMix>(out, count, m_surface.color);
+        } else {
+            ShadeSpan<kMix>(out, count, Texels(first), Colors(weights));
+        }
+    }
+    void NextRow() {
+        if constexpr (kPicture) {
+            m_texels.NextRow();
+        }
+    }
+
+private:
+    auto Texels(int64_t first) {
+        if constexpr (kPicture) {
+            return m_texels.From(first);
+        } else {
+            return White{};
+        }
+    }
+    auto Colors(const Weights& weights) const {
+        if constexpr (kColors) {
+            std::array<int64_t, 4> at{};
+            for (int k = 0; k < 4; ++k) {
+                at[k] = m_surface.Weighted(weights, [k](const TriangleSpans::Corner& corner) {
+                    return Channel(corner, k);
+                });
+            }
+            return ColorWalk(at, m_surface.channelRates);
+        } else {
+            return SameColor{m_surface.color};
+        }
+    }
+
+    const Surface& m_surface;
+    struct NoTexels {
+        explicit NoTexels(const Surface&) {}
+    };
+    std::conditional_t<kPicture, RowTexels, NoTexels> m_texels;
+};
 
 // Texel coordinates on the far edge of the corners' box are pulled in by one (a coordinate of 1
 // lands on the last texel, not past it), and kept on the picture.
@@ -391,6 +516,85 @@ bool TopLeft(Point a, Point b, bool clockwise) {
         std::swap(a, b);
     }
     return (a.y == b.y && a.x < b.x) || b.y < a.y;
+}
+
+// The triangle's edges over its box's rows: where each row's pixels start and end, and the
+// corners' weights at the row's first pixel. Edge i faces corner i; its function is that
+// corner's weight, times the area.
+class Edges {
+public:
+    // `p`: the corners in half pixels, wound clockwise when `clockwise`; `origin`: the centre of
+    // the box's first pixel.
+    Edges(const std::array<Point, 3>& p, bool clockwise, Point origin) {
+        const int64_t sign = clockwise ? 1 : -1;
+        for (int i = 0; i < 3; ++i) {
+            const Point from = p[(i + 1) % 3];
+            const Point to = p[(i + 2) % 3];
+            m_rowStart[i] = sign * Cross(from, to, origin);
+            m_across[i] = sign * 2 * (from.y - to.y);
+            m_down[i] = sign * 2 * (to.x - from.x);
+            m_limits[i] = EdgeLimit(m_rowStart[i], m_across[i], m_down[i],
+                                    TopLeft(from, to, clockwise) ? 0 : 1);
+        }
+    }
+    const Weights& across() const { return m_across; }
+    const Weights& down() const { return m_down; }
+    // The weights at the first pixel of the row the edges are at.
+    const Weights& rowStart() const { return m_rowStart; }
+    // Narrows the pixels [first, last] of the row to those inside the triangle.
+    void Narrow(int64_t& first, int64_t& last) const {
+        for (const EdgeLimit& limit : m_limits) {
+            limit.Narrow(first, last);
+        }
+    }
+    Weights WeightsAt(int64_t first) const {
+        return {m_rowStart[0] + first * m_across[0], m_rowStart[1] + first * m_across[1],
+                m_rowStart[2] + first * m_across[2]};
+    }
+    void NextRow() {
+        for (int i = 0; i < 3; ++i) {
+            m_rowStart[i] += m_down[i];
+            m_limits[i].NextRow();
+        }
+    }
+
+private:
+    Weights m_rowStart{};
+    Weights m_across{};
+    Weights m_down{};
+    std::array<EdgeLimit, 3> m_limits;
+};
+
+// Draws every row of the triangle in `box` of the target, by `spans`.
+template <class Spans>
+void DrawRows(const QuadBlitter::Pixels& target, const QuadBlitter::Rect& box, Edges edges,
+              Spans spans) {
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        int64_t first = 0;
+        int64_t last = box.w - 1;
+        edges.Narrow(first, last);
+        if (first <= last) {
+            uint32_t* out =
+                target.data + static_cast<std::ptrdiff_t>(y) * target.pitch + box.x + first;
+            spans.Draw(out, static_cast<int>(last - first + 1), first, edges.WeightsAt(first));
+        }
+        edges.NextRow();
+        spans.NextRow();
+    }
+}
+
+template <Mix kMix>
+void DrawRows(const QuadBlitter::Pixels& target, const QuadBlitter::Rect& box, const Edges& edges,
+              const Surface& surface, bool colors) {
+    if (surface.picture && colors) {
+        DrawRows(target, box, edges, Spans<kMix, true, true>(surface));
+    } else if (surface.picture) {
+        DrawRows(target, box, edges, Spans<kMix, true, false>(surface));
+    } else if (colors) {
+        DrawRows(target, box, edges, Spans<kMix, false, true>(surface));
+    } else {
+        DrawRows(target, box, edges, Spans<kMix, false, false>(surface));
+    }
 }
 
 }  // namespace
@@ -423,80 +627,35 @@ void TriangleSpans::Draw(QuadBlitter::Rect clip, const QuadBlitter::Picture* pic
         return;
     }
 
-    // Edge i faces corner i; its function is that corner's weight, times the area.
     const bool clockwise = area > 0;
-    const int64_t sign = clockwise ? 1 : -1;
-    area *= sign;
-    const Point origin{2 * int64_t{box.x} + 1, 2 * int64_t{box.y} + 1};
-    std::array<int64_t, 3> rowStart{};
-    std::array<int64_t, 3> across{};
-    std::array<int64_t, 3> down{};
-    std::array<EdgeLimit, 3> limits;
-    for (int i = 0; i < 3; ++i) {
-        const Point from = p[(i + 1) % 3];
-        const Point to = p[(i + 2) % 3];
-        rowStart[i] = sign * Cross(from, to, origin);
-        across[i] = sign * 2 * (from.y - to.y);
-        down[i] = sign * 2 * (to.x - from.x);
-        limits[i] =
-            EdgeLimit(rowStart[i], across[i], down[i], TopLeft(from, to, clockwise) ? 0 : 1);
-    }
+    area = std::abs(area);
+    const Edges edges(p, clockwise, {2 * int64_t{box.x} + 1, 2 * int64_t{box.y} + 1});
 
-    Shading shading{picture, {Rgba(a.color), Rgba(b.color), Rgba(c.color)}, true};
-    shading.uniform =
-        shading.colors[0] == shading.colors[1] && shading.colors[1] == shading.colors[2];
-    // The weighted sum of a corner value at a point, and its step a pixel on.
-    const auto weighted = [&](const std::array<int64_t, 3>& weights, auto value) {
-        return weights[0] * value(corners[0]) + weights[1] * value(corners[1]) +
-               weights[2] * value(corners[2]);
-    };
-    const auto texelU = [](const Corner& k) { return int64_t{k.u}; };
-    const auto texelV = [](const Corner& k) { return int64_t{k.v}; };
-    // Every row's texels and colours step a pixel on by the same rates (worked out only for a
-    // picture and for colours that change).
-    const Rate uRate = picture ? Rate(weighted(across, texelU), area) : Rate();
-    const Rate vRate = picture ? Rate(weighted(across, texelV), area) : Rate();
-    std::array<Rate, 4> channelRates;
-    for (int k = 0; k < 4 && !shading.uniform; ++k) {
-        channelRates[k] =
-            Rate(weighted(across, [k](const Corner& corner) { return Channel(corner, k); }), area);
+    Surface surface;
+    surface.corners = corners;
+    surface.picture = picture;
+    surface.color = Rgba(a.color);
+    const bool colors = Rgba(a.color) != Rgba(b.color) || Rgba(b.color) != Rgba(c.color);
+    // Every row's texels and colours step a pixel on by the same rates.
+    const double inverse = 1.0 / static_cast<double>(area);
+    if (picture) {
+        surface.uRate = Rate(surface.Weighted(edges.across(), TexelU), area, inverse);
+        surface.vRate = Rate(surface.Weighted(edges.across(), TexelV), area, inverse);
+        surface.uDown = Rate(surface.Weighted(edges.down(), TexelU), area, inverse);
+        surface.vDown = Rate(surface.Weighted(edges.down(), TexelV), area, inverse);
+        surface.uStart = surface.Weighted(edges.rowStart(), TexelU);
+        surface.vStart = surface.Weighted(edges.rowStart(), TexelV);
     }
-
-    const auto draw = mix == Mix::Add ? &DrawSpan<Mix::Add> : &DrawSpan<Mix::Blend>;
-    for (int y = box.y; y < box.y + box.h; ++y) {
-        int64_t first = 0;
-        int64_t last = box.w - 1;
-        for (const EdgeLimit& limit : limits) {
-            limit.Narrow(first, last);
-        }
-        if (first <= last) {
-            std::array<int64_t, 3> weights{};
-            for (int i = 0; i < 3; ++i) {
-                weights[i] = rowStart[i] + first * across[i];
-            }
-            const TexelWalk texels = picture ? TexelWalk(*picture, weighted(weights, texelU),
-                                                         weighted(weights, texelV), uRate, vRate)
-                                             : TexelWalk();
-            uint32_t* out =
-                m_pixels.data + static_cast<std::ptrdiff_t>(y) * m_pixels.pitch + box.x + first;
-            const int count = static_cast<int>(last - first + 1);
-            if (shading.uniform) {
-                draw(out, count, shading, texels, nullptr);
-            } else {
-                std::array<Stepper, 4> channels;
-                for (int k = 0; k < 4; ++k) {
-                    const int64_t at =
-                        weighted(weights, [k](const Corner& corner) { return Channel(corner, k); });
-                    channels[k] = Stepper(at, channelRates[k]);
-                }
-                const ColorWalk colors(channels);
-                draw(out, count, shading, texels, &colors);
-            }
-        }
-        for (int i = 0; i < 3; ++i) {
-            rowStart[i] += down[i];
-            limits[i].NextRow();
-        }
+    for (int k = 0; k < 4 && colors; ++k) {
+        surface.channelRates[k] =
+            Rate(surface.Weighted(edges.across(),
+                                  [k](const Corner& corner) { return Channel(corner, k); }),
+                 area, inverse);
+    }
+    if (mix == Mix::Add) {
+        DrawRows<Mix::Add>(m_pixels, box, edges, surface, colors);
+    } else {
+        DrawRows<Mix::Blend>(m_pixels, box, edges, surface, colors);
     }
 }
 
