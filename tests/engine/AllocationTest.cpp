@@ -13,13 +13,20 @@
 #include "engine/Math.h"
 #include "engine/Prefs.h"
 #include "engine/SaveWorker.h"
+#include "engine/Tween.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "flight/KVCharacter.h"
 #include "flight/PoleObject.h"
 #include "modes/PWCharacter.h"
@@ -82,6 +89,47 @@ struct LabelStage {
             hash = (hash ^ static_cast<const uint8_t*>(pixels->pixels)[i]) * 1099511628211ull;
         }
         return hash;
+    }
+};
+
+// A screen that shows and a panel that does not yet (a results screen), drawn until the UI has
+// prepared every widget for its first show. The screen shows widgets like the panel's, larger:
+// the frame's drawing storage has grown to them, so what the panel's first show would allocate
+// is its own.
+struct HiddenPanelStage {
+    engine::Host host;
+    engine::RenderSystem& render{engine::RenderSystem::Of(host)};
+    engine::ui::UISystem& ui{engine::ui::UISystem::Of(host)};
+    engine::GameObject& canvas{LabelStage::Canvas(host)};
+    engine::GameObject& screen{Child(canvas, {720.f, 1280.f})};
+    engine::GameObject& panel{Child(canvas, {720.f, 1280.f})};
+
+    HiddenPanelStage() { panel.SetActive(false); }
+
+    engine::GameObject& Child(engine::GameObject& parent, engine::Vec2 size) {
+        engine::GameObject& child = host.scene().CreateObject("Widget", &parent);
+        child.AddComponent<engine::ui::RectTransform>().sizeDelta = size;
+        return child;
+    }
+
+    // Frames drawn until every widget is prepared; false when that never happens.
+    bool Prepared() {
+        for (int frame = 0; frame < 600; ++frame) {
+            host.Step();
+            render.RenderFrame();
+            if (ui.widgetsPrepared()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The panel shown in place of the screen for one frame, which is hashed.
+    uint64_t Shown() {
+        screen.SetActive(false);
+        panel.SetActive(true);
+        host.Step();
+        return LabelStage::Drawn(render);
     }
 };
 
@@ -331,6 +379,86 @@ TEST(AllocationTest, ALabelWithAPulsingScaleDrawsWithoutAllocating) {
     EXPECT_EQ(engine::GlyphAtlas::GlyphCount(), glyphs);
     EXPECT_EQ(laterPulses, firstPulse);
     EXPECT_NE(firstPulse[kPulse / 4], firstPulse[0]) << "the label really swells";
+}
+
+// The first burst of tweens (coins flying to the counter) takes slots made with the host.
+TEST(AllocationTest, TheFirstBurstOfTweensAllocatesNothing) {
+    engine::Host host;
+    engine::GameObject& coin = host.scene().CreateObject("Coin");
+    host.Step();
+    int landed = 0;
+    AllocationCounter count;
+    for (uint32_t i = 0; i < engine::Tweens::kPreparedSlots / 2; ++i) {
+        host.tweens().MoveLocalX(coin, 1.f, 0.5f);
+        host.tweens().DelayedCall(0.25f, [&landed] { ++landed; });
+    }
+    host.Step(60);
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_EQ(landed, static_cast<int>(engine::Tweens::kPreparedSlots / 2));
+    EXPECT_EQ(host.tweens().activeCount(), 0u);
+}
+
+// Clips played for the first time take room the audio system kept when it was made.
+TEST(AllocationTest, ClipsPlayedForTheFirstTimeAllocateNothing) {
+    engine::Host host;
+    auto& player = host.scene().CreateObject("Speaker").AddComponent<engine::SoundPlayer>();
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    for (int16_t level = 1; level <= 8; ++level) {
+        clips.push_back(std::make_shared<engine::AudioClip>(
+            "Beep", std::vector<int16_t>(441, static_cast<int16_t>(level * 1000)), 44100));
+    }
+    host.Step();
+    AllocationCounter count;
+    for (const auto& clip : clips) {
+        player.SetClip(clip);
+        player.Play();
+    }
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_EQ(engine::AudioSystem::Of(host).bufferCount(), static_cast<int>(clips.size()));
+}
+
+// A label of a panel not shown yet is prepared in its look while other frames are drawn:
+// shown for the first time, at a font size never drawn before, it allocates nothing, and
+// shows.
+TEST(AllocationTest, AHiddenLabelShownForTheFirstTimeAllocatesNothing) {
+    if (!engine::Font::Path()) {
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    HiddenPanelStage stage;
+    for (const auto& [parent, fontSize] : {std::pair{&stage.screen, 96}, {&stage.panel, 83}}) {
+        auto& label = stage.Child(*parent, {560.f, 400.f}).AddComponent<engine::ui::Text>();
+        label.SetFontSize(fontSize);
+        label.SetText("NEW AGENT! Wear it in the next run");
+        label.outlineWidth = 3.f;
+    }
+    ASSERT_TRUE(stage.Prepared());
+    const uint64_t hidden = LabelStage::Drawn(stage.render);
+    const size_t glyphs = engine::GlyphAtlas::GlyphCount();
+    AllocationCounter count;
+    const uint64_t shown = stage.Shown();
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_EQ(engine::GlyphAtlas::GlyphCount(), glyphs);
+    EXPECT_NE(shown, hidden) << "the label shows";
+}
+
+// A picture of a panel not shown yet is rasterised at its drawn size while other frames are
+// drawn: shown for the first time, it allocates nothing, and shows.
+TEST(AllocationTest, AHiddenPictureShownForTheFirstTimeAllocatesNothing) {
+    HiddenPanelStage stage;
+    const auto badge = engine::VectorSprite({2.f, 1.f})
+                           .RoundedRect({0.f, 0.f}, {1.9f, 0.9f}, 0.2f, {0.9f, 0.6f, 0.1f, 1.f},
+                                        {0.2f, 0.1f, 0.f, 1.f}, 0.05f)
+                           .Rasterise();
+    for (const auto& [parent, size] :
+         {std::pair{&stage.screen, engine::Vec2(360.f, 200.f)}, {&stage.panel, {310.f, 170.f}}}) {
+        stage.Child(*parent, size).AddComponent<engine::ui::Image>().sprite = badge;
+    }
+    ASSERT_TRUE(stage.Prepared());
+    const uint64_t hidden = LabelStage::Drawn(stage.render);
+    AllocationCounter count;
+    const uint64_t shown = stage.Shown();
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_NE(shown, hidden) << "the picture shows";
 }
 
 // The jump mode in play on the real scene, the bot at the controls: the agent runs, jumps and

@@ -42,4 +42,11 @@ Texture* Sprite::TextureFor(Vec2 pixels) {
     return m_sized.back().texture.get();
 }
 
+Texture* Sprite::PrepareFor(Vec2 pixels) {
+    if (m_recipe && m_sized.size() + 1 >= kMostSizes) {
+        return nullptr;
+    }
+    return TextureFor(pixels);
+}
+
 }  // namespace engine

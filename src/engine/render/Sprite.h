@@ -31,6 +31,9 @@ public:
     // so it is copied without resampling. A few sizes are kept for each sprite; past them, and for
     // a sprite without a recipe, the texture is drawn scaled.
     Texture* TextureFor(Vec2 pixels);
+    // TextureFor ahead of the first draw, while a size is left over for one not foreseen; null
+    // when only the last size kept is left.
+    Texture* PrepareFor(Vec2 pixels);
     // The largest width or height rasterised again.
     static constexpr float kLargestPixels = 2048.f;
 

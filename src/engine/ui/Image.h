@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
 
 #include <memory>
 
@@ -21,6 +22,12 @@ public:
     bool preserveAspect = false;
 
     void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) override;
+    // The sprite's art at the size the rect draws it, rasterised and uploaded.
+    void Prepare(DrawContext& draw, const RectTransform& rect) override;
+
+private:
+    // Where the whole sprite goes in the rect's own space.
+    Rect DrawnArea(const RectTransform& rect) const;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,67 @@
+#include "engine/ui/WidgetPreparer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+// A cell of a grid that is not laid out yet has no size of its own: its art waits for the grid.
+bool SizedByHiddenGrid(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    const GridLayout* grid = parent ? parent->gameObject().GetComponent<GridLayout>() : nullptr;
+    return grid && !grid->isActiveAndEnabled();
+}
+
+}  // namespace
+
+void WidgetPreparer::AfterDraw(DrawContext& draw) {
+    // The first frame is what a start waits for.
+    if (!m_drewFirstFrame) {
+        m_drewFirstFrame = true;
+        return;
+    }
+    if (done()) {
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + kBudget;
+    while (PrepareNext(draw) && std::chrono::steady_clock::now() < until) {
+    }
+}
+
+bool WidgetPreparer::done() const {
+    return m_objectsPrepared == m_scene.objectCount();
+}
+
+bool WidgetPreparer::PrepareNext(DrawContext& draw) {
+    const auto& objects = m_scene.objects();
+    if (m_next >= objects.size()) {
+        m_next = 0;
+        m_objectsPrepared = objects.size();
+        return false;
+    }
+    Prepare(draw, *objects[m_next++]);
+    return true;
+}
+
+void WidgetPreparer::Prepare(DrawContext& draw, GameObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect || object.destroyed()) {
+        return;
+    }
+    // A template's copies may be drawn at other sizes; only its texts' looks are certain.
+    const bool sized = !object.isTemplate() && !SizedByHiddenGrid(object);
+    for (const auto& behaviour : object.behaviours()) {
+        auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
+        if (graphic && (sized || !dynamic_cast<Image*>(graphic))) {
+            graphic->Prepare(draw, *rect);
+        }
+    }
+}
+
+}  // namespace engine::ui
