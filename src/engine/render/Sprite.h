@@ -31,9 +31,10 @@ public:
     // so it is copied without resampling. A few sizes are kept for each sprite; past them, and for
     // a sprite without a recipe, the texture is drawn scaled.
     Texture* TextureFor(Vec2 pixels);
-    // TextureFor ahead of the first draw, while a size is left over for one not foreseen; null
-    // when only the last size kept is left.
-    Texture* PrepareFor(Vec2 pixels);
+    // The picture TextureFor(pixels) will give, made now (through the sprite cache) but not
+    // kept among the sizes: sizes are still kept in the order they are drawn, and while the
+    // caller holds the picture, the first draw at that size finds it made.
+    std::shared_ptr<Texture> PrepareFor(Vec2 pixels) const;
     // The largest width or height rasterised again.
     static constexpr float kLargestPixels = 2048.f;
 
@@ -44,6 +45,9 @@ private:
     };
     // Enough for one picture drawn at a few sizes on one screen (the home screen's clouds).
     static constexpr size_t kMostSizes = 4;
+
+    // The size in pixels a rectangle `pixels` large is drawn at.
+    static glm::ivec2 SizeFor(Vec2 pixels);
 
     std::shared_ptr<Texture> m_texture;
     Vec2 m_size;

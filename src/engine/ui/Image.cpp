@@ -18,6 +18,7 @@ void Image::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint
     Rect area = DrawnArea(rect);
     // Rasterised at the rect's size in output pixels (a pulsing widget's own scale aside).
     Texture* texture = sprite ? sprite->TextureFor(area.size * draw.viewport().scale) : nullptr;
+    m_prepared.reset();
     area.size.x *= fill;
     DrawQuad(draw, rect.localToCanvas(), area, Rect{Vec2(0.f), Vec2(fill, 1.f)}, tinted, texture);
 }
@@ -26,14 +27,14 @@ void Image::Prepare(DrawContext& draw, const RectTransform& rect) {
     if (!sprite) {
         return;
     }
-    Texture* texture = sprite->PrepareFor(DrawnArea(rect).size * draw.viewport().scale);
-    if (!texture || !texture->surface()) {
+    m_prepared = sprite->PrepareFor(DrawnArea(rect).size * draw.viewport().scale);
+    if (!m_prepared || !m_prepared->surface()) {
         return;
     }
     // Worked out at the first draw that may hide what is below.
-    texture->opaqueArea();
+    m_prepared->opaqueArea();
     if (RenderTarget* target = UploadTarget(draw)) {
-        texture->For(*target);
+        m_prepared->For(*target);
     }
 }
 

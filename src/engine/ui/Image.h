@@ -7,7 +7,8 @@
 
 namespace engine {
 class Sprite;
-}
+class Texture;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -28,6 +29,9 @@ public:
 private:
     // Where the whole sprite goes in the rect's own space.
     Rect DrawnArea(const RectTransform& rect) const;
+
+    // The sprite's picture at the drawn size, held from its preparation to the first draw.
+    std::shared_ptr<Texture> m_prepared;
 };
 
 }  // namespace engine::ui

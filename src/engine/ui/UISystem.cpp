@@ -167,7 +167,7 @@ void AddOnce(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-UISystem::UISystem(Host& host) : m_host(host), m_preparer(host.scene()) {
+UISystem::UISystem(Host& host) : m_host(host), m_preparer(host.scene(), host.headless()) {
     m_canvases.reserve(32);
     m_playAreas.reserve(4);
     m_grids.reserve(32);

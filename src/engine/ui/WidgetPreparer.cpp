@@ -30,7 +30,7 @@ void WidgetPreparer::AfterDraw(DrawContext& draw) {
         return;
     }
     const auto until = std::chrono::steady_clock::now() + kBudget;
-    while (PrepareNext(draw) && std::chrono::steady_clock::now() < until) {
+    while (PrepareNext(draw) && (m_inOneGo || std::chrono::steady_clock::now() < until)) {
     }
 }
 

@@ -14,13 +14,14 @@ namespace engine::ui {
 // Prepares the graphics of the scene's widgets, shown or not (results, shops, notices), a few
 // at a time after each drawn frame but the first, so a screen appearing for the first time
 // finds its font sizes, glyphs and art at their drawn sizes already made. The whole scene is
-// gone through once within the first seconds, and again once objects came or went.
+// gone through once within the first seconds, and again once objects came or went. Without a
+// frame rate to keep (headless), a pass is done in one go, so runs repeat exactly.
 class WidgetPreparer {
 public:
     // Time given to preparing after a frame is drawn.
     static constexpr std::chrono::microseconds kBudget{2000};
 
-    explicit WidgetPreparer(Scene& scene) : m_scene(scene) {}
+    WidgetPreparer(Scene& scene, bool inOneGo) : m_scene(scene), m_inOneGo(inOneGo) {}
 
     // Called after the frame's canvases are drawn, with their draw context.
     void AfterDraw(DrawContext& draw);
@@ -33,6 +34,7 @@ private:
     static void Prepare(DrawContext& draw, GameObject& object);
 
     Scene& m_scene;
+    bool m_inOneGo = false;
     bool m_drewFirstFrame = false;
     size_t m_next = 0;
     // The objects there were when the last pass ended; none ended yet.
