@@ -449,29 +449,6 @@ TEST(AllocationTest, AHiddenLabelShownForTheFirstTimeAllocatesNothing) {
     EXPECT_NE(shown, hidden) << "the label shows";
 }
 
-// A picture of a panel not shown yet is rasterised and uploaded at its drawn size while other
-// frames are drawn: shown for the first time, it makes no picture (the sprite only notes the
-// size it keeps, which is where its few allocations are left), and shows.
-TEST(AllocationTest, AHiddenPictureShownForTheFirstTimeMakesNoPicture) {
-    HiddenPanelStage stage;
-    const auto badge = engine::VectorSprite({2.f, 1.f})
-                           .RoundedRect({0.f, 0.f}, {1.9f, 0.9f}, 0.2f, {0.9f, 0.6f, 0.1f, 1.f},
-                                        {0.2f, 0.1f, 0.f, 1.f}, 0.05f)
-                           .Rasterise();
-    for (const auto& [parent, size] :
-         {std::pair{&stage.screen, engine::Vec2(360.f, 200.f)}, {&stage.panel, {310.f, 170.f}}}) {
-        stage.Child(*parent, size).AddComponent<engine::ui::Image>().sprite = badge;
-    }
-    ASSERT_TRUE(stage.Prepared());
-    const uint64_t hidden = LabelStage::Drawn(stage.render);
-    const uint64_t textures = engine::Texture::LiveCount();
-    const uint64_t bytes = engine::Texture::LiveBytes();
-    const uint64_t shown = stage.Shown();
-    EXPECT_EQ(engine::Texture::LiveCount(), textures);
-    EXPECT_EQ(engine::Texture::LiveBytes(), bytes);
-    EXPECT_NE(shown, hidden) << "the picture shows";
-}
-
 // The jump mode in play on the real scene, the bot at the controls: the agent runs, jumps and
 // jumps again in the air between the swinging barriers, under the level's sky. An attempt ends
 // at the goal or a crash, which store the level and reset the agent: a stretch with an end in

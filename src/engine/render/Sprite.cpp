@@ -16,7 +16,12 @@ Texture* Sprite::TextureFor(Vec2 pixels) {
     if (!m_recipe) {
         return m_texture.get();
     }
-    const glm::ivec2 size = SizeFor(pixels);
+    // A rectangle is drawn its width and height truncated (as SDL rounds them): a picture of
+    // that size is copied as it is, one a pixel larger would be resampled at every frame. The
+    // slack takes in the rounding of the corners, whose difference gives the drawn size.
+    constexpr float kCornerSlack = 1e-3f;
+    const glm::ivec2 size(
+        glm::floor(glm::clamp(pixels, Vec2(1.f), Vec2(kLargestPixels)) + kCornerSlack));
     if (size == glm::ivec2(m_recipe->pixelWidth(), m_recipe->pixelHeight())) {
         return m_texture.get();
     }
@@ -35,32 +40,6 @@ Texture* Sprite::TextureFor(Vec2 pixels) {
     texture->SetBlend(m_texture->blend());
     m_sized.push_back({size, std::move(texture)});
     return m_sized.back().texture.get();
-}
-
-std::shared_ptr<Texture> Sprite::PrepareFor(Vec2 pixels) const {
-    if (!m_recipe) {
-        return m_texture;
-    }
-    const glm::ivec2 size = SizeFor(pixels);
-    if (size == glm::ivec2(m_recipe->pixelWidth(), m_recipe->pixelHeight()) ||
-        m_sized.size() >= kMostSizes) {
-        return m_texture;
-    }
-    auto texture = SpriteCache::TextureOf(m_recipe->AtPixels(size.x, size.y));
-    if (!texture) {
-        return m_texture;
-    }
-    texture->SetBlend(m_texture->blend());
-    return texture;
-}
-
-glm::ivec2 Sprite::SizeFor(Vec2 pixels) {
-    // A rectangle is drawn its width and height truncated (as SDL rounds them): a picture of
-    // that size is copied as it is, one a pixel larger would be resampled at every frame. The
-    // slack takes in the rounding of the corners, whose difference gives the drawn size.
-    constexpr float kCornerSlack = 1e-3f;
-    return glm::ivec2(
-        glm::floor(glm::clamp(pixels, Vec2(1.f), Vec2(kLargestPixels)) + kCornerSlack));
 }
 
 }  // namespace engine

@@ -31,10 +31,6 @@ public:
     // so it is copied without resampling. A few sizes are kept for each sprite; past them, and for
     // a sprite without a recipe, the texture is drawn scaled.
     Texture* TextureFor(Vec2 pixels);
-    // The picture TextureFor(pixels) will give, made now (through the sprite cache) but not
-    // kept among the sizes: sizes are still kept in the order they are drawn, and while the
-    // caller holds the picture, the first draw at that size finds it made.
-    std::shared_ptr<Texture> PrepareFor(Vec2 pixels) const;
     // The largest width or height rasterised again.
     static constexpr float kLargestPixels = 2048.f;
 
@@ -45,9 +41,6 @@ private:
     };
     // Enough for one picture drawn at a few sizes on one screen (the home screen's clouds).
     static constexpr size_t kMostSizes = 4;
-
-    // The size in pixels a rectangle `pixels` large is drawn at.
-    static glm::ivec2 SizeFor(Vec2 pixels);
 
     std::shared_ptr<Texture> m_texture;
     Vec2 m_size;

@@ -30,9 +30,8 @@ public:
     // Draws into `rect` (the object's RectTransform), the colour multiplied by `tint` (a held
     // or switched-off button's shade).
     virtual void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) = 0;
-    // Makes ahead what the first Draw into `rect` would make (a font size, glyphs, art at the
-    // drawn size), shown or not, so that a screen appearing for the first time allocates
-    // nothing.
+    // Makes ahead what the first Draw into `rect` would make (a text's font size and glyphs),
+    // shown or not, so that a screen appearing for the first time allocates nothing.
     virtual void Prepare(DrawContext& /*draw*/, const RectTransform& /*rect*/) {}
 
 protected:

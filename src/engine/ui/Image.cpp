@@ -2,7 +2,6 @@
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -15,40 +14,19 @@ void Image::Draw(DrawContext& draw, const RectTransform& rect, const Color& tint
     if (tinted.a <= 0.f || fill <= 0.f) {
         return;
     }
-    Rect area = DrawnArea(rect);
+    Rect area = rect.rect();
+    if (preserveAspect && sprite && sprite->size().x > 0.f && sprite->size().y > 0.f &&
+        area.size.x > 0.f && area.size.y > 0.f) {
+        const float aspect = sprite->size().x / sprite->size().y;
+        const Vec2 fitted = area.size.x / area.size.y > aspect
+                                ? Vec2(area.size.y * aspect, area.size.y)
+                                : Vec2(area.size.x, area.size.x / aspect);
+        area = {area.center() - fitted * 0.5f, fitted};
+    }
     // Rasterised at the rect's size in output pixels (a pulsing widget's own scale aside).
     Texture* texture = sprite ? sprite->TextureFor(area.size * draw.viewport().scale) : nullptr;
-    m_prepared.reset();
     area.size.x *= fill;
     DrawQuad(draw, rect.localToCanvas(), area, Rect{Vec2(0.f), Vec2(fill, 1.f)}, tinted, texture);
-}
-
-void Image::Prepare(DrawContext& draw, const RectTransform& rect) {
-    if (!sprite) {
-        return;
-    }
-    m_prepared = sprite->PrepareFor(DrawnArea(rect).size * draw.viewport().scale);
-    if (!m_prepared || !m_prepared->surface()) {
-        return;
-    }
-    // Worked out at the first draw that may hide what is below.
-    m_prepared->opaqueArea();
-    if (RenderTarget* target = UploadTarget(draw)) {
-        m_prepared->For(*target);
-    }
-}
-
-Rect Image::DrawnArea(const RectTransform& rect) const {
-    const Rect area = rect.rect();
-    if (!preserveAspect || !sprite || sprite->size().x <= 0.f || sprite->size().y <= 0.f ||
-        area.size.x <= 0.f || area.size.y <= 0.f) {
-        return area;
-    }
-    const float aspect = sprite->size().x / sprite->size().y;
-    const Vec2 fitted = area.size.x / area.size.y > aspect
-                            ? Vec2(area.size.y * aspect, area.size.y)
-                            : Vec2(area.size.x, area.size.x / aspect);
-    return {area.center() - fitted * 0.5f, fitted};
 }
 
 }  // namespace engine::ui

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Rect.h"
 
 #include <memory>
 
 namespace engine {
 class Sprite;
-class Texture;
-}  // namespace engine
+}
 
 namespace engine::ui {
 
@@ -23,15 +21,6 @@ public:
     bool preserveAspect = false;
 
     void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) override;
-    // The sprite's art at the size the rect draws it, rasterised and uploaded.
-    void Prepare(DrawContext& draw, const RectTransform& rect) override;
-
-private:
-    // Where the whole sprite goes in the rect's own space.
-    Rect DrawnArea(const RectTransform& rect) const;
-
-    // The sprite's picture at the drawn size, held from its preparation to the first draw.
-    std::shared_ptr<Texture> m_prepared;
 };
 
 }  // namespace engine::ui

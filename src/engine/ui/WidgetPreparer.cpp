@@ -3,22 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/GridLayout.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
-
-namespace {
-
-// A cell of a grid that is not laid out yet has no size of its own: its art waits for the grid.
-bool SizedByHiddenGrid(const GameObject& object) {
-    const Transform* parent = object.transform().parent();
-    const GridLayout* grid = parent ? parent->gameObject().GetComponent<GridLayout>() : nullptr;
-    return grid && !grid->isActiveAndEnabled();
-}
-
-}  // namespace
 
 void WidgetPreparer::AfterDraw(DrawContext& draw) {
     // The first frame is what a start waits for.
@@ -54,11 +41,8 @@ void WidgetPreparer::Prepare(DrawContext& draw, GameObject& object) {
     if (!rect || object.destroyed()) {
         return;
     }
-    // A template's copies may be drawn at other sizes; only its texts' looks are certain.
-    const bool sized = !object.isTemplate() && !SizedByHiddenGrid(object);
     for (const auto& behaviour : object.behaviours()) {
-        auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
-        if (graphic && (sized || !dynamic_cast<Image*>(graphic))) {
+        if (auto* graphic = dynamic_cast<Graphic*>(behaviour.get())) {
             graphic->Prepare(draw, *rect);
         }
     }

@@ -13,7 +13,8 @@ namespace engine::ui {
 
 // Prepares the graphics of the scene's widgets, shown or not (results, shops, notices), a few
 // at a time after each drawn frame but the first, so a screen appearing for the first time
-// finds its font sizes, glyphs and art at their drawn sizes already made. The whole scene is
+// finds its font sizes and glyphs already made. Art is not made ahead: every picture of every
+// screen at its drawn size would take more memory than the game is given. The whole scene is
 // gone through once within the first seconds, and again once objects came or went. Without a
 // frame rate to keep (headless), a pass is done in one go, so runs repeat exactly.
 class WidgetPreparer {
