@@ -32,7 +32,19 @@ Vec3 Merge(Vec3 current, const Vec4& value, int axis) {
 
 }  // namespace
 
-Tweens::Tweens() = default;
+Tweens::Tweens() {
+    m_free.reserve(kPreparedSlots);
+    m_active.reserve(kPreparedSlots);
+    m_released.reserve(kPreparedSlots);
+    for (uint32_t index = 0; index < kPreparedSlots; ++index) {
+        m_slots.emplace_back().index = index;
+    }
+    // Taken from the back: the first tween gets slot 0.
+    for (uint32_t index = kPreparedSlots; index-- > 0;) {
+        m_free.push_back(index);
+    }
+}
+
 Tweens::~Tweens() = default;
 
 TweenRef Tweens::Move(GameObject& target, Vec3 worldTo, float duration) {

@@ -19,7 +19,9 @@ class GameObject;
 // Tweens are registered per target so all tweens of an object can be cancelled, paused and
 // resumed together. Linear easing unless set. A tween reads its start value when it starts
 // (after its delay, at the first update), not when it is made. A zero duration completes at
-// the next update. Storage is a pool reused across tweens, so steady play allocates nothing.
+// the next update. Storage is a pool reused across tweens, so steady play allocates nothing;
+// the pool starts with room for kPreparedSlots tweens at once, so the first bursts (a shower of
+// coins) take slots already made.
 // Angles are in degrees; rotations to an angle take the shortest way round.
 class Tweens {
 public:
@@ -59,6 +61,8 @@ public:
     // Advances every running tween; the host calls it once a frame.
     void Update(float scaledDt, float unscaledDt);
     size_t activeCount() const { return m_liveCount; }
+
+    static constexpr uint32_t kPreparedSlots = 256;
 
 private:
     friend class TweenRef;

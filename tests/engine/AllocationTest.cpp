@@ -13,13 +13,21 @@
 #include "engine/Math.h"
 #include "engine/Prefs.h"
 #include "engine/SaveWorker.h"
+#include "engine/Tween.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "flight/KVCharacter.h"
 #include "flight/PoleObject.h"
 #include "modes/PWCharacter.h"
@@ -82,6 +90,47 @@ struct LabelStage {
             hash = (hash ^ static_cast<const uint8_t*>(pixels->pixels)[i]) * 1099511628211ull;
         }
         return hash;
+    }
+};
+
+// A screen that shows and a panel that does not yet (a results screen), drawn until the UI has
+// prepared every widget for its first show. The screen shows widgets like the panel's, larger:
+// the frame's drawing storage has grown to them, so what the panel's first show would allocate
+// is its own.
+struct HiddenPanelStage {
+    engine::Host host;
+    engine::RenderSystem& render{engine::RenderSystem::Of(host)};
+    engine::ui::UISystem& ui{engine::ui::UISystem::Of(host)};
+    engine::GameObject& canvas{LabelStage::Canvas(host)};
+    engine::GameObject& screen{Child(canvas, {720.f, 1280.f})};
+    engine::GameObject& panel{Child(canvas, {720.f, 1280.f})};
+
+    HiddenPanelStage() { panel.SetActive(false); }
+
+    engine::GameObject& Child(engine::GameObject& parent, engine::Vec2 size) {
+        engine::GameObject& child = host.scene().CreateObject("Widget", &parent);
+        child.AddComponent<engine::ui::RectTransform>().sizeDelta = size;
+        return child;
+    }
+
+    // Frames drawn until every widget is prepared; false when that never happens.
+    bool Prepared() {
+        for (int frame = 0; frame < 600; ++frame) {
+            host.Step();
+            render.RenderFrame();
+            if (ui.widgetsPrepared()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The panel shown in place of the screen for one frame, which is hashed.
+    uint64_t Shown() {
+        screen.SetActive(false);
+        panel.SetActive(true);
+        host.Step();
+        return LabelStage::Drawn(render);
     }
 };
 
@@ -331,6 +380,73 @@ TEST(AllocationTest, ALabelWithAPulsingScaleDrawsWithoutAllocating) {
     EXPECT_EQ(engine::GlyphAtlas::GlyphCount(), glyphs);
     EXPECT_EQ(laterPulses, firstPulse);
     EXPECT_NE(firstPulse[kPulse / 4], firstPulse[0]) << "the label really swells";
+}
+
+// The first burst of tweens (coins flying to the counter) takes slots made with the host.
+TEST(AllocationTest, TheFirstBurstOfTweensAllocatesNothing) {
+    engine::Host host;
+    engine::GameObject& coin = host.scene().CreateObject("Coin");
+    host.Step();
+    int landed = 0;
+    AllocationCounter count;
+    for (uint32_t i = 0; i < engine::Tweens::kPreparedSlots / 2; ++i) {
+        host.tweens().MoveLocalX(coin, 1.f, 0.5f);
+        host.tweens().DelayedCall(0.25f, [&landed] { ++landed; });
+    }
+    host.Step(60);
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_EQ(landed, static_cast<int>(engine::Tweens::kPreparedSlots / 2));
+    EXPECT_EQ(host.tweens().activeCount(), 0u);
+}
+
+// Clips played for the first time take room the audio system kept when it was made.
+TEST(AllocationTest, ClipsPlayedForTheFirstTimeAllocateNothing) {
+    engine::Host host;
+    auto& player = host.scene().CreateObject("Speaker").AddComponent<engine::SoundPlayer>();
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    for (int16_t level = 1; level <= 8; ++level) {
+        clips.push_back(std::make_shared<engine::AudioClip>(
+            "Beep", std::vector<int16_t>(441, static_cast<int16_t>(level * 1000)), 44100));
+    }
+    host.Step();
+    // The first clip played tells whether OpenAL takes clips here.
+    player.SetClip(clips.back());
+    player.Play();
+    clips.pop_back();
+    if (engine::AudioSystem::Of(host).bufferCount() == 0) {
+        GTEST_SKIP() << "no OpenAL device takes clips here";
+    }
+    AllocationCounter count;
+    for (const auto& clip : clips) {
+        player.SetClip(clip);
+        player.Play();
+    }
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_EQ(engine::AudioSystem::Of(host).bufferCount(), static_cast<int>(clips.size()) + 1);
+}
+
+// A label of a panel not shown yet is prepared in its look while other frames are drawn:
+// shown for the first time, at a font size never drawn before, it allocates nothing, and
+// shows.
+TEST(AllocationTest, AHiddenLabelShownForTheFirstTimeAllocatesNothing) {
+    if (!engine::Font::Path()) {
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    HiddenPanelStage stage;
+    for (const auto& [parent, fontSize] : {std::pair{&stage.screen, 96}, {&stage.panel, 83}}) {
+        auto& label = stage.Child(*parent, {560.f, 400.f}).AddComponent<engine::ui::Text>();
+        label.SetFontSize(fontSize);
+        label.SetText("NEW AGENT! Wear it in the next run");
+        label.outlineWidth = 3.f;
+    }
+    ASSERT_TRUE(stage.Prepared());
+    const uint64_t hidden = LabelStage::Drawn(stage.render);
+    const size_t glyphs = engine::GlyphAtlas::GlyphCount();
+    AllocationCounter count;
+    const uint64_t shown = stage.Shown();
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_EQ(engine::GlyphAtlas::GlyphCount(), glyphs);
+    EXPECT_NE(shown, hidden) << "the label shows";
 }
 
 // The jump mode in play on the real scene, the bot at the controls: the agent runs, jumps and

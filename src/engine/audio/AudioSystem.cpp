@@ -12,7 +12,6 @@
 
 #include <cassert>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -30,9 +29,13 @@ struct Voice {
 };
 
 struct Buffer {
-    std::shared_ptr<AudioClip> clip;  // keeps the key alive while the buffer exists
+    std::shared_ptr<AudioClip> clip;  // keeps the clip alive while the buffer exists
     ALuint id = 0;
 };
+
+// The game's clips, with room to spare: a clip played for the first time takes an entry
+// without allocating.
+constexpr size_t kBuffersKept = 64;
 
 // Logs the pending OpenAL error, if any; true when there was one.
 bool Failed(const char* what) {
@@ -53,13 +56,15 @@ struct AudioSystem::Impl {
     bool muted = false;
     std::vector<Voice> voices;
     std::vector<VoiceId> freeVoices;
-    std::unordered_map<const AudioClip*, Buffer> buffers;
+    // Few clips, looked up one by one.
+    std::vector<Buffer> buffers;
     // A window's output device opens on a thread of its own while the scene is built (the sound
     // server can take milliseconds to answer) where the build has threads; voices acquired
     // meanwhile have no source until the first call that needs the device.
     std::thread opening;
 
     explicit Impl(bool headless) {
+        buffers.reserve(kBuffersKept);
         if (headless) {
             OpenSilent();
         } else if (SaveWorker::kThreadsBuilt) {
@@ -80,7 +85,7 @@ struct AudioSystem::Impl {
                 alDeleteSources(1, &voice.source);
             }
         }
-        for (const auto& [clip, buffer] : buffers) {
+        for (const Buffer& buffer : buffers) {
             if (buffer.id) {
                 alDeleteBuffers(1, &buffer.id);
             }
@@ -180,8 +185,10 @@ struct AudioSystem::Impl {
     // The clip's buffer, made on its first play. A clip OpenAL refused keeps buffer 0 so the
     // error is logged once.
     ALuint BufferFor(const std::shared_ptr<AudioClip>& clip) {
-        if (auto it = buffers.find(clip.get()); it != buffers.end()) {
-            return it->second.id;
+        for (const Buffer& buffer : buffers) {
+            if (buffer.clip == clip) {
+                return buffer.id;
+            }
         }
         ALuint id = 0;
         alGenBuffers(1, &id);
@@ -193,7 +200,7 @@ struct AudioSystem::Impl {
             alDeleteBuffers(1, &id);
             id = 0;
         }
-        buffers.emplace(clip.get(), Buffer{clip, id});
+        buffers.push_back(Buffer{clip, id});
         return id;
     }
 };

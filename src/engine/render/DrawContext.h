@@ -39,6 +39,8 @@ public:
     void End();
 
     const Viewport& viewport() const { return m_viewport; }
+    // The target between Begin and End.
+    RenderTarget& target() const { return *m_target; }
 
     // Triangles (every three indices, or every three vertices when no indices are given),
     // textured when `texture` is set.

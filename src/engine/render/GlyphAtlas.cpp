@@ -34,6 +34,8 @@ struct Glyph {
 // What counters show (scores, coins, times, gains): rendered with every look as it is made, so
 // a figure met for the first time in play is only copied into its cell.
 constexpr std::string_view kFigures = "0123456789+./";
+// Sheets made ahead for a look, at most: a long text's glyphs fill two or three.
+constexpr size_t kMostSpares = 3;
 
 // The glyphs of one look, packed on shelves into sheets; a full sheet is followed by a new one
 // twice as tall, up to eight lines (a sheet never moves or changes size, so triangles already
@@ -61,18 +63,84 @@ public:
     // Glyphs take their cells in the order they are first laid out, whether rendered then or
     // ahead, so the sheets are packed the same either way.
     const Glyph& Of(uint32_t codepoint) {
-        auto it = m_glyphs.find(codepoint);
-        if (it == m_glyphs.end()) {
-            it = m_glyphs.emplace(codepoint, Render(codepoint)).first;
-        }
-        Glyph& glyph = it->second;
+        Glyph& glyph = Rendered(codepoint);
         if (glyph.picture) {
             Settle(glyph);
         }
         return glyph;
     }
 
+    // Renders the glyph ahead of its first layout; it takes its cell then.
+    void Prepare(uint32_t codepoint) { Rendered(codepoint); }
+
+    // Makes the sheets that the glyphs rendered ahead may need, uploaded for `target`, so that
+    // laying them out allocates nothing.
+    void PrepareRoom(RenderTarget* target) {
+        while (m_spares.size() < kMostSpares && MayOverflow()) {
+            auto sheet = MakeSheet(m_sheets.size() + m_spares.size());
+            if (!sheet) {
+                return;
+            }
+            // Measured once, so the first measure of the sheet in use finds room for it.
+            sheet->opaqueArea();
+            m_spares.push_back(std::move(sheet));
+        }
+        m_sheets.reserve(m_sheets.size() + m_spares.size());
+        if (!target) {
+            return;
+        }
+        for (const auto& sheet : m_spares) {
+            sheet->For(*target);
+        }
+    }
+
 private:
+    Glyph& Rendered(uint32_t codepoint) {
+        auto it = m_glyphs.find(codepoint);
+        if (it == m_glyphs.end()) {
+            it = m_glyphs.emplace(codepoint, Render(codepoint)).first;
+        }
+        return it->second;
+    }
+
+    // Whether the glyphs waiting for a cell might not all fit in what is left of the sheets,
+    // those made ahead included. Cells are at most a line tall, so a sheet is rows of lines;
+    // a row may end with up to a glyph's width unused.
+    bool MayOverflow() const {
+        int waiting = 0;
+        int widest = 0;
+        for (const auto& [codepoint, glyph] : m_glyphs) {
+            if (glyph.picture) {
+                waiting += glyph.picture->w;
+                widest = std::max(widest, glyph.picture->w);
+            }
+        }
+        if (waiting == 0) {
+            return false;
+        }
+        int rows = 0;
+        int room = 0;
+        if (!m_sheets.empty()) {
+            const int rowsBelow =
+                std::max(0, (m_sheets.back()->height() - m_shelfY - m_lineHeight) / m_lineHeight);
+            rows = rowsBelow + 1;
+            room = (m_width - m_shelfX) + rowsBelow * m_width;
+        }
+        for (const auto& sheet : m_spares) {
+            const int lines = sheet->height() / m_lineHeight;
+            rows += lines;
+            room += lines * m_width;
+        }
+        return waiting + rows * widest > room;
+    }
+
+    // The sheet at `index`: twice as tall as the one before, up to eight lines.
+    std::shared_ptr<Texture> MakeSheet(size_t index) const {
+        const int lines = std::min(8, 1 << std::min<size_t>(index, 3));
+        return Texture::FromSurface(SDL_CreateRGBSurfaceWithFormat(0, m_width, lines * m_lineHeight,
+                                                                   32, SDL_PIXELFORMAT_RGBA32));
+    }
+
     // The glyph's metrics and its picture in the sheets' format, not yet in a cell.
     Glyph Render(uint32_t codepoint) {
         Glyph glyph;
@@ -123,10 +191,13 @@ private:
             m_shelfHeight = 0;
         }
         if (m_sheets.empty() || m_shelfY + h > m_sheets.back()->height()) {
-            const int lines = std::min(8, 1 << std::min<size_t>(m_sheets.size(), 3));
-            SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, m_width, lines * m_lineHeight,
-                                                                32, SDL_PIXELFORMAT_RGBA32);
-            auto texture = Texture::FromSurface(sheet);
+            std::shared_ptr<Texture> texture;
+            if (m_spares.empty()) {
+                texture = MakeSheet(m_sheets.size());
+            } else {
+                texture = std::move(m_spares.front());
+                m_spares.erase(m_spares.begin());
+            }
             if (!texture) {
                 spdlog::error("render: cannot make room for more glyphs: {}", SDL_GetError());
                 return false;
@@ -147,6 +218,8 @@ private:
     int m_lineHeight = 0;
     int m_width = 0;
     std::vector<std::shared_ptr<Texture>> m_sheets;
+    // The next sheets, made ahead of need, in order.
+    std::vector<std::shared_ptr<Texture>> m_spares;
     std::unordered_map<uint32_t, Glyph> m_glyphs;
     int m_shelfX = 0;
     int m_shelfY = 0;
@@ -310,6 +383,19 @@ void GlyphAtlas::Lay(std::string_view utf8, const Look& look, Font::Align align,
         lines.Add(NextCodepoint(utf8, at));
     }
     lines.Finish(align);
+}
+
+void GlyphAtlas::Prepare(std::string_view utf8, const Look& look, RenderTarget* target) {
+    Page* page = PageOf(look);
+    if (!page) {
+        return;
+    }
+    for (size_t at = 0; at < utf8.size();) {
+        if (const uint32_t codepoint = NextCodepoint(utf8, at); codepoint != '\n') {
+            page->Prepare(codepoint);
+        }
+    }
+    page->PrepareRoom(target);
 }
 
 Texture* GlyphAtlas::SheetOf(const Look& look, int sheet) {

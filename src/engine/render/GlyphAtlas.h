@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class RenderTarget;
 class Texture;
 
 // The font's glyphs rendered once per look (pixel size) and packed into sheets per look,
@@ -55,6 +56,11 @@ public:
     // breaks), lines aligned to each other by `align`. Without a font, nothing shows.
     static void Lay(std::string_view utf8, const Look& look, Font::Align align, int wrapWidth,
                     Layout& out);
+    // Everything laying `utf8` out in `look` for the first time would make, made now: the
+    // look, the glyphs' pictures and the sheet they may need (uploaded for `target` when
+    // given). The glyphs still take their cells when first laid out, so the sheets are packed
+    // as they would be without it.
+    static void Prepare(std::string_view utf8, const Look& look, RenderTarget* target);
     // A sheet of the glyphs of `look`; null when there is no such sheet.
     static Texture* SheetOf(const Look& look, int sheet);
     // The glyphs rendered so far over every look: it grows only with a new glyph or look.

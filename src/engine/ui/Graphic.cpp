@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -23,6 +24,10 @@ void Graphic::DrawQuad(DrawContext& draw, const glm::mat3& toCanvas, const Rect&
     };
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     draw.DrawTriangles(vertices, kIndices, texture);
+}
+
+RenderTarget* Graphic::UploadTarget(DrawContext& draw) {
+    return draw.target().softwareSurface() ? nullptr : &draw.target();
 }
 
 }  // namespace engine::ui

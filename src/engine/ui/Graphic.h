@@ -7,6 +7,7 @@
 
 namespace engine {
 class DrawContext;
+class RenderTarget;
 class Texture;
 }  // namespace engine
 
@@ -29,8 +30,14 @@ public:
     // Draws into `rect` (the object's RectTransform), the colour multiplied by `tint` (a held
     // or switched-off button's shade).
     virtual void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) = 0;
+    // Makes ahead what the first Draw into `rect` would make (a text's font size and glyphs),
+    // shown or not, so that a screen appearing for the first time allocates nothing.
+    virtual void Prepare(DrawContext& /*draw*/, const RectTransform& /*rect*/) {}
 
 protected:
+    // The target to upload prepared pictures for: null when it draws from the pictures' own
+    // pixels (a software renderer).
+    static RenderTarget* UploadTarget(DrawContext& draw);
     // A rectangle of widget space (y up) through `toCanvas`, with texture coordinates `uv`
     // (0..1, v down from the top of the texture).
     static void DrawQuad(DrawContext& draw, const glm::mat3& toCanvas, const Rect& local,

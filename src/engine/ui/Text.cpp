@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -41,7 +42,7 @@ void Text::Lay(const RectTransform& rect, float pixelsPerUnit) {
     // stretches the glyphs, so it never lays them out again.
     static constexpr Font::Align kAligns[3] = {Font::Align::Left, Font::Align::Center,
                                                Font::Align::Right};
-    const GlyphAtlas::Look look{static_cast<int>(std::lround(m_fontSize * pixelsPerUnit))};
+    const GlyphAtlas::Look look = LookAt(pixelsPerUnit);
     const int wrapPixels = m_wrap ? static_cast<int>(rect.rect().size.x * pixelsPerUnit) : 0;
     const Font::Align align = kAligns[static_cast<int>(alignment) % 3];
     if (m_laid.look != look || m_laid.wrapPixels != wrapPixels || m_laid.align != align ||
@@ -52,6 +53,24 @@ void Text::Lay(const RectTransform& rect, float pixelsPerUnit) {
         m_laid.align = align;
         GlyphAtlas::Lay(m_text, look, align, wrapPixels, m_layout);
     }
+}
+
+GlyphAtlas::Look Text::LookAt(float pixelsPerUnit) const {
+    return {static_cast<int>(std::lround(m_fontSize * pixelsPerUnit))};
+}
+
+void Text::Prepare(DrawContext& draw, const RectTransform& /*rect*/) {
+    const float pixelsPerUnit = draw.viewport().scale;
+    if (m_text.empty() || pixelsPerUnit <= 0.f) {
+        return;
+    }
+    GlyphAtlas::Prepare(m_text, LookAt(pixelsPerUnit), UploadTarget(draw));
+    // A layout has at most a glyph per byte, and a line per space or line break and one more.
+    m_laid.text.reserve(m_text.size());
+    m_layout.glyphs.reserve(m_text.size());
+    m_layout.lines.reserve(
+        1 + static_cast<size_t>(std::count_if(m_text.begin(), m_text.end(),
+                                              [](char c) { return c == ' ' || c == '\n'; })));
 }
 
 Rect Text::GlyphRect(const RectTransform& rect, float pixelsPerUnit) {

@@ -35,6 +35,8 @@ public:
     float outlineWidth = 0.f;
 
     void Draw(DrawContext& draw, const RectTransform& rect, const Color& tint) override;
+    // The look, the glyphs of the current text and room for its layout.
+    void Prepare(DrawContext& draw, const RectTransform& rect) override;
     // Where the glyphs land in the rect's own space when drawn at `pixelsPerUnit` output
     // pixels a canvas unit: what a player sees of the label. Empty for an empty text.
     Rect GlyphRect(const RectTransform& rect, float pixelsPerUnit);
@@ -42,6 +44,7 @@ public:
 private:
     // Lays the text out again when what it depends on changed since the last time.
     void Lay(const RectTransform& rect, float pixelsPerUnit);
+    GlyphAtlas::Look LookAt(float pixelsPerUnit) const;
 
     std::string m_text;
     int m_fontSize = 40;

@@ -167,7 +167,7 @@ void AddOnce(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-UISystem::UISystem(Host& host) : m_host(host) {
+UISystem::UISystem(Host& host) : m_host(host), m_preparer(host.scene(), host.headless()) {
     m_canvases.reserve(32);
     m_playAreas.reserve(4);
     m_grids.reserve(32);
@@ -366,6 +366,7 @@ void UISystem::Draw(DrawContext& draw) {
             DrawSubtree(draw, canvas->gameObject());
         }
     }
+    m_preparer.AfterDraw(draw);
 }
 
 void UISystem::Register(Canvas& canvas) {

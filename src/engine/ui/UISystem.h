@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/WidgetPreparer.h"
 
 #include <array>
 #include <string_view>
@@ -64,8 +65,10 @@ public:
 
     // Lays out every grid now (after a change of cell size, say).
     void ForceUpdateCanvases();
-    // Draws every active canvas, back to front.
+    // Draws every active canvas, back to front, then prepares some widgets not drawn yet.
     void Draw(DrawContext& draw);
+    // Whether every widget of the scene is prepared for its first show (WidgetPreparer).
+    bool widgetsPrepared() const { return m_preparer.done(); }
 
     // Called by the widgets themselves as they are enabled and disabled.
     void Register(Canvas& canvas);
@@ -87,6 +90,7 @@ private:
     void ConnectOverlay();
 
     Host& m_host;
+    WidgetPreparer m_preparer;
     std::vector<Canvas*> m_canvases;
     std::vector<PlayArea*> m_playAreas;
     std::vector<GridLayout*> m_grids;
