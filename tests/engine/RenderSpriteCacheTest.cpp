@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,38 +118,40 @@ TEST_F(SpriteCacheTest, KeptPixelsAreReadBackAsDrawnInAFractionOfTheirBytes) {
     EXPECT_LT(fileBytes, size_t(Art(301).pixelWidth() * Art(301).pixelHeight() * 4) / 10);
 }
 
-TEST_F(SpriteCacheTest, TheFolderIsTrimmedToItsBudgetLeastRecentlyUsedFirst) {
+TEST_F(SpriteCacheTest, TheFolderIsTrimmedToItsBudgetKeepingWhatThisRunUses) {
     namespace fs = std::filesystem;
-    const auto daysAgo = [](int days) {
-        return fs::file_time_type::clock::now() - std::chrono::hours(24 * days);
-    };
-    // Art read back at this start, though written long ago, counts as used now.
+    // Art kept by an earlier start and read back by this one.
     ASSERT_EQ(WrongPixels(Art()), 0);
     SpriteCache::FinishWrites();
+    ASSERT_EQ(WrongPixels(Art()), 0);
     const fs::path readBack = SpriteCache::FileOf(Art());
-    fs::last_write_time(readBack, daysAgo(9));
-    ASSERT_EQ(WrongPixels(Art()), 0);
-    SpriteCache::FinishWrites();
-    EXPECT_GT(fs::last_write_time(readBack), daysAgo(1));
-
-    // Sizes drawn once on earlier starts, each a third of the budget, the oldest unused longest.
     const fs::path folder = readBack.parent_path();
+    // Sizes drawn once on earlier starts, each a third of the budget: with this run's files
+    // the folder is over it, by less than one of them.
     const std::string third(SpriteCache::kKeptBytes / 3, 'x');
-    for (int age : {3, 2, 1}) {
-        const fs::path old = folder / ("old" + std::to_string(age) + ".sprite");
-        WriteAll(old, third);
-        fs::last_write_time(old, daysAgo(age));
+    const std::vector<fs::path> stale{folder / "a.sprite", folder / "b.sprite",
+                                      folder / "c.sprite"};
+    for (const fs::path& file : stale) {
+        WriteAll(file, third);
     }
     WriteAll(folder / "notes.txt", third);
     ASSERT_EQ(WrongPixels(Art(60)), 0);
     SpriteCache::FinishWrites();
 
-    EXPECT_FALSE(fs::exists(folder / "old3.sprite"));
-    for (const char* name : {"old2.sprite", "old1.sprite", "notes.txt"}) {
-        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    int staleLeft = 0;
+    uintmax_t kept = 0;
+    for (const fs::path& file : stale) {
+        if (fs::exists(file)) {
+            ++staleLeft;
+            kept += fs::file_size(file);
+        }
     }
+    EXPECT_EQ(staleLeft, 2);
     EXPECT_TRUE(fs::exists(readBack));
     EXPECT_TRUE(fs::exists(SpriteCache::FileOf(Art(60))));
+    EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+    kept += fs::file_size(readBack) + fs::file_size(SpriteCache::FileOf(Art(60)));
+    EXPECT_LE(kept, SpriteCache::kKeptBytes);
 }
 
 struct Damage {

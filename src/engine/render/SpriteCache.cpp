@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -42,9 +42,6 @@ constexpr uint32_t kFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr uint32_t kSinglePixels = 0x80000000u;
 // Repeats shorter than this stay among the single pixels.
 constexpr size_t kShortestRun = 3;
-
-// A file read back is marked as used at most once in this long, so most starts write nothing.
-constexpr auto kMarkUsedAfter = std::chrono::hours(24);
 
 fs::path& Folder() {
     static fs::path folder;
@@ -235,11 +232,18 @@ SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, in
     return surface;
 }
 
-// Removes the least recently used files of `folder` until its files take at most
-// SpriteCache::kKeptBytes, never `keep` (the file just written).
-void Trim(const fs::path& folder, const fs::path& keep) {
+// The files this run has read or written; only the writer's jobs reach it.
+std::unordered_set<std::string>& UsedThisRun() {
+    static auto* used = new std::unordered_set<std::string>;
+    return *used;
+}
+
+// Removes files of `folder` this run has not used, the longest written first, until its files
+// take at most SpriteCache::kKeptBytes. (Not by the time a file was last read: setting a file's
+// times does not work on the web's file systems.)
+void Trim(const fs::path& folder) {
     struct Kept {
-        fs::file_time_type used;
+        fs::file_time_type written;
         uintmax_t bytes;
         fs::path file;
     };
@@ -253,22 +257,22 @@ void Trim(const fs::path& folder, const fs::path& keep) {
             continue;
         }
         const uintmax_t bytes = it->file_size(entryError);
-        const fs::file_time_type used = it->last_write_time(entryError);
+        const fs::file_time_type written = it->last_write_time(entryError);
         if (!entryError) {
             total += bytes;
-            kept.push_back({used, bytes, file});
+            kept.push_back({written, bytes, file});
         }
     }
     if (total <= SpriteCache::kKeptBytes) {
         return;
     }
     std::sort(kept.begin(), kept.end(),
-              [](const Kept& a, const Kept& b) { return a.used < b.used; });
+              [](const Kept& a, const Kept& b) { return a.written < b.written; });
     for (const Kept& file : kept) {
         if (total <= SpriteCache::kKeptBytes) {
             break;
         }
-        if (file.file != keep && fs::remove(file.file, error)) {
+        if (UsedThisRun().count(file.file.string()) == 0 && fs::remove(file.file, error)) {
             total -= file.bytes;
         }
     }
@@ -304,7 +308,8 @@ void WriteFile(const fs::path& file, std::string& bytes, size_t checksumAt) {
         fs::rename(part, file, error);
     }
     if (!error) {
-        Trim(file.parent_path(), file);
+        UsedThisRun().insert(file.string());
+        Trim(file.parent_path());
     }
     if (error) {
         fs::remove(part, error);
@@ -316,16 +321,9 @@ void WriteFile(const fs::path& file, std::string& bytes, size_t checksumAt) {
     }
 }
 
-// Marks `file` (just read back) as used, so trimming keeps it over files no start has read.
+// Marks `file` (just read back) as used by this run, so trimming keeps it.
 void MarkUsed(const fs::path& file) {
-    Writer().Post([file] {
-        std::error_code error;
-        const auto now = fs::file_time_type::clock::now();
-        const auto written = fs::last_write_time(file, error);
-        if (!error && written < now - kMarkUsedAfter) {
-            fs::last_write_time(file, now, error);
-        }
-    });
+    Writer().Post([file = file.string()]() mutable { UsedThisRun().insert(std::move(file)); });
 }
 
 // Hands the surface's pixels, coded, to the writer for `file`.

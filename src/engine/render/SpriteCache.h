@@ -19,10 +19,10 @@ class VectorSprite;
 // one colour, so reading one back is little more than a fill. A file is only used when it is whole
 // and made from exactly the same recipe, size and pixel format (its header carries them, its pixels
 // a checksum); any other file is drawn again and replaced. Files are written on a thread of their
-// own (at once where the build has no threads). The folder is kept within kKeptBytes, the files no
-// start has read for the longest going first: a sprite drawn at a size it never takes again (one
-// scaled at random, a window size tried once) would otherwise be kept, and on the web read before
-// every start, for ever.
+// own (at once where the build has no threads). The folder is kept within kKeptBytes, the files
+// this run has neither read nor written going first, the longest written first: a sprite drawn at
+// a size it never takes again (one scaled at random, a window size tried once) would otherwise be
+// kept, and on the web read before every start, for ever.
 class SpriteCache {
 public:
     static constexpr uintmax_t kKeptBytes = uintmax_t{8} << 20;
