@@ -644,12 +644,11 @@ bool GeometryQueue::OpaqueTriangle(const Piece& piece) const {
 }
 
 void GeometryQueue::AddCover(const QuadBlitter::Rect& cover) {
-    const auto area = [](const QuadBlitter::Rect& r) { return Area(r); };
-    if (area(cover) < kLeastCover) {
+    if (Area(cover) < kLeastCover) {
         return;
     }
     for (const QuadBlitter::Rect& kept : m_covers) {
-        if (area(kept.Intersect(cover)) == area(cover)) {
+        if (Area(kept.Intersect(cover)) == Area(cover)) {
             return;
         }
     }
@@ -659,8 +658,8 @@ void GeometryQueue::AddCover(const QuadBlitter::Rect& cover) {
     }
     const auto smallest = std::min_element(
         m_covers.begin(), m_covers.end(),
-        [&](const QuadBlitter::Rect& a, const QuadBlitter::Rect& b) { return area(a) < area(b); });
-    if (area(*smallest) < area(cover)) {
+        [&](const QuadBlitter::Rect& a, const QuadBlitter::Rect& b) { return Area(a) < Area(b); });
+    if (Area(*smallest) < Area(cover)) {
         *smallest = cover;
     }
 }
