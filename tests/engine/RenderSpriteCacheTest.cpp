@@ -120,10 +120,6 @@ TEST_F(SpriteCacheTest, KeptPixelsAreReadBackAsDrawnInAFractionOfTheirBytes) {
 
 TEST_F(SpriteCacheTest, TheFolderIsTrimmedToItsBudgetKeepingWhatThisRunUses) {
     namespace fs = std::filesystem;
-    // Art kept by an earlier start and read back by this one.
-    ASSERT_EQ(WrongPixels(Art()), 0);
-    SpriteCache::FinishWrites();
-    ASSERT_EQ(WrongPixels(Art()), 0);
     const fs::path readBack = SpriteCache::FileOf(Art());
     const fs::path folder = readBack.parent_path();
     // Sizes drawn once on earlier starts, each a third of the budget: with this run's files
@@ -131,10 +127,15 @@ TEST_F(SpriteCacheTest, TheFolderIsTrimmedToItsBudgetKeepingWhatThisRunUses) {
     const std::string third(SpriteCache::kKeptBytes / 3, 'x');
     const std::vector<fs::path> stale{folder / "a.sprite", folder / "b.sprite",
                                       folder / "c.sprite"};
+    fs::create_directories(folder);
     for (const fs::path& file : stale) {
         WriteAll(file, third);
     }
     WriteAll(folder / "notes.txt", third);
+    // Art kept at this start and read back.
+    ASSERT_EQ(WrongPixels(Art()), 0);
+    SpriteCache::FinishWrites();
+    ASSERT_EQ(WrongPixels(Art()), 0);
     ASSERT_EQ(WrongPixels(Art(60)), 0);
     SpriteCache::FinishWrites();
 

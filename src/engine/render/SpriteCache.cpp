@@ -232,16 +232,17 @@ SDL_Surface* Read(const fs::path& file, const std::string& recipe, int width, in
     return surface;
 }
 
-// The files this run has read or written; only the writer's jobs reach it.
+// The files this run has read or written; only the writer's jobs reach it (as they reach the
+// statics of KeepWithinBudget).
 std::unordered_set<std::string>& UsedThisRun() {
     static auto* used = new std::unordered_set<std::string>;
     return *used;
 }
 
 // Removes files of `folder` this run has not used, the longest written first, until its files
-// take at most SpriteCache::kKeptBytes. (Not by the time a file was last read: setting a file's
-// times does not work on the web's file systems.)
-void Trim(const fs::path& folder) {
+// take at most SpriteCache::kKeptBytes (not by the time a file was last read: setting a file's
+// times does not work on the web's file systems); returns what its files take then.
+uintmax_t Trim(const fs::path& folder) {
     struct Kept {
         fs::file_time_type written;
         uintmax_t bytes;
@@ -264,7 +265,7 @@ void Trim(const fs::path& folder) {
         }
     }
     if (total <= SpriteCache::kKeptBytes) {
-        return;
+        return total;
     }
     std::sort(kept.begin(), kept.end(),
               [](const Kept& a, const Kept& b) { return a.written < b.written; });
@@ -276,6 +277,21 @@ void Trim(const fs::path& folder) {
             total -= file.bytes;
         }
     }
+    return total;
+}
+
+// Keeps `folder` within its budget after a write of `written` bytes into it. The folder is
+// listed at its first write of the run and then only when this run's writes may have taken it
+// over: a start writes tens of files, and on the web each listing runs on the main thread.
+void KeepWithinBudget(const fs::path& folder, uintmax_t written) {
+    static fs::path listed;
+    // What the folder's files take at most, from its last listing and the writes since.
+    static uintmax_t bytes = 0;
+    if (folder == listed && (bytes += written) <= SpriteCache::kKeptBytes) {
+        return;
+    }
+    listed = folder;
+    bytes = Trim(folder);
 }
 
 // Cache files are written on a thread of their own, so drawing a sprite never waits for the
@@ -309,7 +325,7 @@ void WriteFile(const fs::path& file, std::string& bytes, size_t checksumAt) {
     }
     if (!error) {
         UsedThisRun().insert(file.string());
-        Trim(file.parent_path());
+        KeepWithinBudget(file.parent_path(), bytes.size());
     }
     if (error) {
         fs::remove(part, error);
